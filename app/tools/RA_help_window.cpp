@@ -256,7 +256,6 @@ void RA::setList() {
     pl_->setListData(list);
     if (EL* bar = pl_->getEM()->getVerticalSlider()) bar->setPosition(0.0f);
     pl_->setSelectedIndex(entries.empty() ? -1 : 0);
-    pl_->getPortal()->repaint();
 }
 
 String RA::entryPath(int i) const {
@@ -361,7 +360,7 @@ void RA::select() {
     bsel_ = i;
     showDocument();
     lc_->forward(String("2"));
-    con_->repaint();
+    con_->repaintDirect();
 }
 
 void RA::print() {
@@ -387,17 +386,17 @@ void RA::step(int by) {
     if (by > 0 && bsel_ >= n - 1) return;
     bsel_ += by;
     showDocument();
+    // The page shows the other document at once (the contents page's heading is not on view).
     if (type_ == 1)
-        ej2_->getPortal()->repaint();
+        ej2_->getPortal()->repaintDirect();
     else
-        ed2_->getPortal()->repaint();
-    cl1_->repaint();
+        ed2_->getPortal()->repaintDirect();
 }
 
 void RA::goBack() {
     if (lc_->stackSize() > 0) lc_->backward();
     clearDocument();
-    con_->repaint();
+    con_->repaintDirect();
 }
 
 void RA::actionSignalled(Object* source, int action) {
@@ -448,6 +447,9 @@ void RA::actionSignalled(Object* source, int action) {
 void RA::genericSignalled(Object*, int code) {
     if (type_ != 3) return;
     if (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED) return;
+    // The first edit gives the whole text area its look of unapplied changes, while the text
+    // area itself draws only the row typed in.
+    if (!b2_apply_->isEnabled()) ed2_->getCI()->repaintDirect();
     b2_apply_->setEnabled(true);
     b2_reset_->setEnabled(true);
     b2_prev_->setEnabled(false);
@@ -505,7 +507,7 @@ void RA::nwf() {
         return;
     }
     mergeAndSelect(String(std::string("USER") + digits + "  A New File " + digits));
-    pl_->getPortal()->repaint();
+    pl_->getPortal()->repaintDirect();
 }
 
 void RA::deleteMemo() {
@@ -536,7 +538,7 @@ void RA::deleteMemo() {
     b1_print_->setEnabled(false);
     b1_delete_->setEnabled(false);
     pl_->requestFocus();
-    pl_->getPortal()->repaint();
+    pl_->getPortal()->repaintDirect();
 }
 
 bool RA::applyMemo(bool refocus) {
@@ -567,7 +569,7 @@ void RA::resetMemo() {
     showDocument();
     afterApplyButtons();
     if (AA* p = previous.get(); p && p->isFocusTraversable()) p->requestFocus();
-    ed2_->repaint();
+    ed2_->getPortal()->repaintDirect();
 }
 
 void RA::editModeChanged() {
@@ -575,7 +577,7 @@ void RA::editModeChanged() {
     if (b2_edit_->isSelected()) {
         ed2_->getCI()->requestFocus();
         ed2_->setEditable(true);
-        ed2_->repaint();
+        ed2_->getPortal()->repaintDirect();
         return;
     }
     if (b2_apply_->isEnabled()) {
@@ -587,8 +589,10 @@ void RA::editModeChanged() {
             return;
         }
     }
+    // The text area and its portal change their look; the editor's titled border, which paints
+    // no background of its own, is left as it is drawn.
     ed2_->setEditable(false);
-    ed2_->repaint();
+    ed2_->getPortal()->repaintDirect();
 }
 
 void RA::windowClosing(WindowEvent& e) {
