@@ -443,7 +443,8 @@ std::vector<std::string> wordsOf(const std::string& text, bool source) {
 
 // The program's own help documents, written into an empty HELP folder: each is listed under its
 // name and title, in name order, and shows on the document page every word of its text, in
-// order, however wide the page (View... from the list, then Next through all of them).
+// order, however wide the page (View... from the list, then Next through all of them). They
+// write their paths as they are on this system.
 TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
     std::vector<std::string> lines = HelpDocuments::seed();
     ASSERT_FALSE(lines.empty());
@@ -451,10 +452,15 @@ TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
     const auto& docs = HelpDocuments::all();
     ASSERT_EQ(docs.size(), 10u);
     std::vector<std::string> want;
+    bool namesTemp = false;
     for (const auto& d : docs) {
         EXPECT_EQ(read(dir / "HELP" / d.name), d.text) << d.name << " is written whole";
         want.push_back(std::string(d.name).substr(0, 8) + "  " + HelpDocuments::title(d));
+        // Paths are written as they are on this system ("MEDIA/TEMP"), not with backslashes.
+        EXPECT_EQ(std::string(d.text).find('\\'), std::string::npos) << d.name;
+        namesTemp = namesTemp || std::string(d.text).find("MEDIA/TEMP") != std::string::npos;
     }
+    EXPECT_TRUE(namesTemp) << "the help names the folder of imported media";
     for (int width : {640, 1100}) {
         SCOPED_TRACE("window width " + std::to_string(width));
         open(1);
