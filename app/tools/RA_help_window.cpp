@@ -224,6 +224,29 @@ void RA::beforeShow() {
     rp()->setDefaultFirstFocus(b1_view_.get());
 }
 
+bool RA::formattedOnView() const {
+    return type_ != 3 && lc_ && lc_->getCurrentName() == String("2") && bsel_ >= 0 && bsel_ < pl_->dataSize();
+}
+
+void RA::uiCalc() {
+    ToolWindow::uiCalc();
+    if (formattedOnView()) rp()->invokeLater(this, 2);
+}
+
+void RA::invokeIP(int value) {
+    if (value != 2) {
+        ToolWindow::invokeIP(value);
+        return;
+    }
+    // A new font step: the lines were broken for the old font and would run past the page.
+    if (!formattedOnView()) return;
+    formatInto(entryPath(bsel_), type_ == 1);
+    if (type_ == 1)
+        ej2_->getPortal()->repaintDirect();
+    else
+        ed2_->getPortal()->repaintDirect();
+}
+
 // ---- the contents list ----
 
 void RA::setList() {

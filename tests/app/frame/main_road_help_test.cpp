@@ -12,6 +12,7 @@
 #include "app/tools/help_documents.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace stirpola;
 using namespace vexomir;
@@ -104,7 +105,8 @@ TEST_F(MainRoadHelp, AHelpDocumentTurnedWithNextAndBackWithPrevious) {
 }
 
 // Options > "Font Size" with the help window open on a document, to the largest step and back:
-// the main window and the help window each show what a fresh whole paint of them draws.
+// the main window and the help window each show what a fresh whole paint of them draws, and the
+// document is broken into lines anew for the new font, so that none runs past the page.
 TEST_F(MainRoadHelp, AFontChangeRedrawsTheMainWindowAndTheHelpWindow) {
     RA* ra = openHelp();
     ASSERT_TRUE(ra);
@@ -120,6 +122,15 @@ TEST_F(MainRoadHelp, AFontChangeRedrawsTheMainWindowAndTheHelpWindow) {
         ASSERT_EQ(rz->getThemeFont(), step);
         EXPECT_TRUE(tooltest::paintedAsFresh(*rz, "main-road-help-" + at + "-main-window"));
         EXPECT_TRUE(tooltest::paintedAsFresh(*ra, "main-road-help-" + at + "-help-window"));
+        // The document is broken into lines for the new font: each fits the page.
+        showsDocument(*ra, 1, at);
+        AA* view = ra->viewer()->getCV();
+        int room = view->getWidth() - view->getInsets().left - view->getInsets().right;
+        Ref<BP> lines = ra->shownLines();
+        for (int k = 0; k < lines->size(); ++k) {
+            const CharArray& l = lines->get(k);
+            if (!l.isNull()) EXPECT_LE(FB::getCharsWidth(l, 0, l.length(), view->getFont()), room) << String::fromChars(l).toUtf8();
+        }
         harness::writeForViewing(tooltest::shownNow(*ra), "main-road-help-" + at + ".png");
     }
 }
