@@ -241,10 +241,7 @@ void RA::invokeIP(int value) {
     // A new font step: the lines were broken for the old font and would run past the page.
     if (!formattedOnView()) return;
     formatInto(entryPath(bsel_), type_ == 1);
-    if (type_ == 1)
-        ej2_->getPortal()->repaintDirect();
-    else
-        ed2_->getPortal()->repaintDirect();
+    repaintDocument();
 }
 
 // ---- the contents list ----
@@ -409,7 +406,10 @@ void RA::step(int by) {
     if (by > 0 && bsel_ >= n - 1) return;
     bsel_ += by;
     showDocument();
-    // The page shows the other document at once (the contents page's heading is not on view).
+    repaintDocument();  // the contents page's heading is not on view
+}
+
+void RA::repaintDocument() {
     if (type_ == 1)
         ej2_->getPortal()->repaintDirect();
     else
@@ -592,7 +592,7 @@ void RA::resetMemo() {
     showDocument();
     afterApplyButtons();
     if (AA* p = previous.get(); p && p->isFocusTraversable()) p->requestFocus();
-    ed2_->getPortal()->repaintDirect();
+    repaintDocument();
 }
 
 void RA::editModeChanged() {
@@ -600,7 +600,7 @@ void RA::editModeChanged() {
     if (b2_edit_->isSelected()) {
         ed2_->getCI()->requestFocus();
         ed2_->setEditable(true);
-        ed2_->getPortal()->repaintDirect();
+        repaintDocument();
         return;
     }
     if (b2_apply_->isEnabled()) {
@@ -615,7 +615,7 @@ void RA::editModeChanged() {
     // The text area and its portal change their look; the editor's titled border, which paints
     // no background of its own, is left as it is drawn.
     ed2_->setEditable(false);
-    ed2_->getPortal()->repaintDirect();
+    repaintDocument();
 }
 
 void RA::windowClosing(WindowEvent& e) {

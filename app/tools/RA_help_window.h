@@ -119,6 +119,8 @@ private:
     void formatInto(const vexomir::String& path, bool viewer);
     /// A help or message document is on the document page.
     bool formattedOnView() const;
+    /// Draws the document component's text at once.
+    void repaintDocument();
     void clearDocument();
     void select();
     void print();
