@@ -229,15 +229,18 @@ bool WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::
     sa->setClip(0, 0, m->xpage, m->ypage);
     sa->setColor(Color::black);
     // A target the writer refuses before it starts (a link that leads to no file, a name it
-    // cannot write) is told in the writer's own words.
+    // cannot write) or that fails while it is written (a full disk) is told in the file side's
+    // own words.
     if (!sa->startFile(path, 1)) {
-        if (!sa->startFailure().empty()) throw vexomir::IOError(sa->startFailure());
+        if (!sa->failure().empty()) throw vexomir::IOError(sa->failure());
         return false;
     }
-    sa->initPage();
-    paint(*m, *sa, Target::Pdf);
-    sa->writePage();
-    sa->finishFile();
+    sa->tellingWhy([&] {
+        sa->initPage();
+        paint(*m, *sa, Target::Pdf);
+        sa->writePage();
+        sa->finishFile();
+    });
     if (used) *used = std::move(m);
     return true;
 }

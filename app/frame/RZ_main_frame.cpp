@@ -501,14 +501,15 @@ void RZ::walkTheme(bool colours) {
         ah_->setColors(st_.themescheme);
     else
         ah_->setFonts(st_.themefont);
+    // Each window shows its new look at once: its whole root pane is painted again.
     auto walk = [colours](AB* rp) {
         if (colours)
             rp->colorTrees();
         else
             rp->fontTrees();
+        rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
     };
     walk(getRootPane());
-    repaint();
     // The registered windows and every other window the platform holds (the image viewers,
     // which are not in the window list), each once.
     std::vector<Ref<Window>> windows(frames_);
@@ -519,7 +520,8 @@ void RZ::walkTheme(bool colours) {
             walk(f->getRootPane());
         else if (auto* d = dynamic_cast<AD*>(w.get()))
             walk(d->getRootPane());
-        w->repaint();
+        else
+            w->repaint();  // a platform window without a root pane (a file or print dialog)
     }
     setCursor(kept);
 }

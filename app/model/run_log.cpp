@@ -15,9 +15,13 @@ std::function<void(const std::string&)>& sink() {
 }  // namespace
 
 // A write that failed once (the run log's disk full) leaves the stream failed and would drop
-// every later line: each line clears that and tries again.
+// every later line: each line clears that and tries again. What the failed write left of its
+// line may lack its line end, so the line after it begins with one: it never runs on in the
+// line before (a line lost whole leaves an empty line in its place).
 bool RunLog::writeLine(std::ostream& out, const std::string& utf8) {
+    const bool failedBefore = out.fail();
     out.clear();
+    if (failedBefore) out << '\n';
     out << utf8 << '\n';
     return !out.fail();
 }

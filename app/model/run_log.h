@@ -21,8 +21,10 @@ struct RunLog {
     static void setSink(std::function<void(const std::string&)> sink);
     /// Writes `utf8` and a line end to `out`, as every run-log stream is written (the default
     /// routes and the sinks that write a stream): a failed state left by an earlier write is
-    /// cleared first, so a write that fails loses only its own line. False when this one failed
-    /// (as far as the stream knows yet: a buffered stream may fail only when it is flushed).
+    /// cleared first, so a write that fails loses only its own line, and a line end goes before
+    /// the line then, so that it starts on a line of its own whatever the failed write left.
+    /// False when this one failed (as far as the stream knows yet: a buffered stream may fail
+    /// only when it is flushed).
     static bool writeLine(std::ostream& out, const std::string& utf8);
 };
 

@@ -86,7 +86,7 @@ std::string PS::loadFile(const String& name) {
         unread_ = String("");
     }
     m2Save_->setEnabled(file_.length() > 0);
-    ed_->getCI()->repaint();
+    ed_->getCI()->repaintDirect();
     return why;
 }
 
@@ -120,8 +120,7 @@ std::string PS::saveFileAs(const String& name) {
 void PS::closeFile() {
     file_ = String("");
     m2Save_->setEnabled(false);
-    ed_->closeFile();
-    ed_->getCI()->repaint();
+    ed_->closeFile();  // the text stays as it is shown
 }
 
 void PS::editAction(const String& command) {
@@ -159,9 +158,9 @@ void PS::menuSignalled(Object* source, const String&) {
             return;  // the text stays: it is in no file yet
         }
         ed_->setChars();
-        ed_->getCI()->repaint();
+        ed_->getCI()->repaintDirect();
     } else if (source == m2Load_.get()) {
-        ed_->repaint();
+        // Nothing: the pad's file is loaded when the pad is opened with it.
     } else if (source == m2Save_.get()) {
         std::string why = saveFile();
         if (!why.empty()) tell(why);
@@ -177,12 +176,12 @@ void PS::menuSignalled(Object* source, const String&) {
         closeFile();
     } else if (source == m3Cut_.get()) {
         ed_->editAction(String("cut"));
-        ed_->getCI()->repaint();
+        ed_->getCI()->repaintDirect();
     } else if (source == m3Copy_.get()) {
         ed_->editAction(String("copy"));
     } else if (source == m3Paste_.get()) {
         ed_->editAction(String("paste"));
-        ed_->getCI()->repaint();
+        ed_->getCI()->repaintDirect();
     } else if (source == m3Select_.get()) {
         ed_->editAction(String("selectall"));
     }

@@ -37,7 +37,7 @@ bool PU::mayShow() {
 void PU::setMode(int m) {
     mode_->setText(String(m == APPEND ? "APPEND MODE" : "REPLACE MODE"));
     nmode_ = m;
-    if (DB* bar = menuBar()) bar->repaint();
+    if (DB* bar = menuBar()) bar->repaintDirect();
 }
 
 String PU::getTextAsString() const {
@@ -60,14 +60,14 @@ void PU::setUserClipboardText(const String& s) {
         ed_->setText(t);
         FB::setClipboardContents(t);
     }
-    ed_->getPortal()->repaint();
+    ed_->getPortal()->repaintDirect();
 }
 
 void PU::menuSignalled(Object* source, const String&) {
     if (source == ddClear_.get()) {
         ed_->setChars();
         FB::setClipboardContents(String(""));
-        ed_->getPortal()->repaint();
+        ed_->getPortal()->repaintDirect();
     } else if (source == ddHide_.get()) {
         setVisible(false);
         setMode(REPLACE);

@@ -224,6 +224,26 @@ void RA::beforeShow() {
     rp()->setDefaultFirstFocus(b1_view_.get());
 }
 
+bool RA::formattedOnView() const {
+    return type_ != 3 && lc_ && lc_->getCurrentName() == String("2") && bsel_ >= 0 && bsel_ < pl_->dataSize();
+}
+
+void RA::uiCalc() {
+    ToolWindow::uiCalc();
+    if (formattedOnView()) rp()->invokeLater(this, 2);
+}
+
+void RA::invokeIP(int value) {
+    if (value != 2) {
+        ToolWindow::invokeIP(value);
+        return;
+    }
+    // A new font step: the lines were broken for the old font and would run past the page.
+    if (!formattedOnView()) return;
+    formatInto(entryPath(bsel_), type_ == 1);
+    repaintDocument();
+}
+
 // ---- the contents list ----
 
 void RA::setList() {
@@ -256,7 +276,6 @@ void RA::setList() {
     pl_->setListData(list);
     if (EL* bar = pl_->getEM()->getVerticalSlider()) bar->setPosition(0.0f);
     pl_->setSelectedIndex(entries.empty() ? -1 : 0);
-    pl_->getPortal()->repaint();
 }
 
 String RA::entryPath(int i) const {
@@ -361,7 +380,7 @@ void RA::select() {
     bsel_ = i;
     showDocument();
     lc_->forward(String("2"));
-    con_->repaint();
+    con_->repaintDirect();
 }
 
 void RA::print() {
@@ -387,17 +406,20 @@ void RA::step(int by) {
     if (by > 0 && bsel_ >= n - 1) return;
     bsel_ += by;
     showDocument();
+    repaintDocument();  // the contents page's heading is not on view
+}
+
+void RA::repaintDocument() {
     if (type_ == 1)
-        ej2_->getPortal()->repaint();
+        ej2_->getPortal()->repaintDirect();
     else
-        ed2_->getPortal()->repaint();
-    cl1_->repaint();
+        ed2_->getPortal()->repaintDirect();
 }
 
 void RA::goBack() {
     if (lc_->stackSize() > 0) lc_->backward();
     clearDocument();
-    con_->repaint();
+    con_->repaintDirect();
 }
 
 void RA::actionSignalled(Object* source, int action) {
@@ -448,6 +470,9 @@ void RA::actionSignalled(Object* source, int action) {
 void RA::genericSignalled(Object*, int code) {
     if (type_ != 3) return;
     if (code != IR::TEXT_CHANGED && code != IR::INDEX_VALUE_CHANGED) return;
+    // The first edit gives the whole text area its look of unapplied changes, while the text
+    // area itself draws only the row typed in.
+    if (!b2_apply_->isEnabled()) ed2_->getCI()->repaintDirect();
     b2_apply_->setEnabled(true);
     b2_reset_->setEnabled(true);
     b2_prev_->setEnabled(false);
@@ -505,7 +530,7 @@ void RA::nwf() {
         return;
     }
     mergeAndSelect(String(std::string("USER") + digits + "  A New File " + digits));
-    pl_->getPortal()->repaint();
+    pl_->getPortal()->repaintDirect();
 }
 
 void RA::deleteMemo() {
@@ -536,7 +561,7 @@ void RA::deleteMemo() {
     b1_print_->setEnabled(false);
     b1_delete_->setEnabled(false);
     pl_->requestFocus();
-    pl_->getPortal()->repaint();
+    pl_->getPortal()->repaintDirect();
 }
 
 bool RA::applyMemo(bool refocus) {
@@ -567,7 +592,7 @@ void RA::resetMemo() {
     showDocument();
     afterApplyButtons();
     if (AA* p = previous.get(); p && p->isFocusTraversable()) p->requestFocus();
-    ed2_->repaint();
+    repaintDocument();
 }
 
 void RA::editModeChanged() {
@@ -575,7 +600,7 @@ void RA::editModeChanged() {
     if (b2_edit_->isSelected()) {
         ed2_->getCI()->requestFocus();
         ed2_->setEditable(true);
-        ed2_->repaint();
+        repaintDocument();
         return;
     }
     if (b2_apply_->isEnabled()) {
@@ -587,8 +612,10 @@ void RA::editModeChanged() {
             return;
         }
     }
+    // The text area and its portal change their look; the editor's titled border, which paints
+    // no background of its own, is left as it is drawn.
     ed2_->setEditable(false);
-    ed2_->repaint();
+    repaintDocument();
 }
 
 void RA::windowClosing(WindowEvent& e) {

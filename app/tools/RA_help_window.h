@@ -86,8 +86,15 @@ public:
     /// The lines the document page shows (viewer or editor).
     vexomir::Ref<vexomir::BP> shownLines() const;
 
+    /// Value 2: the document on view is formatted again (after a theme walk); the others as
+    /// every tool window takes them.
+    void invokeIP(int value) override;
+
 protected:
     void beforeShow() override;
+    /// After a theme walk: a formatted document on view is formatted again for its new font
+    /// and width, once the walk's layout is done (posted as `invokeIP(2)`).
+    void uiCalc() override;
 
 private:
     struct Kind {
@@ -110,6 +117,10 @@ private:
     /// Shows document `bsel` (by type); sets "Previous" and "Next".
     void showDocument();
     void formatInto(const vexomir::String& path, bool viewer);
+    /// A help or message document is on the document page.
+    bool formattedOnView() const;
+    /// Draws the document component's text at once.
+    void repaintDocument();
     void clearDocument();
     void select();
     void print();

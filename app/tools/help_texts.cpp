@@ -60,7 +60,7 @@ shows instead. The progress line at the foot shows what a long step is doing.
 .np At start Stirpola makes these folders where they are missing:
 .sp - 0
 .ip DATA: the data files; the load and save dialogs open here first.
-.ip MEDIA and MEDIA\TEMP: the pictures and other files of computer-file
+.ip MEDIA and MEDIA/TEMP: the pictures and other files of computer-file
 records, and the media that a GEDCOM import brings with it.
 .ip PAD: the note pad texts.
 .ip REPORTS, PDF and CSV: the outputs of reports, PDF files and CSV files.
@@ -75,7 +75,7 @@ reports as it runs: files loaded and saved, problems and their reasons.
 in uppercase", "Create Compound Records" (a person added in the navigator
 gets a surname, a forename and a title record), "Remember Open Files on Exit",
 "Show Clipboard" and "Show exit confirm window". "Save Settings Now" writes
-them to CONFIG\SETTINGS.PRP at once; with "Save Settings on Exit" ticked they
+them to CONFIG/SETTINGS.PRP at once; with "Save Settings on Exit" ticked they
 are written when the program ends. The settings are read again at the next
 start, and the files open at the end are loaded again when Stirpola is to
 remember them.
@@ -124,7 +124,7 @@ file ending in .ged. Stirpola reads lineage-linked GEDCOM in the character
 sets ANSEL, ANSI, IBM PC, ASCII, UTF-8 and Unicode. Individuals and families
 become persons and couples with their names, events, places and notes;
 sources, repositories and media become evidence, archives and computer-file
-records. Media held inside the file are written to the MEDIA\TEMP folder.
+records. Media held inside the file are written to the MEDIA/TEMP folder.
 .np While the file is read, everything Stirpola could not take in is noted in
 the load report: unrecognised tags, by their GEDCOM path in capitals, and
 records that had to be passed over. The load report shows in the Reports tab

@@ -45,6 +45,13 @@ struct WriteTarget {
         if (kind == Kind::InPlace) return opened ? "Part of the file may have been written to it." : "Nothing was written to it.";
         return existed ? "The previous file is unchanged." : "No file was written.";
     }
+    /// A writer's reason for a failed write, ended with a full stop and followed by the sentence
+    /// of afterFailure: "... (write failed: File too large). The previous file is unchanged.".
+    std::string told(const std::string& why, bool opened, bool existed) const {
+        std::string t = why;
+        if (!t.empty() && t.back() != '.') t += '.';
+        return t + (t.empty() ? "" : " ") + afterFailure(opened, existed);
+    }
     /// The check (reads the file system only; opens nothing).
     static WriteTarget of(const File& target);
 };

@@ -62,11 +62,7 @@ int ReportCsv::write(const String& path, const BH& lines) {
     const bool existed = target.existsForWriting();
     const WriteTarget at = WriteTarget::of(target);
     bool opened = false;
-    auto told = [&](const std::string& why) {
-        std::string t = why;
-        if (!t.empty() && t.back() != '.') t += '.';
-        return t + (t.empty() ? "" : " ") + at.afterFailure(opened, existed);
-    };
+    auto told = [&](const std::string& why) { return at.told(why, opened, existed); };
     int rows = 0;
     try {
         auto file = make<AtomicFileOutputStream>(target);

@@ -93,41 +93,43 @@ int ReportPdf::write(const String& path, const Ref<BH>& in, Card card, bool head
 
     // The file side's own reason, which names the file, where there is one.
     if (!sa->startFile(path, pages))
-        throw IOError(sa->startFailure().empty() ? path.toUtf8() + ": the PDF file cannot be created" : sa->startFailure());
+        throw IOError(sa->failure().empty() ? path.toUtf8() + ": the PDF file cannot be created" : sa->failure());
     int counter = 9999, y = lineone, page = 0;
-    auto openPage = [&] {
-        if (page > 0) sa->writePage();
-        sa->initPage();
-        page++;
-        if (header) {
-            sa->drawString(String("Page " + std::to_string(page) + " of " + std::to_string(pages)), pagew / 2,
-                           y1);
-            sa->drawChars(left, 0, left.length(), xborder1, y2);
-            int rw = safont.charsWidth(right, 0, right.length());
-            sa->drawChars(right, 0, right.length(), xborder1 + textw - 1 - rw, y2);
-            sa->drawChars(middle, 0, middle.length(), xborder1, y3);
-            y = yborder1 + 5 * lineheight;
-            counter = 4;
-        } else {
-            y = lineone;
-            counter = 0;
+    sa->tellingWhy([&] {
+        auto openPage = [&] {
+            if (page > 0) sa->writePage();
+            sa->initPage();
+            page++;
+            if (header) {
+                sa->drawString(String("Page " + std::to_string(page) + " of " + std::to_string(pages)), pagew / 2,
+                               y1);
+                sa->drawChars(left, 0, left.length(), xborder1, y2);
+                int rw = safont.charsWidth(right, 0, right.length());
+                sa->drawChars(right, 0, right.length(), xborder1 + textw - 1 - rw, y2);
+                sa->drawChars(middle, 0, middle.length(), xborder1, y3);
+                y = yborder1 + 5 * lineheight;
+                counter = 4;
+            } else {
+                y = lineone;
+                counter = 0;
+            }
+        };
+        for (int i = skip; i < lines->size(); i++) {
+            if (counter >= perPage) openPage();
+            const CharArray& line = lines->at(i);
+            if (header && isBlank(line))
+                sa->drawLine(xborder1, y - ruleoffset, pagew - xborder2 - 1, y - ruleoffset);
+            else if (!isBlank(line))
+                sa->drawChars(line, 0, line.length(), xborder1, y);
+            counter++;
+            y += lineheight;
         }
-    };
-    for (int i = skip; i < lines->size(); i++) {
-        if (counter >= perPage) openPage();
-        const CharArray& line = lines->at(i);
-        if (header && isBlank(line))
+        if (page == 0) openPage();
+        if (header && lines->size() > 0 && !isBlank(lines->at(lines->size() - 1)))
             sa->drawLine(xborder1, y - ruleoffset, pagew - xborder2 - 1, y - ruleoffset);
-        else if (!isBlank(line))
-            sa->drawChars(line, 0, line.length(), xborder1, y);
-        counter++;
-        y += lineheight;
-    }
-    if (page == 0) openPage();
-    if (header && lines->size() > 0 && !isBlank(lines->at(lines->size() - 1)))
-        sa->drawLine(xborder1, y - ruleoffset, pagew - xborder2 - 1, y - ruleoffset);
-    sa->writePage();
-    sa->finishFile();
+        sa->writePage();
+        sa->finishFile();
+    });
     return page;
 }
 

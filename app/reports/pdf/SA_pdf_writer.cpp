@@ -60,7 +60,10 @@ void SA::setPageSize(int width, int height) {
 
 void SA::fail(const char* what, const Error* cause) {
     std::cout << "SA Problem writing PDF File" << std::endl;
-    RunLog::error(cause ? std::string(cause->className()) + ": " + cause->getMessage() : "no file is open");
+    std::string why = cause ? cause->getMessage() : std::string("no file is open");
+    RunLog::error(cause ? std::string(cause->className()) + ": " + why : why);
+    // The first reason, with what the target holds now; later steps fail for want of the file.
+    if (failure_.empty()) failure_ = target_.told(why, fos_ != nullptr, existed_);
     abandonFile();
     if (what) throw vexomir::RuntimeError(what);
 }
@@ -135,7 +138,9 @@ bool SA::startFile(const String& name, int pages) {
     // The pages object's number, 2 x pages + 10, and the one after it must be ints.
     npages_ = pages > 0 && pages <= kMaxPages ? pages : 5;
     def_ = std::make_unique<Deflater>(Deflater::kBestSpeed);
-    startFailure_.clear();
+    failure_.clear();
+    existed_ = !name.isNull() && vexomir::File(name).existsForWriting();
+    target_ = name.isNull() ? vexomir::WriteTarget() : vexomir::WriteTarget::of(vexomir::File(name));
     try {
         if (pages > kMaxPages)
             throw vexomir::ArgumentError("too many pages announced: " + std::to_string(pages));
@@ -145,11 +150,9 @@ bool SA::startFile(const String& name, int pages) {
         formFileStart();
         return true;
     } catch (const Error& e) {
-        startFailure_ = e.getMessage();
         fail(nullptr, &e);
     } catch (const std::bad_alloc&) {
         vexomir::OutOfMemoryError e("out of memory");
-        startFailure_ = e.getMessage();
         fail(nullptr, &e);
     }
     return false;

@@ -120,9 +120,23 @@ public:
     /// or less announces 5. False after a failure, with nothing left on disk; also for more than
     /// about a thousand million pages, whose object numbers would not be ints.
     bool startFile(const String& name, int pages);
-    /// Why the last startFile failed (the file side's own words: a symbolic link that leads to no
-    /// file, a name that cannot be written); empty after a start that worked.
-    const std::string& startFailure() const { return startFailure_; }
+    /// Why the file failed, in the file side's own words (a symbolic link that leads to no file,
+    /// a name that cannot be written, a full disk), followed by what the target holds now ("The
+    /// previous file is unchanged."): the first failure since startFile, which the later steps'
+    /// failures follow; empty while none failed.
+    const std::string& failure() const { return failure_; }
+    /// Runs `steps` (the pages and finishFile) and lets a failure of the file side out as an
+    /// IOError in the file side's own words, so that what the user is told of it ends with the
+    /// reason, not with the step that met it ("SA finishFile"); other failures pass unchanged.
+    template <class Steps>
+    void tellingWhy(Steps&& steps) {
+        try {
+            steps();
+        } catch (const vexomir::RuntimeError&) {
+            if (failure_.empty()) throw;
+            throw vexomir::IOError(failure_);
+        }
+    }
     /// Begins a page: its content starts with the graphics state and the scale.
     void initPage();
     /// Writes the page's content stream and page object.
@@ -256,7 +270,9 @@ private:
     int streamobj_ = 0;
     int64_t offsetxref1_ = 0;
     String filename_;
-    std::string startFailure_;
+    std::string failure_;
+    vexomir::WriteTarget target_;  // what startFile met at the name
+    bool existed_ = false;
 
     int point_ = 17;
     Font font_;

@@ -166,19 +166,37 @@ TEST(StirpolaFiles, LoadsLeaveNoTemporaryPictures) {
         << "the load did write its picture";
 }
 
-// A CSV that does not fit on the disk leaves the file there before whole, and the tool says so.
-TEST(StirpolaFiles, ACsvOnAFullDiskKeepsThePreviousFile) {
-    TempFolder dir;
+// A CSV or PDF file that does not fit on the disk leaves the file there before whole, and the
+// tool's last line says why in the file side's own words (a PDF writer's failing step, such as
+// "SA finishFile", is no reason), and what the target holds now.
+TEST(StirpolaFiles, AFileOnAFullDiskKeepsThePreviousFileAndSaysWhy) {
     std::string royal = std::string(STIRPOLA_TEST_DATA) + "/gedcom/royal92.ged";
-    std::string csv = dir.write("list.csv", "the list before\n");
-    Result r = run("trap '' XFSZ; ulimit -f 8; " + std::string(STIRPOLA_FILES_EXE) + " report " + royal +
-                       " RPT140 --csv " + csv,
-                   true, false);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find("stirpola-files: " + csv + " was not written: IOError: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("File too large). The previous file is unchanged.\n"), std::string::npos) << r.out;
-    EXPECT_EQ(TempFolder::read(csv), "the list before\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    struct Case {
+        const char* name;
+        std::string command;  // followed by the target
+        int kib;              // the disk's room
+    } cases[] = {{"list.csv", "report " + royal + " RPT140 --csv", 8},
+                 {"list.pdf", "report " + royal + " RPT140 --pdf", 8},
+                 {"card.pdf", "report " + royal + " RPT103 --current 510 --pdf", 1},
+                 {"tree.pdf", "worksheet " + royal + " 510 --pdf", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        TempFolder dir;
+        std::string target = dir.write(c.name, "the file before\n");
+        Result r = run("trap '' XFSZ; ulimit -f " + std::to_string(c.kib) + "; " + std::string(STIRPOLA_FILES_EXE) +
+                           " " + c.command + " " + target,
+                       true, false);
+        EXPECT_EQ(r.code, 1);
+        std::string out = r.out;
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        std::string last = out.substr(out.rfind('\n') + 1);
+        EXPECT_EQ(last.rfind("stirpola-files: " + target + " was not written: IOError: ", 0), 0u) << r.out;
+        EXPECT_NE(last.find("File too large). The previous file is unchanged."), std::string::npos) << r.out;
+        EXPECT_EQ(last.find("SA "), std::string::npos) << r.out;
+        EXPECT_EQ(TempFolder::read(target), "the file before\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 TEST(StirpolaFiles, WorksheetWritesTheAncestorWorksheetPdf) {

@@ -16,6 +16,7 @@
 #include "tests/app/reports/output/report_output_support.h"
 #include "platform/event/event_queue.h"
 #include "tests/app/tools/tool_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 
@@ -220,6 +221,48 @@ TEST_F(PSTest, PrintSpoolsTheTextUnderTheWindowTitle) {
 TEST_F(PSTest, PrintToAnExistingFileAsksFirst) {
     pad->editor()->setText(String("a line"));
     printOverAnExistingFileAsks([this] { choose("File", "Print"); });
+}
+
+// Each menu action draws what it changed: after a file is loaded, Cut, Paste, Close, New (which
+// clears the pad) and Load the pad on screen equals a fresh whole paint of it, at the default
+// and the largest font step.
+TEST_F(PSTest, EachActionDrawsWhatItChanged) {
+    file("PAD/PAD00006.PAD", "Ask aunt Mary about the 1851 census.\nFind the parish register of Leeds.\n");
+    for (int step : {0, 6}) {
+        std::string at = "step-" + std::to_string(step);
+        SCOPED_TRACE(at);
+        tooltest::FontStep fonts(step);
+        auto p = make<PS>(9);
+        p->setBounds(0, 0, 400, 300);
+        p->setVisible(true);
+        idle();
+        auto act = [&](const char* menu, const char* caption) {
+            p->menuSignalled(p->item(menu, caption), String(""));
+            idle();
+        };
+        auto fresh = [&](const std::string& after) {
+            EXPECT_TRUE(tooltest::paintedAsFresh(*p, "note-pad-" + at + "-" + after)) << after;
+        };
+        EXPECT_EQ(p->loadFile(String("PAD00006.PAD")), "");
+        fresh("loadFile");
+        act("Edit", "Select All");
+        act("Edit", "Cut");
+        ASSERT_EQ(p->getCharsBH()->size(), 1);
+        ASSERT_EQ(p->getCharsBH()->get(0).length(), 0);
+        fresh("cut");
+        act("Edit", "Paste");
+        ASSERT_GT(p->getCharsBH()->get(0).length(), 0);
+        fresh("paste");
+        harness::writeForViewing(tooltest::shownNow(*p), "note-pad-" + at + ".png");
+        act("File", "Close");
+        fresh("close");
+        act("File", "New");
+        EXPECT_EQ(String::fromChars(p->getCharsBH()->get(0)).toUtf8(), "");
+        fresh("new");
+        act("File", "Load");
+        fresh("load");
+        p->dispose();
+    }
 }
 
 TEST_F(PSTest, Picture) {

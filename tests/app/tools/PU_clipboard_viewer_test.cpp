@@ -9,6 +9,7 @@
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
 #include "tests/app/tools/tool_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -91,6 +92,44 @@ TEST_F(PUTest, ClearHideAndTheCloseControl) {
     pu->showLater();
     idle();
     EXPECT_FALSE(pu->isVisible());
+}
+
+// Each refresh draws what it changed: after a new clipboard text (in either mode), a mode
+// change and Clear the viewer on screen equals a fresh whole paint of it, at the default and
+// the largest font step.
+TEST_F(PUTest, EachRefreshDrawsWhatItChanged) {
+    FrameSettings::options().clipboard = true;
+    for (int step : {0, 6}) {
+        std::string at = "step-" + std::to_string(step);
+        SCOPED_TRACE(at);
+        tooltest::FontStep fonts(step);
+        auto v = make<PU>(2);
+        v->setBounds(0, 0, 420, 200);
+        v->setVisible(true);
+        idle();
+        auto fresh = [&](const std::string& after) {
+            EXPECT_TRUE(tooltest::paintedAsFresh(*v, "clipboard-viewer-" + at + "-" + after)) << after;
+        };
+        v->setUserClipboardText(String("Copied text\nSecond line"));
+        idle();
+        fresh("replace");
+        v->appendItem()->setSelected(true);  // what choosing "Append" does
+        idle();
+        ASSERT_EQ(v->getMode(), PU::APPEND);
+        fresh("append-mode");
+        v->setUserClipboardText(String("A third line, appended"));
+        idle();
+        fresh("append");
+        harness::writeForViewing(tooltest::shownNow(*v), "clipboard-viewer-" + at + ".png");
+        v->menuSignalled(v->clearItem(), String(""));
+        idle();
+        fresh("clear");
+        v->setMode(PU::REPLACE);  // as the main frame sets its remembered mode
+        idle();
+        fresh("replace-mode");
+        harness::writeForViewing(tooltest::shownNow(*v), "clipboard-viewer-" + at + "-cleared.png");
+        v->dispose();
+    }
 }
 
 TEST_F(PUTest, Picture) {

@@ -35,6 +35,7 @@ namespace {
 
 using tooltest::idle;
 using tooltest::read;
+using tooltest::ToolWindowDriver;
 
 class RATest : public tooltest::ToolFolderTest {
 protected:
@@ -442,7 +443,8 @@ std::vector<std::string> wordsOf(const std::string& text, bool source) {
 
 // The program's own help documents, written into an empty HELP folder: each is listed under its
 // name and title, in name order, and shows on the document page every word of its text, in
-// order, however wide the page (View... from the list, then Next through all of them).
+// order, however wide the page (View... from the list, then Next through all of them). They
+// write their paths as they are on this system.
 TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
     std::vector<std::string> lines = HelpDocuments::seed();
     ASSERT_FALSE(lines.empty());
@@ -450,10 +452,15 @@ TEST_F(RATest, TheProgramsOwnHelpDocumentsAreListedAndEachShowsItsText) {
     const auto& docs = HelpDocuments::all();
     ASSERT_EQ(docs.size(), 10u);
     std::vector<std::string> want;
+    bool namesTemp = false;
     for (const auto& d : docs) {
         EXPECT_EQ(read(dir / "HELP" / d.name), d.text) << d.name << " is written whole";
         want.push_back(std::string(d.name).substr(0, 8) + "  " + HelpDocuments::title(d));
+        // Paths are written as they are on this system ("MEDIA/TEMP"), not with backslashes.
+        EXPECT_EQ(std::string(d.text).find('\\'), std::string::npos) << d.name;
+        namesTemp = namesTemp || std::string(d.text).find("MEDIA/TEMP") != std::string::npos;
     }
+    EXPECT_TRUE(namesTemp) << "the help names the folder of imported media";
     for (int width : {640, 1100}) {
         SCOPED_TRACE("window width " + std::to_string(width));
         open(1);
@@ -562,6 +569,79 @@ TEST_F(RATest, HelpDocumentsAreWrittenOnlyIntoAFolderWithoutHelpFiles) {
     }
     fs::remove_all(dir / "HELP");
     fs::remove_all(outside);
+}
+
+// Each step of the document page draws what it changed: after View..., Next, Previous and
+// Return (and a memo's Edit Mode, edits and Reset, Add User File and Delete User File) the window on screen equals a fresh whole
+// paint of it, in every type, at the default and the largest font step.
+TEST_F(RATest, EachStepOfTheDocumentPageDrawsWhatItChanged) {
+    file("HELP/HELP0001.HLP", "First help\n.np Alpha alpha alpha, the first document.\n");
+    file("HELP/HELP0002.HLP", "Second help\n.np Beta beta, the second one, longer than the first by a few words.\n");
+    file("HELP/HELP0003.HLP", "Third help\n.np Gamma.\n");
+    file("MSG/MSG00001.MSG", "First message\n.np One message text.\n");
+    file("MSG/MSG00002.MSG", "Second message\n.np Another message, of other words.\n");
+    file("USERMEMO/USER0001.TXT", "First memo\nLook up the Leeds returns.\n");
+    file("USERMEMO/USER0002.TXT", "Second memo\nWrite to the archive in York about the 1851 census.\n");
+    file("USERMEMO/USER0004.TXT", "");
+    for (int step : {0, 6}) {
+        tooltest::FontStep fonts(step);
+        for (int type : {1, 2, 3}) {
+            std::string at = "type-" + std::to_string(type) + "-step-" + std::to_string(step);
+            SCOPED_TRACE(at);
+            open(type);
+            auto fresh = [&](const std::string& after) {
+                EXPECT_TRUE(tooltest::paintedAsFresh(*ra, "help-window-" + at + "-" + after)) << after;
+            };
+            pick(0);
+            press(ra->viewButton());
+            ASSERT_EQ(ra->currentCard().toUtf8(), "2");
+            fresh("view");
+            press(ra->nextButton());
+            ASSERT_EQ(ra->bsel(), 1);
+            fresh("next");
+            if (type == 1) {
+                press(ra->nextButton());
+                fresh("next-to-the-last");
+            }
+            press(ra->previousButton());
+            fresh("previous");
+            press(ra->previousButton());
+            ASSERT_EQ(ra->bsel(), 0);
+            fresh("previous-to-the-first");
+            if (type == 3) {
+                tick(true);
+                fresh("edit-mode");
+                ra->editor()->getCI()->requestFocus();
+                ToolWindowDriver<RA>(*harness, *ra).type(u"Note: ");
+                fresh("typed");
+                press(ra->resetButton());
+                fresh("reset");
+                tick(false);
+                fresh("edit-mode-off");
+            }
+            if (step == 6 && type == 1) harness::writeForViewing(tooltest::shownNow(*ra), "help-window-" + at + ".png");
+            press(ra->returnButton());
+            ASSERT_EQ(ra->currentCard().toUtf8(), "1");
+            fresh("return");
+            if (type == 3) {
+                // The contents list after a memo was added and after an empty one was deleted.
+                press(ra->addButton());
+                ASSERT_EQ(entries().size(), 4u);
+                fresh("add");
+                pick(3);
+                harness::ScriptedBoxes boxes;
+                boxes.expect("Delete User Text File", "Yes");
+                press(ra->deleteButton());
+                EXPECT_EQ(boxes.pending(), 0);
+                ASSERT_EQ(entries().size(), 3u);
+                fresh("delete");
+                fs::remove(dir / "USERMEMO" / "USER0003.TXT");
+                file("USERMEMO/USER0004.TXT", "");
+            }
+            ra->dispose();
+            ra = nullptr;
+        }
+    }
 }
 
 TEST_F(RATest, Pictures) {

@@ -2,9 +2,16 @@
 // window of its own.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/core/AH_theme.h"
 
 namespace tooltest {
 
@@ -92,6 +99,70 @@ public:
 private:
     harness::WidgetHarness& h_;
     W& w_;
+};
+
+}  // namespace tooltest
+
+namespace tooltest {
+
+/// A copy of the pixels the window shows now (its surface is shared, so a later paint would
+/// change a plain snapshot of it).
+inline Ref<RasterImage> shownNow(Window& w) {
+    Ref<RasterImage> s = w.getSurfaceImage();
+    int width = s->getWidth(), height = s->getHeight();
+    IntArray px(width * height);
+    s->getRGB(0, 0, width, height, px, 0, width);
+    return RasterImage::fromPixels(width, height, px, 0, width);
+}
+
+/// Whether the window shows what a whole fresh paint of it shows: its pixels after the queue
+/// ran out, against those after it was painted anew from nothing (as when it is uncovered or
+/// resized). A part that changed and was never repainted differs. On a difference both
+/// pictures are written for viewing as `name`-shown.png and `name`-fresh.png.
+inline ::testing::AssertionResult paintedAsFresh(Window& w, const std::string& name) {
+    auto& q = EventQueue::getSystemEventQueue();
+    auto drain = [&q] {
+        for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
+        }
+    };
+    drain();
+    Ref<RasterImage> shown = shownNow(w);
+    w.repaint();
+    drain();
+    Ref<RasterImage> fresh = shownNow(w);
+    if (shown->getWidth() != fresh->getWidth() || shown->getHeight() != fresh->getHeight())
+        return ::testing::AssertionFailure() << name << ": the window changed its size";
+    int differ = 0, left = shown->getWidth(), top = shown->getHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < shown->getHeight(); y++)
+        for (int x = 0; x < shown->getWidth(); x++)
+            if ((shown->getRGB(x, y) & 0xFFFFFF) != (fresh->getRGB(x, y) & 0xFFFFFF)) {
+                differ++;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (differ == 0) return ::testing::AssertionSuccess();
+    std::string a = harness::writeForViewing(shown, name + "-shown.png");
+    std::string b = harness::writeForViewing(fresh, name + "-fresh.png");
+    return ::testing::AssertionFailure() << name << ": " << differ << " pixels differ from a fresh paint, within ("
+                                         << left << ", " << top << ") to (" << right << ", " << bottom << "); see "
+                                         << a << " and " << b;
+}
+
+/// Sets the current theme's font step for the life of the guard (the tool windows take the
+/// current theme when they are built) and puts the step before back after.
+class FontStep {
+public:
+    explicit FontStep(int step) : kept_(AH::getCurrentInstance()->getFontStep()) {
+        AH::getCurrentInstance()->setFonts(step);
+    }
+    ~FontStep() { AH::getCurrentInstance()->setFonts(kept_); }
+    FontStep(const FontStep&) = delete;
+    FontStep& operator=(const FontStep&) = delete;
+
+private:
+    int kept_;
 };
 
 }  // namespace tooltest
