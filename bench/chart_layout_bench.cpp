@@ -76,7 +76,7 @@ void BM_WorksheetPdf(benchmark::State& state) {
     page.setFile(f.pl);
     page.setCurrentPerson(f.pl->get(f.next - 1));
     std::string path = "/tmp/chart_layout_bench_" + std::to_string(getpid()) + ".pdf";
-    for (auto _ : state) benchmark::DoNotOptimize(page.writePdf(vexomir::String::fromUtf8(path)));
+    for (auto _ : state) page.writePdf(vexomir::String::fromUtf8(path));
     unlink(path.c_str());
 }
 BENCHMARK(BM_WorksheetPdf)->Unit(benchmark::kMillisecond);

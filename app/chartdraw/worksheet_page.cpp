@@ -222,7 +222,7 @@ void WorksheetPage::paint(const WorksheetMetrics& m, Graphics& g, Target target)
     drawChars(g, footer, m.xfooter, m.yfooter);
 }
 
-bool WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::unique_ptr<WorksheetMetrics>* used) {
+void WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::unique_ptr<WorksheetMetrics>* used) {
     auto sa = make<SA>(notice);
     sa->setFont(Font(String("Serif"), Font::PLAIN, 17));
     auto m = std::make_unique<WorksheetMetrics>(PAGESIZE, SA::getDPI(), *sa, true);
@@ -231,18 +231,13 @@ bool WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::
     // A target the writer refuses before it starts (a link that leads to no file, a name it
     // cannot write) or that fails while it is written (a full disk) is told in the file side's
     // own words.
-    if (!sa->startFile(path, 1)) {
-        if (!sa->failure().empty()) throw vexomir::IOError(sa->failure());
-        return false;
-    }
-    sa->tellingWhy([&] {
+    sa->writeFile(path, 1, [&] {
         sa->initPage();
         paint(*m, *sa, Target::Pdf);
         sa->writePage();
         sa->finishFile();
     });
     if (used) *used = std::move(m);
-    return true;
 }
 
 }  // namespace stirpola

@@ -45,10 +45,10 @@ public:
     void paint(const WorksheetMetrics& m, vexomir::Graphics& g, Target target);
 
     /// Writes the page as a one-page PDF file at `path` through a new PDF writer (Serif 17, A4),
-    /// with `notice` for the writer's messages. A target the writer refuses at its start throws
-    /// an IOError with the writer's reason; false when the file could not be written otherwise
-    /// (the writer has logged why and left nothing behind). `used`, when given, gets the metrics.
-    bool writePdf(const vexomir::String& path, const SA::Notice& notice = nullptr,
+    /// with `notice` for the writer's messages. A file that cannot be written throws an IOError
+    /// with the writer's reason (the writer has logged it and left nothing behind). `used`, when
+    /// given, gets the metrics.
+    void writePdf(const vexomir::String& path, const SA::Notice& notice = nullptr,
                   std::unique_ptr<WorksheetMetrics>* used = nullptr);
 
     /// The page format: 4 (A4).

@@ -168,7 +168,8 @@ void QS::writePDF() {
     bool ok = false;
     String why;
     try {
-        ok = page_.writePdf(path, [this](const String& t, const String& x) { tell(t, x); }, &used);
+        page_.writePdf(path, [this](const String& t, const String& x) { tell(t, x); }, &used);
+        ok = true;
     } catch (const vexomir::Error& e) {
         why = String::fromUtf8(e.getMessage());
     }

@@ -288,10 +288,7 @@ int writeWorksheet(PF& pf, int id, const std::string& pdf) {
     page.setFile(pf.persons);
     page.setCurrentPerson(person);
     try {
-        if (!page.writePdf(String::fromUtf8(pdf))) {
-            std::cerr << "stirpola-files: " << pdf << " was not written\n";
-            return 1;
-        }
+        page.writePdf(String::fromUtf8(pdf));
     } catch (const vexomir::Error& e) {
         std::cerr << "stirpola-files: " << pdf << " was not written: " << e.className() << ": " << e.getMessage() << "\n";
         return 1;

@@ -352,37 +352,47 @@ void PV::writePDF() {
     sa->setClip(0, 0, pagew, pageh);
     sa->setColor(Color::black);
     const int L = d / 6;
-    if (!sa->startFile(path, 1)) return;  // the writer has told the user
+    // Every failure, at the start or part way, is told with the file side's reason; the writer
+    // has removed the unfinished file by then.
     try {
-        sa->initPage();
-        sa->setFont(Font(String("SansSerif"), Font::PLAIN, d * 12 / FrameMetrics::DPI));
-        sa->setColor(Color::black);
-        int top = d / 4, left = d * 7 / 10, bottom = d / 4, right = d / 2;
-        int bodyw = pagew - left - right, bodyh = pageh - top - bottom;
-        int x = left, y = top + L;
-        int iw = im_->getWidth(), ih = im_->getHeight();
-        float s = lab3_->getScaleFactor();
-        float f = std::min({static_cast<float>(bodyw) / (static_cast<float>(iw) * s),
-                            static_cast<float>(bodyh - 7 * L) / (static_cast<float>(ih) * s), 1.0f});
-        int w = static_cast<int>(static_cast<float>(iw) * s * f), h = static_cast<int>(static_cast<float>(ih) * s * f);
-        const std::string lines[] = {utf8(shortfilename_), "Image Size " + sizePair(x1_, y1_),
-                                     "Requested Size " + sizePair(x2_, y2_), "Size Used " + sizePair(w, h)};
-        for (const std::string& line : lines) {
-            sa->drawString(String(line), x, y);
-            y += L;
-        }
-        y += 4 * L;
-        Ref<Image> pic = im_;
-        if (w < iw || h < ih) {
-            Ref<Image> scaled = im_->getScaledInstance(std::max(w, 1), std::max(h, 1), Image::SCALE_SMOOTH);
-            if (scaled) pic = scaled;
-        }
-        if (pagew > x + w) x += (pagew - x - w) / 2;
-        sa->drawImage(pic, x, y, x + w, y + h, 0, 0, pic->getWidth(), pic->getHeight());
-        sa->writePage();
-        sa->finishFile();
-    } catch (const Error&) {
-        // The writer has removed the unfinished file and told the user.
+        sa->writeFile(path, 1, [&] {
+            sa->initPage();
+            sa->setFont(Font(String("SansSerif"), Font::PLAIN, d * 12 / FrameMetrics::DPI));
+            sa->setColor(Color::black);
+            int top = d / 4, left = d * 7 / 10, bottom = d / 4, right = d / 2;
+            int bodyw = pagew - left - right, bodyh = pageh - top - bottom;
+            int x = left, y = top + L;
+            int iw = im_->getWidth(), ih = im_->getHeight();
+            float s = lab3_->getScaleFactor();
+            float f = std::min({static_cast<float>(bodyw) / (static_cast<float>(iw) * s),
+                                static_cast<float>(bodyh - 7 * L) / (static_cast<float>(ih) * s), 1.0f});
+            int w = static_cast<int>(static_cast<float>(iw) * s * f),
+                h = static_cast<int>(static_cast<float>(ih) * s * f);
+            const std::string lines[] = {utf8(shortfilename_), "Image Size " + sizePair(x1_, y1_),
+                                         "Requested Size " + sizePair(x2_, y2_),
+                                         "Size Used " + sizePair(w, h)};
+            for (const std::string& line : lines) {
+                sa->drawString(String(line), x, y);
+                y += L;
+            }
+            y += 4 * L;
+            Ref<Image> pic = im_;
+            if (w < iw || h < ih) {
+                Ref<Image> scaled =
+                    im_->getScaledInstance(std::max(w, 1), std::max(h, 1), Image::SCALE_SMOOTH);
+                if (scaled) pic = scaled;
+            }
+            if (pagew > x + w) x += (pagew - x - w) / 2;
+            sa->drawImage(pic, x, y, x + w, y + h, 0, 0, pic->getWidth(), pic->getHeight());
+            sa->writePage();
+            sa->finishFile();
+        });
+    } catch (const Error& e) {
+        auto pm = make<PM>(this, true);
+        pm->showInfo(title, String("Warning:\nThe PDF file ") + path + String(" could not be written.\n") +
+                                (e.getMessage().empty() ? String("")
+                                                        : String::fromUtf8(e.getMessage()) + String("\n")));
+        pm->dispose();
     }
 }
 

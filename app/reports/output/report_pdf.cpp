@@ -91,11 +91,8 @@ int ReportPdf::write(const String& path, const Ref<BH>& in, Card card, bool head
     int pages = bodyLines > 0 ? bodyLines / bodyPerPage + (bodyLines % bodyPerPage != 0 ? 1 : 0) : 0;
     if (pages < 1) pages = 1;  // a report with nothing after its header still has its one page
 
-    // The file side's own reason, which names the file, where there is one.
-    if (!sa->startFile(path, pages))
-        throw IOError(sa->failure().empty() ? path.toUtf8() + ": the PDF file cannot be created" : sa->failure());
     int counter = 9999, y = lineone, page = 0;
-    sa->tellingWhy([&] {
+    sa->writeFile(path, pages, [&] {
         auto openPage = [&] {
             if (page > 0) sa->writePage();
             sa->initPage();

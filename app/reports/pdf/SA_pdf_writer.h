@@ -137,6 +137,15 @@ public:
             throw vexomir::IOError(failure_);
         }
     }
+    /// The whole file: startFile, then `steps` through tellingWhy. A file that cannot be started
+    /// fails as an IOError in the file side's own words too, so every failure reaches the caller
+    /// with its reason and none passes unseen.
+    template <class Steps>
+    void writeFile(const String& name, int pages, Steps&& steps) {
+        if (!startFile(name, pages))
+            throw vexomir::IOError(failure_.empty() ? name.toUtf8() + ": the PDF file cannot be created" : failure_);
+        tellingWhy(std::forward<Steps>(steps));
+    }
     /// Begins a page: its content starts with the graphics state and the scale.
     void initPage();
     /// Writes the page's content stream and page object.

@@ -347,7 +347,7 @@ TEST(WorksheetPage, WritesOnePagePdfWithNamesInTheirBoxes) {
     vexomir::File(String::fromUtf8(dir)).mkdirs();
     std::string path = dir + "/ann";  // no extension: written under exactly that name
     std::unique_ptr<WorksheetMetrics> used;
-    ASSERT_TRUE(page.writePdf(String::fromUtf8(path), nullptr, &used));
+    ASSERT_NO_THROW(page.writePdf(String::fromUtf8(path), nullptr, &used));
     ASSERT_TRUE(used);
     EXPECT_EQ(used->xborder1, 80);
     std::string pdf = slurp(path);
@@ -388,7 +388,7 @@ TEST(WorksheetPage, BlankFormPdfStatements) {
     WorksheetPage page;
     page.setFile(f.pl);  // a store and no person: the blank five-generation form
     std::string path = ::testing::TempDir() + "worksheet_blank.pdf";
-    ASSERT_TRUE(page.writePdf(String::fromUtf8(path)));
+    ASSERT_NO_THROW(page.writePdf(String::fromUtf8(path)));
     std::string pdf = slurp(path), content;
     for (size_t at = pdf.find("stream\r\n"); at != std::string::npos; at = pdf.find("stream\r\n", at + 1)) {
         if (at >= 3 && pdf.compare(at - 3, 3, "end") == 0) continue;

@@ -219,4 +219,24 @@ TEST_F(ViewerTest, WritesOnePdfPageAndRemembersTheFolder) {
     EXPECT_EQ(vexomir::testing_support::TempFolder::read((media.dir / "PDF" / "family.per").string()), "data");
 }
 
+TEST_F(ViewerTest, APdfThatCannotBeWrittenIsToldWithTheReasonEachTime) {
+    media.picture("ROOF.PNG", 30, 20);
+    Ref<PV> pv = open("ROOF.PNG");
+    harness::ScriptedBoxes boxes;
+    // A link that leads to no file: passed by the window's own checks, refused by the writer.
+    std::string pdfdir = (media.dir / "PDF").string() + "/";
+    std::filesystem::create_symlink(media.dir / "PDF" / "nowhere" / "x.pdf", media.dir / "PDF" / "roof.pdf");
+    for (int round = 0; round < 2; ++round) {
+        FileDialog::scriptNextAnswer(String(pdfdir), String("roof.pdf"));
+        boxes.expect("Write Image as PDF File", "OK");
+        pv->writePDF();
+        EXPECT_EQ(boxes.pending(), 0) << "round " << round;
+        const std::string text = boxes.lastText();
+        EXPECT_EQ(text.rfind("Warning:\nThe PDF file " + pdfdir + "roof.pdf could not be written.\n", 0), 0u) << text;
+        EXPECT_NE(text.find("No file was written."), std::string::npos) << text;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(media.dir / "PDF" / "roof.pdf")) << "the link is left as it is";
+    EXPECT_FALSE(std::filesystem::exists(media.dir / "PDF" / "nowhere"));
+}
+
 }  // namespace
