@@ -928,9 +928,9 @@ int eventCount(PL& pl) { return pl.indexKeysToIntArray(PC::PRIVATEEVENT).length(
 }  // namespace
 
 // An event whose line has nothing under it that the writer writes (its type kept as a category
-// the marriage line does not state, or as "other" with the EVEN tag alone) is asserted with "Y": a bare line
-// would be read back as no event at all. The "Y" comes back as the event's first note, which goes
-// back onto the line, so the export of the export is the same.
+// the marriage line does not state, or as "other" with the EVEN tag alone) is asserted with "Y": a
+// bare line would be read back as no event at all. The "Y" comes back as the event's first note,
+// which goes back onto the line, so the export of the export is the same.
 TEST(RXRoundTrip, EventsOfNothingButATypeComeBack) {
     TextRoundTrip t(
         "0 HEAD\n1 CHAR UTF-8\n"
