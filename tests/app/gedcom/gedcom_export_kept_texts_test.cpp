@@ -193,3 +193,19 @@ TEST_F(KeptWindowTexts, SourceTitleFromItsDescription) {
     EXPECT_EQ(s.size(), 2u) << ::testing::PrintToString(s);
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](auto& x) { return x.rfind("1 TITL", 0) == 0; }), 0);
 }
+
+// A type text too long for one line is written over CONC lines under the TYPE line; the import joins
+// them, so the whole text comes back, save after save.
+TEST(KeptLongTexts, TypeTextOverContinuationLines) {
+    std::string type;
+    for (int i = 0; i < 80; ++i) type += (i ? " word" : "Word") + std::to_string(i);
+    TextRoundTrip t("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 EVEN\n2 TYPE " + type + "\n0 TRLR\n");
+    Lines indi = TextRoundTrip::record(t.exported, "0 @I1@ INDI");
+    EXPECT_GT(std::count_if(indi.begin(), indi.end(), [](auto& l) { return l.rfind("3 CONC ", 0) == 0; }), 0);
+    for (PL* pl : {t.first.get(), t.second.get()}) {
+        IntArray ids = pl->indexKeysToSortedIntArray(PC::GLOBALEVENT);
+        ASSERT_EQ(ids.length(), 1);
+        EXPECT_EQ(userText(*pl->get(ids[0]), rec::globalevent::user::OTHER_EVENT_TYPE), type);
+    }
+    EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
+}
