@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/shared_texts.h"
 
@@ -114,41 +115,17 @@ void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<
 void GedcomLoad::completeEvidence(int id) {
     Ref<PA> ge = store()->get(id);
     if (!ge) return;
-    Ref<PA> owner;
     if (ge->refby->size() == 1) {
         Ref<PA> pe = store()->get(ge->refby->get(0));
-        if (pe && pe->refby->size() == 1) owner = store()->get(pe->refby->get(0));
-    }
-    if (owner) {
-        if (getUser(*ge, VU::DESCRIPTION).length() == 0)
-            setUser(*ge, VU::DESCRIPTION, getUser(*owner, rec::MAIN_TEXT));
-        if (owner->type == GLOBALEVENT && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
+        Ref<PA> owner = pe && pe->refby->size() == 1 ? store()->get(pe->refby->get(0)) : nullptr;
+        if (owner && owner->type == GLOBALEVENT && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
             setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
             if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
         }
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
-        const BB* files = ge->type == GLOBALEVIDENCE ? ge->idsIn(rec::globalevidence::slot::FILES) : nullptr;
-        if (files && files->size() > 0) {
-            Ref<PA> f = store()->get(files->get(0));
-            if (f) {
-                CharArray name = getUser(*f, YU::DESCRIPTION);
-                if (name.length() == 0) name = getUser(*f, YU::FILE_NAME);
-                if (name.length() == 0) name = getUser(*f, YU::ORIGINAL_NAME);
-                bz.reset();
-                bz.append("File: ").append(name);
-                setUserText(*ge, VU::DESCRIPTION, bzText());
-            }
-        }
-    }
-    if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
-        Ref<BP> text =
-            ge->type == GLOBALEVIDENCE ? ge->peekLines(rec::globalevidence::slot::TRANSCRIPTION) : nullptr;
-        if (text && text->size() > 0) setUser(*ge, VU::DESCRIPTION, text->get(0));
-    }
-    if (getUser(*ge, VU::DESCRIPTION).length() == 0 && ge->notes->size() > 0) {
-        CharArray first = ge->notes->get(0);
-        setUser(*ge, VU::DESCRIPTION, first.length() >= 100 ? first.copyOfRange(0, 100) : first);
+        CharArray description = derivedEvidenceDescription(*store(), *ge);
+        if (description.length() > 0) setUser(*ge, VU::DESCRIPTION, description);
     }
 }
 

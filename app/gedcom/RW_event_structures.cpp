@@ -218,16 +218,36 @@ struct EventRead {
     }
 };
 
-// TYPE: an event category, or words added to the event's name.
+// TYPE: an event category, or words added to the event's name. The text of a generic event (EVEN)
+// that names no category is what the event was ("Military", "Arrival"): it is also kept, as
+// written, as the event's own type text while that holds nothing but the tag, so that the export
+// writes it back on its TYPE line. An event of a tag of its own keeps the tag there.
+// A text too long for one line comes split over CONC lines (and CONT lines) under the TYPE line, as
+// the export writes it: they are joined to it, CONC directly, CONT after one blank.
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
-    CharArray v = gedtext::upperCopy(rw.copyField(sl, rw.line().cur.aftertagpos));
+    CharArray written = rw.copyField(sl, rw.line().cur.aftertagpos);
+    CharArray l3;
+    LineTag t3;
+    bool joined = false;
+    std::u16string whole;
+    while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
+        if (!t3.in({tc("CONC"), tc("CONT")}) || !hasValue(rw, l3)) continue;
+        if (!joined) whole.assign(written.data(), written.data() + written.lengthOrZero());
+        joined = true;
+        if (t3.is(tc("CONT"))) whole += u' ';
+        whole += gedtext::fieldView(l3, rw.line().cur.aftertagpos);
+    }
+    if (joined) written = CharArray::of(whole.data(), static_cast<int>(whole.size()));
+    CharArray v = gedtext::upperCopy(written);
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {
         e.ge.type2 = static_cast<int8_t>(cat);
         return;
     }
+    if (e.ec == tc("EVEN") && gedtext::equals2(GedcomLoad::getUser(e.ge, TU::OTHER_EVENT_TYPE), "EVEN"))
+        GedcomLoad::setUser(e.ge, TU::OTHER_EVENT_TYPE, written);
     rw.line().bz.reset();
     CharArray old = GedcomLoad::getUser(e.ge, TU::EVENT_NAME);
     rw.line().bz.append(old);

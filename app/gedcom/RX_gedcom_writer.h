@@ -184,6 +184,8 @@ private:
     void writeGEDCouple(PA& c);
     void writeGEDNote(PA& n);
     void writeGEDSource(PA& v);
+    /// True for a source whose title is its description alone (one made in the window).
+    bool titledByDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
     bool writeMediaBlock(PA& f);

@@ -7,6 +7,8 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/evidence_description.h"
+#include "app/gedcom/gedcom_text.h"
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
 #include "toolkit/util/gap_sort.h"
@@ -86,6 +88,20 @@ bool holds(const U16& s, const char16_t* chars, bool blanks) {
     return false;
 }
 
+/// The blank-parted words of a text.
+std::vector<U16> words(const U16& text) {
+    std::vector<U16> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] <= 0x20) ++i;
+        if (i >= text.size()) break;
+        size_t b = i;
+        while (i < text.size() && text[i] > 0x20) ++i;
+        out.push_back(text.substr(b, i - b));
+    }
+    return out;
+}
+
 // What the import does to a NAME value before it reads words: "/" ends the forename part and the
 // surname part, ",;:{}" become blanks, and so do "<" and ">" in the surname part.
 constexpr const char16_t* FORENAME_BREAKS = u"/,;:{}";
@@ -103,15 +119,8 @@ bool titleWord(U16 w, bool prefix, bool prefix2) {
 /// True when the import reads every word of a title text at its place in the NAME value as a title
 /// (a prefix in front of the forenames, a suffix right after the surname).
 bool readsAsTitle(const CharArray& t, bool prefix) {
-    U16 text = u16(t);
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] <= 0x20) ++i;
-        if (i >= text.size()) break;
-        size_t b = i;
-        while (i < text.size() && text[i] > 0x20) ++i;
-        if (!titleWord(text.substr(b, i - b), prefix, true)) return false;
-    }
+    for (const U16& w : words(u16(t)))
+        if (!titleWord(w, prefix, true)) return false;
     return true;
 }
 
@@ -147,11 +156,26 @@ U16 forenameWritten(const PA& g, const CharArray& stored) {
 /// True when the import reads the forename back from its word in a NAME value as the name line
 /// means it: the text without an enclosing pair of quotes or brackets, which the name line leaves
 /// off. The parentheses of a name not in use are left out of the comparison: the import does not
-/// read that mark of a forename (it would read them as "known as").
+/// read that mark of a forename (it would read them as "known as"). A forename of several words
+/// ("New Forename", as the window makes one) is read back from the NAME value, as from the GIVN
+/// line, as one forename a word; it fits when each word comes back as written, without a mark
+/// around the whole that the words would split.
 bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
     CharArray cleaned = unwrap(unwrap(unwrap(stored, u'"', u'"'), u'(', u')'), u'[', u']');
     U16 t = u16(cleaned);
     if (t.empty()) return true;  // writes its marks at most, and nothing comes back either way
+    std::vector<U16> parts = words(t);
+    if (parts.size() > 1 || (!parts.empty() && parts[0] != t)) {
+        if (g.type4 == code::knownas::YES || bracketed(g, true) || g.type3 == code::nameuse::NO) return false;
+        bool knownAs, group2;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const U16& w = parts[i];
+            if (holds(w, FORENAME_BREAKS, false) || QY::isUnknown(w) || ((!first || i > 0) && QY::isOr(w)) ||
+                QY::forenameWord(w, knownAs, group2, true) != w || knownAs || group2)
+                return false;
+        }
+        return true;
+    }
     if (holds(t, FORENAME_BREAKS, true) || QY::isUnknown(t) || (!first && QY::isOr(t))) return false;
     U16 w = g.type4 == code::knownas::YES ? u'"' + t + u'"' : bracketed(g, true) ? u'[' + t + u']' : t;
     bool knownAs, group2;
@@ -422,9 +446,14 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
     given.resize(nick);
     size_t k = 0;
     while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], GU::NAME), k == 0)) ++k;
-    auto written = [&](size_t i) { return forenameWritten(*given[i], line(*given[i], GU::NAME)); };
-    if (k > 0 && titleWord(written(0), true, true)) k = 0;
-    while (k > 0 && titleWord(written(k - 1), false, false)) --k;
+    // The import takes title words off the front and the end of the forename part: the first word
+    // of the first forename and the last word of the last one must not read as titles.
+    auto written = [&](size_t i, bool last) {
+        std::vector<U16> w = words(forenameWritten(*given[i], line(*given[i], GU::NAME)));
+        return w.empty() ? U16() : last ? w.back() : w.front();
+    };
+    if (k > 0 && titleWord(written(0, false), true, true)) k = 0;
+    while (k > 0 && titleWord(written(k - 1, true), false, false)) --k;
     plan.valueForenames.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
 
     plan.lines.emplace_back();
@@ -453,10 +482,11 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
 }
 
 // A title that the import would not read back as a title at its place in the NAME value (a prefix
-// "Baron" would become a forename, a suffix "Count" the start of a married-name text) is left out of
-// the NAME value and written on an NPFX or NSFX line instead, which the import reads as titles
-// after those of the NAME value: so the titles that follow it go there too, and keep their order
-// ("Count IV" would come back as "IV Count").
+// "Baron" would become a forename, a suffix "Count" the start of a married-name text) is written on
+// an NPFX or NSFX line, which the import reads as titles after those of the NAME value: so the
+// titles that follow it go there too, and keep their order ("Count IV" would come back as "IV
+// Count"). A title in front stays in the NAME value as well (the import then also makes forenames
+// of its words); a title after the surname does not, as the import would make it a married name.
 void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
                        std::vector<PA*>& nsfx) {
     lit("1 NAME");
@@ -469,10 +499,13 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
                 infix.push_back(r);
             else if (r->type2 == code::titlepos::POST_FIX)
                 (nsfx.empty() && readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
-            else if (!npfx.empty() || !readsAsTitle(line(*r, IU::NAME), true))
-                npfx.push_back(r);
-            else
+            else {
+                // Every title in front stands in the NAME value, where readers of the value find
+                // it; one the import would read as forenames there ("New Title", "Baron") is
+                // written on the NPFX line too, with those after it, so that it comes back a title.
+                if (!npfx.empty() || !readsAsTitle(line(*r, IU::NAME), true)) npfx.push_back(r);
                 lit(" ").val(line(*r, IU::NAME));
+            }
         }
     }
     for (auto& r : infix) lit(" ").val(line(*r, IU::NAME));
@@ -1092,6 +1125,22 @@ void RX::writeGEDArchive(PA& x) {
 
 // ---------------------------------------------------------------- SOUR
 
+// A source made in the window has its title in its description alone (what every list shows): that
+// is its title in the export. A source the import made has its description from the file, and is
+// written as it was read: from its own record (which names it by an other identity), from a
+// multimedia link (the title or name of one of its computer files), or made of the lines written
+// for it (see derivedEvidenceDescription).
+bool RX::titledByDescription(PA& v) {
+    CharArray description = line(v, VU::DESCRIPTION);
+    if (len(description) == 0 || v.previds->size() > 0) return false;
+    if (auto files = v.idsIn(VS::FILES))
+        for (int i = 0; i < files->size(); ++i)
+            if (PA* f = rec(files->get(i)))
+                for (int k : {YU::DESCRIPTION, YU::FILE_NAME, YU::ORIGINAL_NAME})
+                    if (gedtext::equals(description, line(*f, k))) return false;
+    return !gedtext::equals(description, derivedEvidenceDescription(*persons_, v));
+}
+
 void RX::writeGEDSource(PA& v) {
     line_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
@@ -1107,6 +1156,8 @@ void RX::writeGEDSource(PA& v) {
     };
     put("1 AUTH ", VD::AUTHOR);
     put("1 TITL ", VD::TITLE);
+    if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
+        lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
     put("2 CONT ", VD::EDITION);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
     put("1 PUBL ", VD::PUBLISHER);

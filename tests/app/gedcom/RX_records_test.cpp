@@ -215,7 +215,8 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
 // that read like titles ("Sir" in front, "VIII" at the end, beside titles of the same words) come
 // back from the GIVN line, a forename with a lone bracket keeps it, and titles that would not be
 // read as titles at their place in the NAME value ("Baron" in front, "Count" after the surname)
-// come back from NPFX and NSFX lines.
+// come back from NPFX and NSFX lines. A title in front stands in the NAME value all the same, for
+// readers of the value: the import makes a forename of it there too.
 TEST_F(RXIndividual, NamesReadBackAsWritten) {
     auto p = person(1, "William", "Gascoigne");
     auto addForename = [&](int id, const char* t) { forename(*p, id, t); };
@@ -230,12 +231,13 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     Lines l = record("0 @I1@ INDI");
     ASSERT_GE(l.size(), 5u);
     EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 5),
-              (Lines{"1 NAME Sir William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Baron",
+              (Lines{"1 NAME Sir Baron William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Baron",
                      "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX Count"}));
 
     ReadBack back(l);
     ASSERT_TRUE(back.person);
-    EXPECT_EQ(back.names(8, nameText), (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
+    EXPECT_EQ(back.names(8, nameText),
+              (std::vector<std::string>{"Baron", "William", "VIII", "Peronne?)", "(Miss", "Sir"}));
     EXPECT_EQ(back.names(9, nameText), (std::vector<std::string>{"Gascoigne"}));
     EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
     EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
@@ -926,13 +928,13 @@ int eventCount(PL& pl) { return pl.indexKeysToIntArray(PC::PRIVATEEVENT).length(
 }  // namespace
 
 // An event whose line has nothing under it that the writer writes (its type kept as a category
-// the marriage line does not state, or only as the EVEN tag) is asserted with "Y": a bare line
-// would be read back as no event at all. The "Y" comes back as the event's first note, which goes
-// back onto the line, so the export of the export is the same.
+// the marriage line does not state, or as "other" with the EVEN tag alone) is asserted with "Y": a
+// bare line would be read back as no event at all. The "Y" comes back as the event's first note,
+// which goes back onto the line, so the export of the export is the same.
 TEST(RXRoundTrip, EventsOfNothingButATypeComeBack) {
     TextRoundTrip t(
         "0 HEAD\n1 CHAR UTF-8\n"
-        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 EVEN\n2 TYPE Foo\n1 FAMS @F1@\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 EVEN\n2 TYPE Other\n1 FAMS @F1@\n"
         "0 @I2@ INDI\n1 NAME Tom /Hall/\n1 SEX M\n1 FAMS @F1@\n"
         "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 TYPE Religious marriage\n"
         "0 TRLR\n");

@@ -12,6 +12,7 @@
 
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
+#include "app/gedcom/gedcom_file_input.h"
 #include "app/gedcom/gedcom_loader.h"
 #include "platform/io/file_streams.h"
 #include "app/model/PC_record_constants.h"
@@ -131,6 +132,62 @@ std::string difference(const std::vector<std::string>& a, const std::vector<std:
            " | " + (onlyB.empty() ? "" : onlyB[0]);
 }
 
+/// The values of the TYPE lines under the EVEN lines of level 1 (the type texts of the generic
+/// events of persons and families), as the line reader gives them: the text after the tag and its
+/// blank.
+std::multiset<std::string> genericEventTypes(const std::vector<std::string>& lines) {
+    static const std::regex tagLine("^\\s*([0-9]+)\\s+(?:@[^@]+@\\s+)?(\\S+) ?(.*)$");
+    std::multiset<std::string> out;
+    bool underEven = false;
+    std::smatch m;
+    for (const auto& l : lines) {
+        if (!std::regex_match(l, m, tagLine)) continue;
+        std::string tag = m[2];
+        for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (m[1] == "1" || m[1] == "0") underEven = m[1] == "1" && tag == "EVEN";
+        else if (underEven && m[1] == "2" && tag == "TYPE" && m[3].length() > 0) out.insert(m[3]);
+    }
+    return out;
+}
+
+/// The lines of a GEDCOM file as the import reads them (in the character set its header names).
+std::vector<std::string> gedcomLines(const std::string& path) {
+    RV rv;
+    GedcomFileInput in(rv);
+    in.open(String::fromUtf8(path));
+    std::vector<std::string> out;
+    for (;;) {
+        bool last = in.eof();
+        BP& rec = in.next();
+        for (int i = 0; i < rec.size(); ++i) out.push_back(String::fromChars(rec.get(i)).toUtf8());
+        if (last) break;
+    }
+    return out;
+}
+
+/// The type texts of `original` that `exported` lacks: "n missing; first: text", "" when none is.
+/// A text that names an event category comes back as the category's word in capitals, which counts
+/// as the same text whatever its case.
+std::string missingTypes(const std::multiset<std::string>& original, std::multiset<std::string> exported) {
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    int missing = 0;
+    std::string first;
+    for (const auto& t : original) {
+        auto at = exported.find(t);
+        if (at == exported.end())
+            at = std::find_if(exported.begin(), exported.end(), [&](const std::string& e) { return upper(e) == upper(t); });
+        if (at != exported.end()) {
+            exported.erase(at);
+            continue;
+        }
+        if (missing++ == 0) first = t;
+    }
+    return missing == 0 ? "" : std::to_string(missing) + " missing; first: " + first;
+}
+
 class GedcomRoundTrip : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -166,6 +223,12 @@ TEST_P(GedcomRoundTrip, ImportExportImportKeepsCountsAndText) {
 
     std::string names = difference(first_.names, second_.names);
     EXPECT_EQ(names, "") << "NAME values";
+
+    // The type text of every generic event of the file is written by the first export, and so
+    // kept by every export after it (the records of the two exports are the same).
+    std::multiset<std::string> types = genericEventTypes(gedcomLines(source));
+    std::string lost = missingTypes(types, genericEventTypes(gedcomLines(a.string())));
+    EXPECT_EQ(lost, "") << types.size() << " type texts in the file";
 
     // Round trips settle: an import of the first export reads every record as the first import
     // read it, so the export of an import of our own export is the same file, line for line, ids

@@ -1,0 +1,17 @@
+// app/gedcom/evidence_description.h - the description a GEDCOM load gives a source that names none.
+#pragma once
+
+#include "app/model/PA_record.h"
+#include "app/model/PL_record_store.h"
+
+namespace stirpola {
+
+/// What the end of a GEDCOM load makes the description of an evidence record that has none, from
+/// what the record holds: the main text of the one record that cites it (through its one private
+/// evidence), else "File: " and the name of its first computer file, else the first line of its
+/// transcription, else its first note line (cut to 100 characters); empty when it holds none of
+/// these. The export writes a source's description as its title only where it is not this text,
+/// which an import makes again.
+vexomir::CharArray derivedEvidenceDescription(const PL& store, const PA& ge);
+
+}  // namespace stirpola
