@@ -746,7 +746,16 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
         src = global;
         text = line(*global, TU::OTHER_EVENT_TYPE);
     }
-    if (!src) return;
+    if (!src) {
+        // No category to write: an event read under a tag of its own that names none (a custom
+        // fact's tag, a person's DIV) is written as EVEN, so its own type text, the tag it was
+        // read under, goes on the TYPE line rather than being lost.
+        CharArray own = global ? line(*global, TU::OTHER_EVENT_TYPE) : CharArray();
+        if (len(own) == 0 || equals2(own, "EVEN") || equals2(own, tag)) return;
+        flushPending();
+        lit("2 TYPE ").val(own).writeLine();
+        return;
+    }
     if (src->type2 == code::eventtype::OTHER) {
         if (len(text) == 0 || equals2(text, "EVEN")) return;
         if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return;

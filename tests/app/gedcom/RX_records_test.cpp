@@ -519,7 +519,9 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
         Lines expect;
     } cases[] = {
         {"BAPM", 6, "", 0, {"1 BAPM ", "2 TYPE RELIGIOUS"}},
-        {"CHRISTENING", 0, "", 0, {}},
+        // No category: the global event's own type text is written for type, unless it is the tag.
+        {"CHRISTENING", 0, "", 0, {"1 EVEN ", "2 TYPE CHRISTENING"}},
+        {"", 0, "", 0, {"1 EVEN Y"}},
         {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party"}},
         {"", 8, "", 0, {"1 EVEN ", "2 TYPE CENSUS"}},
         {"", 0, "", 14, {"1 EVEN ", "2 TYPE WILL"}},
@@ -538,8 +540,6 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
     Lines l = record("0 @I1@ INDI");
     Lines expect;
     for (const auto& c : cases) expect.insert(expect.end(), c.expect.begin(), c.expect.end());
-    // The one without a type: an event line still written, and asserted.
-    expect.insert(expect.begin() + 2, "1 EVEN Y");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()), expect);
 }
 
@@ -835,14 +835,15 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     }
     add(PC::PARENTAGE, 60);  // no child
     link(*cp, 4, 60);
-    // Events with nothing under their line are asserted with "Y".
-    EXPECT_EQ(fam(1), (Lines{"1 DIV Y", "1 EVEN Y", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR Y", "1 HUSB @I2@",
+    // Events with nothing under their line are asserted with "Y"; one of no category written as
+    // EVEN has its own type text for type.
+    EXPECT_EQ(fam(1), (Lines{"1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR Y", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
     // Once the marriage was written, further MARR events are EVEN.
     cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
     EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
-              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN Y", "1 EVEN ", "2 TYPE MARRIAGE", "1 EVEN "}));
+              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 EVEN ", "2 TYPE MARRIAGE"}));
 }
 
 // ---------------------------------------------------------------- NOTE and REPO

@@ -85,7 +85,9 @@ protected:
 // export writes it on the event's TYPE line, save after save. A tag the reader knows no event of
 // (SEPA) is written as EVEN with its tag for type, which comes back the same way. A text that names
 // a category sets it, and the category word is written; under an event of a tag of its own (BIRT)
-// the text goes into the description only, and the tag stays the event's own type text.
+// the text goes into the description only, and the tag stays the event's own type text. An event
+// read under a tag that names no category (a custom fact, a person's DIV) is written as EVEN with
+// that tag for type.
 TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
     fs::path a = dir / "a.ged", b = dir / "b.ged";
     Ref<PL> first = importGedcomFile(std::string(STIRPOLA_TEST_DATA) + "/gedcom-export/event-types.ged");
@@ -94,6 +96,8 @@ TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
                                            {"Military", "Event: (MILITARY)   Lee Ann "},
                                            {"EVEN", "Event:  Lee Ann "},
                                            {"Élection", "Event: (ÉLECTION)   Lee Ann "},
+                                           {"_FA1", "_FA1:  Lee Ann "},
+                                           {"DIV", "Divorce:  Lee Ann "},
                                            {"Separation", "Event: (SEPARATION)  Hall=Lee"},
                                            {"SEPA", "Separation: Hall=Lee"}}));
     exportGedcomFile(*first, a.string(), "a.ged");
@@ -102,18 +106,21 @@ TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
     for (const fs::path& p : {a, b}) {
         SCOPED_TRACE(p.filename().string());
         Lines l = readLines(p);
-        EXPECT_EQ(eventTypes(l, " INDI"), (Lines{"BIRT", "EVEN: Military", "EVEN: CENSUS", "EVEN: Élection"}));
+        EXPECT_EQ(eventTypes(l, " INDI"), (Lines{"BIRT", "EVEN: Military", "EVEN: CENSUS", "EVEN: Élection",
+                                                 "EVEN: _FA1", "EVEN: DIV"}));
         EXPECT_EQ(eventTypes(l, " FAM"), (Lines{"EVEN: Separation", "EVEN: SEPA"}));
     }
     // The census category is read back as such; every text is the event's own again.
     std::vector<int> categories;
     IntArray ids = second->indexKeysToSortedIntArray(PC::GLOBALEVENT);
     for (int i = 0; i < ids.length(); ++i) categories.push_back(second->get(ids[i])->type2);
-    EXPECT_EQ(categories, (std::vector<int>{1, 16, 8, 16, 16, 16}));
+    EXPECT_EQ(categories, (std::vector<int>{1, 16, 8, 16, 16, 16, 16, 16}));
     Pairs again = globalEvents(*second);
-    ASSERT_EQ(again.size(), 6u);
+    ASSERT_EQ(again.size(), 8u);
     EXPECT_EQ(again[1].first, "Military");
-    EXPECT_EQ(again[5], (std::pair<std::string, std::string>{"SEPA", "Event: (SEPA)  Hall=Lee"}));
+    EXPECT_EQ(again[4].first, "_FA1");
+    EXPECT_EQ(again[5].first, "DIV");
+    EXPECT_EQ(again[7], (std::pair<std::string, std::string>{"SEPA", "Event: (SEPA)  Hall=Lee"}));
 }
 
 class KeptWindowTexts : public testing_support::GedcomWriterFixture {
