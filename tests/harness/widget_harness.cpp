@@ -110,14 +110,18 @@ void WidgetHarness::type(const std::u16string& text, int modifiers) {
     for (char16_t ch : text) key(codeFor(ch), modifiers, ch);
 }
 
-Point WidgetHarness::origin(AA* c) const {
-    if (!c) c = widget_.get();
-    Point p{0, 0};
+Rectangle inWindow(AA* c) {
+    Rectangle r{0, 0, c->getWidth(), c->getHeight()};
     for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
-        p.x += k->getX();
-        p.y += k->getY();
+        r.x += k->getX();
+        r.y += k->getY();
     }
-    return p;
+    return r;
+}
+
+Point WidgetHarness::origin(AA* c) const {
+    Rectangle r = inWindow(c ? c : widget_.get());
+    return Point{r.x, r.y};
 }
 
 void WidgetHarness::mouse(int id, int x, int y, int modifiers, int clicks, AA* c) {

@@ -19,6 +19,9 @@ namespace harness {
 
 using namespace vexomir;
 
+/// c's bounds in its window's coordinates (its root pane's), whichever window it stands in.
+Rectangle inWindow(AA* c);
+
 /// A shown headless frame at 96 dpi with a fresh default theme, on virtual time that stands at
 /// 0 until advanced, with the beep counter and the clipboard cleared. Components are placed at
 /// fixed bounds in the content pane (outside any layout); input goes through the window as the

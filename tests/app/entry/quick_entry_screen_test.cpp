@@ -36,14 +36,7 @@ struct Places {
     int listHeight = 0;
 };
 
-Rectangle inWindow(AA* c) {
-    Rectangle r{0, 0, c->getWidth(), c->getHeight()};
-    for (AA* a = c; a && !a->isRootPane(); a = a->getParent()) {
-        r.x += a->getX();
-        r.y += a->getY();
-    }
-    return r;
-}
+using harness::inWindow;
 
 Places headlessPlaces() {
     harness::WidgetHarness h;

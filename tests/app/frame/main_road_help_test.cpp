@@ -129,7 +129,9 @@ TEST_F(MainRoadHelp, AFontChangeRedrawsTheMainWindowAndTheHelpWindow) {
         Ref<BP> lines = ra->shownLines();
         for (int k = 0; k < lines->size(); ++k) {
             const CharArray& l = lines->get(k);
-            if (!l.isNull()) EXPECT_LE(FB::getCharsWidth(l, 0, l.length(), view->getFont()), room) << String::fromChars(l).toUtf8();
+            if (!l.isNull()) {
+                EXPECT_LE(FB::getCharsWidth(l, 0, l.length(), view->getFont()), room) << String::fromChars(l).toUtf8();
+            }
         }
         harness::writeForViewing(tooltest::shownNow(*ra), "main-road-help-" + at + ".png");
     }

@@ -36,14 +36,7 @@ namespace {
 
 #if defined(STIRPOLA_WINDOW_DRIVER_EXE) && defined(STIRPOLA_EXE)
 
-Rectangle inWindow(AA* c) {
-    Rectangle r{0, 0, c->getWidth(), c->getHeight()};
-    for (AA* a = c; a && !a->isRootPane(); a = a->getParent()) {
-        r.x += a->getX();
-        r.y += a->getY();
-    }
-    return r;
-}
+using harness::inWindow;
 
 std::string clickAt(const Rectangle& r) {
     return "click=" + std::to_string(r.x + r.width / 2) + "," + std::to_string(r.y + r.height / 2);
