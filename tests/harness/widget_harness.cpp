@@ -111,6 +111,7 @@ void WidgetHarness::type(const std::u16string& text, int modifiers) {
 }
 
 Rectangle inWindow(AA* c) {
+    if (!c) return Rectangle{0, 0, 0, 0};
     Rectangle r{0, 0, c->getWidth(), c->getHeight()};
     for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
         r.x += k->getX();

@@ -19,7 +19,8 @@ namespace harness {
 
 using namespace vexomir;
 
-/// c's bounds in its window's coordinates (its root pane's), whichever window it stands in.
+/// c's bounds in its window's coordinates (its root pane's), whichever window it stands in;
+/// an empty rectangle at 0, 0 for no component.
 Rectangle inWindow(AA* c);
 
 /// A shown headless frame at 96 dpi with a fresh default theme, on virtual time that stands at
