@@ -6,6 +6,7 @@
 
 #include "app/editors/editor_kinds.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/app/tools/media_fixture.h"
 
@@ -92,6 +93,16 @@ protected:
         pl->addPersonReceiver(spy.get());
         h.idle();
         return t;
+    }
+    /// Opens a combo box's list with its arrow and clicks its row `row`, as the user does.
+    void chooseRow(EA* box, int row) {
+        CR* arrow = box->getArrow();
+        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
+        ASSERT_TRUE(box->isPoppedUp());
+        CE* list = box->getList();
+        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
+        ASSERT_FALSE(box->isPoppedUp());
+        ASSERT_EQ(box->getSelectedIndex(), row);
     }
     static std::vector<std::string> lines(PB* list) {
         std::vector<std::string> out;

@@ -183,13 +183,7 @@ TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
     EA* tt = p8->templateType();
     for (int row : {1, 0}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        CR* arrow = tt->getArrow();
-        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
-        ASSERT_TRUE(tt->isPoppedUp());
-        CE* list = tt->getList();
-        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
-        ASSERT_FALSE(tt->isPoppedUp());
-        ASSERT_EQ(tt->getSelectedIndex(), row);
+        ASSERT_NO_FATAL_FAILURE(chooseRow(tt, row));
         ASSERT_TRUE(tt->isPending()) << "the choice is marked";
         ASSERT_TRUE(p8->applyButton()->isEnabled());
         p8->applyButton()->doClick();

@@ -45,13 +45,7 @@ TEST_P(TemplateListClosed, NothingOfTheListStaysOverTheNewForm) {
     // tab at the largest step), then a census.
     for (int row : {0, 13, 6}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        CR* arrow = tt->getArrow();
-        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
-        ASSERT_TRUE(tt->isPoppedUp());
-        CE* list = tt->getList();
-        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
-        ASSERT_FALSE(tt->isPoppedUp());
-        ASSERT_EQ(tt->getSelectedIndex(), row);
+        ASSERT_NO_FATAL_FAILURE(chooseRow(tt, row));
         paintedWhole(p9.get(), "chosen-" + std::to_string(row));
         p8->applyButton()->doClick();
         paintedWhole(p9.get(), "applied-" + std::to_string(row));
