@@ -7,6 +7,7 @@
 #include "app/editors/editor_kinds.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/core/AH_theme.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/app/tools/media_fixture.h"
 
@@ -93,6 +94,17 @@ protected:
         pl->addPersonReceiver(spy.get());
         h.idle();
         return t;
+    }
+    /// The theme at font step `step`; the tab with the first global evidence open.
+    Ref<P9> globalEditorAt(int step) {
+        Ref<AH> theme = AH::createNewInstance();
+        theme->setFonts(step);
+        h.rootPane()->setIH(theme);
+        h.retheme();
+        auto p9 = tab();
+        p9->evidenceList()->setSelectedIndex(0);
+        p9->button(P9::SEL1)->doClick();
+        return p9;
     }
     /// Opens a combo box's list with its arrow and clicks its row `row`, as the user does.
     void chooseRow(EA* box, int row) {

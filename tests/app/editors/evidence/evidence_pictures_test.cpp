@@ -97,16 +97,7 @@ TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
 class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {
 protected:
     /// The theme at the step of the parameter; the tab with the first global evidence open.
-    Ref<P9> globalEditorAtStep() {
-        Ref<AH> theme = AH::createNewInstance();
-        theme->setFonts(GetParam());
-        h.rootPane()->setIH(theme);
-        h.retheme();
-        auto p9 = tab();
-        p9->evidenceList()->setSelectedIndex(0);
-        p9->button(P9::SEL1)->doClick();
-        return p9;
-    }
+    Ref<P9> globalEditorAtStep() { return globalEditorAt(GetParam()); }
     /// After an Apply: the tab as it stands is the picture a repaint of everything paints.
     void applied(P9* p9, const std::string& what) {
         h.idle();

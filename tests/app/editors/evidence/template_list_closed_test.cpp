@@ -10,7 +10,6 @@
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "tests/app/editors/evidence/evidence_fixture.h"
 #include "toolkit/composites/EA_combo_box.h"
-#include "toolkit/core/AH_theme.h"
 
 using namespace evidencetest;
 
@@ -29,13 +28,7 @@ protected:
 };
 
 TEST_P(TemplateListClosed, NothingOfTheListStaysOverTheNewForm) {
-    Ref<AH> theme = AH::createNewInstance();
-    theme->setFonts(GetParam());
-    h.rootPane()->setIH(theme);
-    h.retheme();
-    auto p9 = tab();
-    p9->evidenceList()->setSelectedIndex(0);
-    p9->button(P9::SEL1)->doClick();
+    auto p9 = globalEditorAt(GetParam());
     P8* p8 = p9->globalEditor();
     p8->tabs()->setSelectedIndex(3);
     p8->tabs()->repaintBorder();
