@@ -427,8 +427,11 @@ void EA::takeDown(bool repaint) {
     ce_->setLocation(0, 0);
     em_.reset();
     scroll_ = false;
-    if (repaint)
-        if (AA* c = cnp_.get()) c->repaintDirect(r.x, r.y, r.width, r.height);
+    if (repaint) repaintUnder(r);
+}
+
+void EA::repaintUnder(const Rectangle& r) {
+    if (AA* c = cnp_.get()) c->repaintDirect(r.x, r.y, r.width, r.height);
 }
 
 void EA::actionSignalled(Object*, int action) {
@@ -530,6 +533,8 @@ void EA::componentMoved(ComponentEvent&) {
     if (!popup_ || !shown->isShowing()) return;
     Rectangle old = shown->getBounds();
     shown->setLocation(p.x, y);
+    // The place the list leaves shows the window again (a pop-up pane paints nothing of it).
+    repaintUnder(old);
     if (AA* parent = shown->getParent()) parent->repaintDirect(old.x, old.y, old.width, old.height);
     shown->repaintDirect();
 }

@@ -149,6 +149,8 @@ private:
     void sendAccept();
     void popUp();
     void takeDown(bool repaint);
+    /// Paints again what lies under the pop-up's rectangle `r` (the window's content).
+    void repaintUnder(const Rectangle& r);
     void afterRemove(int current);
     Point popupPosition();
 

@@ -70,12 +70,15 @@ void PY::showLink(PA& evt) {
     PL* pl = getFile();
     showGlobal(evt.fwdiid);
     Ref<PA> g = EditorLines::find(pl, evt.fwdiid, u'T');
-    Ref<PA> own = owner();
-    r2_->setText(pathLabel()->getText(), addressHeader(evt), own.get(), g.get());
-    r1_->setList(pathLabel()->getText(), own.get(), &evt);
+    showAddress(evt, g.get());
+    r1_->setList(pathLabel()->getText(), owner().get(), &evt);
     cg2ev_->repaintDirect();
     r2_->repaintFields();
     r1_->repaintFields();
+}
+
+void PY::showAddress(const PA& evt, PA* global) {
+    r2_->setText(pathLabel()->getText(), addressHeader(evt), owner().get(), global);
 }
 
 void PY::loadFields(PA* r) {
@@ -166,6 +169,8 @@ void PY::addGlobal() {
         }
     }
     reloadForm(*evt);
+    // The new global event can hold an address at once: its panel offers "3 Add" and "4 Link...".
+    showAddress(*evt, g.get());
     edits.added(*g);
     edits.linked(*evt, *g);
 }

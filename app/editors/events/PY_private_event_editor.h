@@ -70,6 +70,8 @@ private:
     /// The link box shows the global event gid (0: none).
     void showGlobal(int gid);
     void showLink(PA& evt);
+    /// The address panel on the address of `global` (none: no global event to hold one).
+    void showAddress(const PA& evt, PA* global);
     void viewGlobal();
     void addGlobal();
     void openLink();

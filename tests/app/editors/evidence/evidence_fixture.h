@@ -6,6 +6,8 @@
 
 #include "app/editors/editor_kinds.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "toolkit/composites/EA_combo_box.h"
+#include "toolkit/core/AH_theme.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/app/tools/media_fixture.h"
 
@@ -92,6 +94,27 @@ protected:
         pl->addPersonReceiver(spy.get());
         h.idle();
         return t;
+    }
+    /// The theme at font step `step`; the tab with the first global evidence open.
+    Ref<P9> globalEditorAt(int step) {
+        Ref<AH> theme = AH::createNewInstance();
+        theme->setFonts(step);
+        h.rootPane()->setIH(theme);
+        h.retheme();
+        auto p9 = tab();
+        p9->evidenceList()->setSelectedIndex(0);
+        p9->button(P9::SEL1)->doClick();
+        return p9;
+    }
+    /// Opens a combo box's list with its arrow and clicks its row `row`, as the user does.
+    void chooseRow(EA* box, int row) {
+        CR* arrow = box->getArrow();
+        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
+        ASSERT_TRUE(box->isPoppedUp());
+        CE* list = box->getList();
+        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
+        ASSERT_FALSE(box->isPoppedUp());
+        ASSERT_EQ(box->getSelectedIndex(), row);
     }
     static std::vector<std::string> lines(PB* list) {
         std::vector<std::string> out;

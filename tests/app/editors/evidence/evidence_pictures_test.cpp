@@ -97,16 +97,7 @@ TEST_F(EvidencePictures, ATemplateChosenPaintsWholeAtOnce) {
 class EvidenceTextFit : public EvidencePictures, public ::testing::WithParamInterface<int> {
 protected:
     /// The theme at the step of the parameter; the tab with the first global evidence open.
-    Ref<P9> globalEditorAtStep() {
-        Ref<AH> theme = AH::createNewInstance();
-        theme->setFonts(GetParam());
-        h.rootPane()->setIH(theme);
-        h.retheme();
-        auto p9 = tab();
-        p9->evidenceList()->setSelectedIndex(0);
-        p9->button(P9::SEL1)->doClick();
-        return p9;
-    }
+    Ref<P9> globalEditorAtStep() { return globalEditorAt(GetParam()); }
     /// After an Apply: the tab as it stands is the picture a repaint of everything paints.
     void applied(P9* p9, const std::string& what) {
         h.idle();
@@ -183,13 +174,7 @@ TEST_P(EvidenceTextFit, AfterApplyNothingReadsAsPending) {
     EA* tt = p8->templateType();
     for (int row : {1, 0}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        CR* arrow = tt->getArrow();
-        h.click(arrow->getWidth() / 2, arrow->getHeight() / 2, 1, InputEvent::BUTTON1_MASK, arrow);
-        ASSERT_TRUE(tt->isPoppedUp());
-        CE* list = tt->getList();
-        h.click(10, list->getRowHeight() * row + list->getRowHeight() / 2, 1, InputEvent::BUTTON1_MASK, list);
-        ASSERT_FALSE(tt->isPoppedUp());
-        ASSERT_EQ(tt->getSelectedIndex(), row);
+        ASSERT_NO_FATAL_FAILURE(chooseRow(tt, row));
         ASSERT_TRUE(tt->isPending()) << "the choice is marked";
         ASSERT_TRUE(p8->applyButton()->isEnabled());
         p8->applyButton()->doClick();
