@@ -38,8 +38,9 @@ CharArray PI::eventLocation(const PA* global) const {
     CharArray description = line(*address, rec::globaladdress::user::DESCRIPTION);
     if (description.lengthOrZero() > 0) return description;
     Ref<BP> lines = address->peekLines(rec::globaladdress::slot::ADDRESS_LINES);
-    if (lines && lines->size() > 0 && !lines->at(0).isNull()) return lines->at(0);
-    return CharArray(0);
+    if (lines && lines->size() > 0 && lines->at(0).lengthOrZero() > 0) return lines->at(0);
+    // A place read from a GEDCOM file holds its PLAC text alone.
+    return orEmpty(line(*address, rec::globaladdress::user::GEDCOM_PLAC));
 }
 
 void PI::showAge(Field f) {

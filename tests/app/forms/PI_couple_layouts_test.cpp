@@ -84,6 +84,13 @@ TEST(PIMarriage, ShowsDatesLocationAndEndReason) {
     w.form->loadInfo(f.pl, f.marriage);
     EXPECT_EQ(w.text(PI::sdate1) + "|" + w.text(PI::snarrative1), "--|in spring");
     EXPECT_EQ(w.text(PI::name1), "Kew church");
+    // A place as a GEDCOM file gives it (its PLAC text alone): that text.
+    Ref<PA> place = f.address("", {});
+    place->user->set(rec::globaladdress::user::GEDCOM_PLAC, String("Chapel Royal,St. James Palace,England"));
+    f.global->fwdiid = place->iid;
+    w.form->loadInfo(f.pl, f.marriage);
+    EXPECT_EQ(w.text(PI::name1), "Chapel Royal,St. James Palace,England");
+    f.global->fwdiid = f.church->iid;
     // No global event: no location. No record: empty dates, "unset" qualifiers and reason.
     f.marriage->fwdiid = 0;
     w.form->loadInfo(f.pl, f.marriage);
