@@ -47,7 +47,8 @@ class TimesRomanMetrics;
 /// downwards from the top of the page; each page's content starts by scaling them to points.
 ///
 /// Use: construct; optionally setPageSize; startFile(name, pages); for each page initPage, the
-/// drawing operations, writePage; then finishFile. One writer serves one file.
+/// drawing operations, writePage; then finishFile. One writer serves one file. writeFile runs
+/// these steps and tells every failure with its reason (the way the program's writers use it).
 ///
 /// The file is written beside its target and renamed over it by finishFile, so an existing file
 /// of that name stays whole until the new one is complete. Any failure of the file side writes
@@ -120,31 +121,21 @@ public:
     /// or less announces 5. False after a failure, with nothing left on disk; also for more than
     /// about a thousand million pages, whose object numbers would not be ints.
     bool startFile(const String& name, int pages);
-    /// Why the file failed, in the file side's own words (a symbolic link that leads to no file,
-    /// a name that cannot be written, a full disk), followed by what the target holds now ("The
-    /// previous file is unchanged."): the first failure since startFile, which the later steps'
-    /// failures follow; empty while none failed.
-    const std::string& failure() const { return failure_; }
-    /// Runs `steps` (the pages and finishFile) and lets a failure of the file side out as an
-    /// IOError in the file side's own words, so that what the user is told of it ends with the
-    /// reason, not with the step that met it ("SA finishFile"); other failures pass unchanged.
+    /// The whole file: startFile, then `steps` (the pages and finishFile). Every failure of the
+    /// file side, at the start or in a later step, reaches the caller as an IOError in the file
+    /// side's own words (a symbolic link that leads to no file, a name that cannot be written, a
+    /// full disk) followed by what the target holds now ("The previous file is unchanged."), not
+    /// as the step that met it ("SA finishFile"); other failures pass unchanged.
     template <class Steps>
-    void tellingWhy(Steps&& steps) {
+    void writeFile(const String& name, int pages, Steps&& steps) {
+        if (!startFile(name, pages))
+            throw vexomir::IOError(failure_.empty() ? name.toUtf8() + ": the PDF file cannot be created" : failure_);
         try {
             steps();
         } catch (const vexomir::RuntimeError&) {
             if (failure_.empty()) throw;
             throw vexomir::IOError(failure_);
         }
-    }
-    /// The whole file: startFile, then `steps` through tellingWhy. A file that cannot be started
-    /// fails as an IOError in the file side's own words too, so every failure reaches the caller
-    /// with its reason and none passes unseen.
-    template <class Steps>
-    void writeFile(const String& name, int pages, Steps&& steps) {
-        if (!startFile(name, pages))
-            throw vexomir::IOError(failure_.empty() ? name.toUtf8() + ": the PDF file cannot be created" : failure_);
-        tellingWhy(std::forward<Steps>(steps));
     }
     /// Begins a page: its content starts with the graphics state and the scale.
     void initPage();
@@ -279,7 +270,7 @@ private:
     int streamobj_ = 0;
     int64_t offsetxref1_ = 0;
     String filename_;
-    std::string failure_;
+    std::string failure_;  // the first failure since startFile, with what the target holds now
     vexomir::WriteTarget target_;  // what startFile met at the name
     bool existed_ = false;
 

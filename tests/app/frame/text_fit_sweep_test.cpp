@@ -25,6 +25,7 @@
 #include "app/frame/main_menu_layout.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/tools/PV_image_viewer.h"
+#include "platform/window/file_dialog.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/text_fit.h"
 #include "toolkit/core/AC_frame.h"
@@ -239,6 +240,17 @@ protected:
         boxes.onShow([&](Dialog& d) { look(step + " box \"" + d.getTitle().toUtf8() + "\"", rootOf(&d), &d); });
         boxes.expect("Product Information", "OK");
         rz->runCommand(MenuCommand::About);
+        // The image viewer's word of a PDF it could not write: a link there leads to no file.
+        if (Ref<PV> pv = PV::lastInstance().lock()) {
+            std::filesystem::path pdf = dir / "PDF", link = pdf / "lost-picture.pdf";
+            std::filesystem::create_directories(pdf);
+            std::error_code gone;
+            std::filesystem::remove(link, gone);
+            std::filesystem::create_symlink(pdf / "nowhere" / "x.pdf", link);
+            FileDialog::scriptNextAnswer(String(pdf.string() + "/"), String("lost-picture.pdf"));
+            boxes.expect("Write Image as PDF File", "OK");
+            pv->writePDF();
+        }
         // A confirmation: Window > Close of the first window it lists, answered No.
         auto close = rz->windowDDList(u'C');
         ASSERT_FALSE(close.empty());
@@ -277,6 +289,7 @@ TEST_P(TextFitSweepAtStep, EveryWindowShowsItsTextsWhole) {
     for (const char* what : {"main frame, tab Persons / 10. Medical", "main frame, tab Reports", "box \"Stirpola Suite",
                              "PT \"Stirpola Window", "RA \"Stirpola User Memo Files\"", "R9 ", "PE ",
                              "box \"Confirm Window Close", "box \"\"", "PV ", "PO \"Loading File\"",
+                             "box \"Write Image as PDF File",
                              "RA \"Stirpola System Messages"}) {
         bool seen = std::any_of(looked.begin(), looked.end(),
                                 [&](const std::string& l) { return l.find(what) != std::string::npos; });
