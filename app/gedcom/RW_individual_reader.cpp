@@ -289,6 +289,16 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     return joined;
 }
 
+/// This program's own export writes the person's appellation as a NICK value in double quotes
+/// (its nicknames never end in one): in such a file that value is the appellation, one text, and
+/// no nickname is made of its words. Another program's NICK line is read as nicknames.
+bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start) {
+    int n = line.length();
+    if (!rw.ownFile() || start < 0 || n - start < 2 || line[start] != u'"' || line[n - 1] != u'"') return false;
+    rw.setUser(person, rec::person::user::APPELLATION, CharArray::of(line.data() + start + 1, n - start - 2));
+    return true;
+}
+
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
@@ -309,9 +319,9 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.names().extractNSFX(l2, p, &person);
         else if (t == tc("SPFX"))
             rw.names().extractSPFX(l2, p, &person);
-        else if (t == tc("NICK"))
-            rw.names().extractNICK(l2, p, &person);
-        else if (t == tc("SOUR"))
+        else if (t == tc("NICK")) {
+            if (!ownAppellation(rw, person, l2, p)) rw.names().extractNICK(l2, p, &person);
+        } else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
             int from = noteHolder.notes->size();

@@ -188,7 +188,14 @@ private:
     bool titledByDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
-    bool writeMediaBlock(PA& f);
+    bool writeMediaBlock(PA& f, int level = 1);
+    /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
+    /// file, then w's notes below the block).
+    void writePictureBlock(PA& w, int level);
+    /// The person or couple that citation q alone belongs to and lists, or null.
+    PA* pictureOwner(PA& q);
+    /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
+    bool pictureEvidence(PA& w, PA& q);
     /// True for a global evidence written inside the SOUR records that hold it as their evidence
     /// (see the definition), not as a record of its own.
     bool embeddedMedia(PA& w);

@@ -193,7 +193,12 @@ void RX::writeSourceDetail(PA& v, int level) {
     // nothing to point at, and the citation is left out.
     // Media written inside other sources' records have no record to point at either.
     PA* global = rec(v.fwdiid, GLOBALEVIDENCE);
-    if (!global || embeddedMedia(*global)) return;
+    if (!global) return;
+    if (embeddedMedia(*global)) {
+        // A picture of a person, couple or event: its OBJE block, as the file gave it.
+        if (pictureOwner(v)) writePictureBlock(*global, level);
+        return;
+    }
     flushPending();
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);

@@ -105,6 +105,11 @@ public:
     void setPF(GedcomFileWindow* pf);
     /// True once a TRLR record was dispatched since the last setFile.
     bool wasTRLRFound() const { return trlrflag; }
+    /// True once the header named this program as the file's source (HEAD.SOUR.NAME): its own
+    /// export, whose appellation and date narratives the readers take back from the lines that
+    /// carry them.
+    bool ownFile() const { return ownfile; }
+    void setOwnFile(bool own) { ownfile = own; }
     /// Reads one record (line 0 at level 0); an empty list is ignored. The lines' tags are
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
@@ -402,6 +407,7 @@ private:
     std::vector<Ref<BP>> mvlist;
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
     bool trlrflag = false;
+    bool ownfile = false;
     RecordCounts counts_;
     /// The comparer of sort().
     BH sortbh{1, 1};
