@@ -113,7 +113,22 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         }
         return;
     }
+    int before = holder->notes->size();
+    bool narrative = dateNarrativeNote(line, holder);
     if (vpos >= 0 && vpos < line.length()) SharedTexts::add(holder->editNotes(), line, vpos);
+    // The note a date narrative of the program's own export stands in goes back into the date
+    // (once its continuations are joined): what the note holds beyond one text stays a note.
+    struct TakeNarrative {
+        PA& holder;
+        int at;
+        bool on;
+        ~TakeNarrative() {
+            if (!on || holder.notes->size() != at + 1) return;
+            CharArray n = holder.notes->get(at);
+            if (RU::takeDateNarrative(std::u16string_view(n.data(), static_cast<size_t>(n.lengthOrZero())), holder))
+                holder.editNotes().remove(at);
+        }
+    } take{*holder, before, narrative};
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, L, sl, t)) {
@@ -143,6 +158,14 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
                 reportWithLine(sl, holder);
         }
     }
+}
+
+bool GedcomLoad::dateNarrativeNote(const CharArray& line, const PA* holder) const {
+    if (!ownfile || !holder || holder != datedHolder) return false;
+    int vpos = cur.aftertagpos, n = line.lengthOrZero();
+    if (vpos < 0 || vpos >= n) return false;
+    size_t at = 0;
+    return RU::dateNarrativeSlot(std::u16string_view(line.data() + vpos, static_cast<size_t>(n - vpos)), at) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,9 +382,10 @@ void Citation::dataLines(PA& pe) {
     CharArray l2;
     LineTag t2;
     while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
-        if (t2.is(tc("DATE")))
+        if (t2.is(tc("DATE"))) {
             rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 1);
-        else if (t2.is(tc("_DATE2")))
+            rw.dated(&pe);
+        } else if (t2.is(tc("_DATE2")))
             rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 2);
         else if (t2.is(tc("TEXT")))
             dataText(pe, l2);

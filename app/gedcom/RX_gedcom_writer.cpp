@@ -563,6 +563,7 @@ const char* qualifierWord(int q) {
 CharArray RX::reformatDate(PA* record, PA* fallback) {
     BJ& v = bzdate_;
     v.reset();
+    dateRest_.clear();
     PA* src = nullptr;
     if (record && isSet(*record->sdp))
         src = record;
@@ -578,132 +579,123 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     CharArray E1 = getGEDDateFromISODate(E.date1);
     CharArray EN = E.narrative1.isNull() ? CharArray(0) : E.narrative1;
 
-    // A narrative is written as a date phrase in brackets, which the import takes off again; one
-    // that begins with a bracket but is no phrase of its own ("(a) b") is read back as it stands.
-    // Brackets that do not pair up cannot come back whole: no second closing one is added.
-    bool bare = false;  // narratives as they stand, without the brackets of a date phrase
-    auto paren = [&](const CharArray& t) {
-        if (v.length() > 0) v.append(u' ');
-        if (bare || (t[0] == u'(' && !RU::isDatePhrase(t))) {
-            v.append(t);
-            return;
-        }
-        int depth = 0, lowest = 0;
-        for (int i = 0; i < len(t); ++i) {
-            if (t[i] == u'(') ++depth;
-            if (t[i] == u')') lowest = std::min(lowest, --depth);
-        }
-        v.append(u'(').append(t);
-        if (depth == 0 && lowest == 0) v.append(u')');
-    };
-    auto plain = [&](const CharArray& t) {
-        if (v.length() > 0) v.append(u' ');
-        v.append(t);
-    };
-    auto enclose = [&](const CharArray& t) {
-        if (bare) return plain(t);
-        if (v.length() == 0) {
-            v.append(u'(');
-        } else if (v.charAt(0) != u'(') {
-            CharArray old = v.getChars();
-            v.reset();
-            v.append(u'(').append(old);
-        }
-        v.append(u' ').append(t);
-        bool has = false;
-        for (int i = 0; i < v.length(); ++i)
-            if (v.charAt(i) == u')') has = true;
-        if (!has) v.append(u')');
-    };
+    if (N1.length() > 0 || N2.length() > 0 || EN.length() > 0) return narrativeDate(S, E);
 
     // A pair of bounds given latest first is the same range as the other way round.
     if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
         v.append("BET ").append(D2).append(" AND ").append(D1);
         return v.getChars();
     }
-
-    auto build = [&] {
-        v.reset();
-        // First part. A qualifier word without a date to qualify is left out.
-        bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
-        if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
-        if (N1.length() > 0) {
-            if (q1 == RB::NAR)
-                paren(N1);
-            else
-                plain(N1);
-        }
-        bool sSecond = D2.length() > 0 || N2.length() > 0;
-        bool eFirst = E1.length() > 0 || EN.length() > 0;
-        auto rangeAnd = [&] {
-            if (q2 == RB::BEF) {
-                if (D2.length() > 0) {
-                    if (v.length() == 0)
-                        v.append("BEF ").append(D2);
-                    else if (D1.length() == 0 && q1 == RB::AFT)
-                        v.append(" BEF ").append(D2);
-                    else
-                        v.append(" AND ").append(D2);
-                }
-                if (N2.length() > 0) v.append(u' ').append(N2);
-            } else if (q2 == RB::NAR && N2.length() > 0) {
-                enclose(N2);
-            }
-        };
-        auto rangeTo = [&] {
-            if (eq == RB::TO) {
-                if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
-                if (EN.length() > 0) v.append(u' ').append(EN);
-            } else if (eq == RB::NAR && EN.length() > 0) {
-                enclose(EN);
-            }
-        };
-        if (q1 == RB::AFT && sSecond) {
-            rangeAnd();
-        } else if (q1 == RB::FRM && eFirst) {
-            rangeTo();
-        } else if (q1 == RB::NAR && sSecond) {
-            rangeAnd();
-        } else if (q1 == RB::NAR && eFirst) {
-            rangeTo();
-        } else if (N2.length() > 0) {
-            if (q2 == RB::NAR)
-                paren(N2);
-            else
-                plain(N2);
-        }
-        return v.getChars();
+    // First part. A qualifier word without a date to qualify is left out.
+    bool bet = q1 == RB::AFT && q2 == RB::BEF && D2.length() > 0;
+    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+    bool sSecond = D2.length() > 0, eFirst = E1.length() > 0;
+    auto rangeAnd = [&] {
+        if (q2 != RB::BEF || D2.length() == 0) return;
+        v.append(v.length() == 0 ? "BEF " : " AND ").append(D2);
     };
-    CharArray value = build();
-    // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",
-    // "FROM 877 TO 1900": years the import does not read) do not come back from the bracketed
-    // form, which the import reads as one narrative: their own words, which are what the file
-    // said, do.
-    if ((q1 == RB::NAR || q2 == RB::NAR || eq == RB::NAR) && !readsBack(value, S, E)) {
-        bare = true;
-        CharArray words = build();
-        if (readsBack(words, S, E)) return words;
-    }
-    return value;
+    auto rangeTo = [&] {
+        if (eq == RB::TO && E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+    };
+    if ((q1 == RB::AFT || q1 == RB::NAR) && sSecond)
+        rangeAnd();
+    else if ((q1 == RB::FRM || q1 == RB::NAR) && eFirst)
+        rangeTo();
+    return v.getChars();
 }
 
-bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
-    CharArray copy = CharArray::of(value.data(), len(value));
-    const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
-    if (!s) return false;
-    auto same = [](const CharArray& a, const CharArray& b) {
-        if (len(a) != len(b)) return false;
-        for (int i = 0; i < len(a); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
+// A date with a narrative, within the GEDCOM 5.5 date grammar. The value holds the dates; a
+// narrative goes in the value where the grammar has room for it (a narrative alone as a date
+// phrase "(text)", an interpreted date as "INT date (text)"), any other in dateRest_, which the
+// date writers put on a NOTE line beside the DATE line that the program's own import takes back
+// into the date (a reader of GEDCOM 5.5 keeps it as a note of the event).
+CharArray RX::narrativeDate(const RB& S, const RB& E) {
+    BJ& v = bzdate_;
+    v.reset();
+    int q1 = S.date1type, q2 = S.date2type, eq = E.date1type;
+    CharArray D1 = getGEDDateFromISODate(S.date1), D2 = getGEDDateFromISODate(S.date2);
+    CharArray E1 = getGEDDateFromISODate(E.date1);
+    auto text = [](const CharArray& t) { return t.isNull() ? CharArray(0) : t; };
+    CharArray N1 = text(S.narrative1), N2 = text(S.narrative2), EN = text(E.narrative1);
+    auto rest = [&](int slot, const CharArray& t) {
+        if (len(t) > 0) dateRest_.push_back({slot, t});
     };
-    auto slot = [&](int k, int type, const CharArray& date, const CharArray& narrative) {
-        const RU::Slot& r = s[k];
-        return (r.written ? r.type : 0) == type && same(r.written ? r.date : CharArray(0), date) &&
-               same(r.written ? r.narrative : CharArray(0), narrative);
+    // A date the value cannot hold beside another goes with its narrative, as text.
+    auto restWithDate = [&](int slot, const CharArray& date, const CharArray& t) {
+        if (len(date) == 0) return rest(slot, t);
+        BJ b(len(date) + len(t) + 1);
+        b.append(date);
+        if (len(t) > 0) b.append(u' ').append(t);
+        rest(slot, b.getChars());
     };
-    return slot(RU::DATE1, S.date1type, S.date1, S.narrative1) && slot(RU::DATE12, S.date2type, S.date2, S.narrative2) &&
-           slot(RU::DATE2, E.date1type, E.date1, E.narrative1) && slot(RU::DATE22, E.date2type, E.date2, E.narrative2);
+    // "(text)" as the import reads it back: the brackets are the phrase's marks alone. A text
+    // whose own brackets do not pair up is written without them, and whole beside the value.
+    auto phrase = [&](const CharArray& t) {
+        BJ b(len(t) + 2);
+        b.append(u'(').append(t).append(u')');
+        CharArray whole = b.getChars();
+        if (RU::isDatePhrase(whole)) {
+            v.append(whole);
+            return;
+        }
+        v.append(u'(');
+        for (int i = 0; i < len(t); ++i)
+            if (t[i] != u'(' && t[i] != u')') v.append(t[i]);
+        v.append(u')');
+        rest(RU::DATE1, t);
+    };
+    if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
+        // A pair of bounds given latest first: the same range as the other way round.
+        v.append("BET ").append(D2).append(" AND ").append(D1);
+        rest(RU::DATE1, N2);
+        rest(RU::DATE12, N1);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (q1 == RB::AFT && q2 == RB::BEF && D1.length() > 0 && D2.length() > 0) {
+        v.append("BET ").append(D1).append(" AND ").append(D2);
+        rest(RU::DATE1, N1);
+        rest(RU::DATE12, N2);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (q1 == RB::FRM && eq == RB::TO && D1.length() > 0 && E1.length() > 0) {
+        v.append("FROM ").append(D1).append(" TO ").append(E1);
+        rest(RU::DATE1, N1);
+        rest(RU::DATE12, N2);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (D1.length() > 0) {
+        bool interpreted = q1 == RB::INT || q1 == RB::SIM || q1 == RB::NAR;
+        if (interpreted && N1.length() > 0) {
+            v.append("INT ").append(D1).append(u' ');
+            phrase(N1);
+        } else {
+            v.append(q1 == RB::AFT && q2 == RB::BEF ? "AFT " : qualifierWord(q1)).append(D1);
+            rest(RU::DATE1, N1);
+        }
+    } else if (N1.length() > 0) {
+        phrase(N1);
+    }
+    // The second date of the start (the upper bound of a range) and the end date (of a period):
+    // in the value when nothing stands there yet (the import then reads it as the first date),
+    // else beside it.
+    bool second = q2 == RB::BEF && D2.length() > 0;
+    if (second && v.length() == 0) {
+        v.append("BEF ").append(D2);
+        rest(RU::DATE1, N2);
+    } else {
+        restWithDate(RU::DATE12, second ? D2 : CharArray(0), N2);
+    }
+    bool to = eq == RB::TO && E1.length() > 0;
+    if (to && v.length() == 0) {
+        v.append("TO ").append(E1);
+        rest(RU::DATE1, EN);
+    } else {
+        restWithDate(RU::DATE2, to ? E1 : CharArray(0), EN);
+    }
+    return v.getChars();
 }
 
 CharArray RX::getDDMMMYYYY() {

@@ -96,10 +96,15 @@ public:
     // ---- dates (open for tests) ----
     /// The GEDCOM date value of the record's start (and end) date, or of the fallback record's
     /// when the record's own start date is not set. Empty when there is nothing to write.
+    /// A narrative that the value cannot hold leaves it out and stands in dateRest() (each with
+    /// the date slot it belongs to, RU::DATE1 .. RU::DATE22), until the next call.
     CharArray reformatDate(PA* record, PA* fallback);
+    struct DateRest {
+        int slot;
+        CharArray text;
+    };
+    const std::vector<DateRest>& dateRest() const { return dateRest_; }
     static bool isSet(const RB& date);
-    /// Whether the import reads the date value back as the start date S and end date E.
-    bool readsBack(const CharArray& value, const RB& S, const RB& E);
     /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
     /// with a valid month.
     static CharArray getGEDDateFromISODate(const CharArray& date);
@@ -251,8 +256,12 @@ private:
     void writeEventType(PA& e, PA* global, const char* tag);
 
     // substructures
-    void writeEventDate(PA& e, int level);
+    /// The DATE line at `level`, then a NOTE line at `noteLevel` for each narrative the value
+    /// left out (RU::dateNarrativeNote).
+    void writeDateLine(const CharArray& value, int level, int noteLevel);
+    void writeEventDate(PA& e, int level, int noteLevel = -1);
     void writeAttributeDate(PA& r, int level);
+    CharArray narrativeDate(const RB& S, const RB& E);
     void writeEventDetail(PA& e, int level);
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);
@@ -295,7 +304,7 @@ private:
     BZ wbz_{1024};
     BZ wbz2_{1024};
     BJ bzdate_{1024};
-    RU dates_;  ///< the import's date parser, to try a value with narratives on
+    std::vector<DateRest> dateRest_;
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};

@@ -110,6 +110,12 @@ public:
     /// carry them.
     bool ownFile() const { return ownfile; }
     void setOwnFile(bool own) { ownfile = own; }
+    /// The record whose dates the last DATE line of an event, attribute or citation set: a NOTE
+    /// line of its own right below it may carry a narrative of those dates (own file only).
+    void dated(PA* record) { datedHolder = record; }
+    /// True when the NOTE line (value at the cursor's position) under holder carries a date
+    /// narrative that readNoteStruc takes into holder's dates.
+    bool dateNarrativeNote(const CharArray& line, const PA* holder) const;
     /// Reads one record (line 0 at level 0); an empty list is ignored. The lines' tags are
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
@@ -408,6 +414,7 @@ private:
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
     bool trlrflag = false;
     bool ownfile = false;
+    PA* datedHolder = nullptr;
     RecordCounts counts_;
     /// The comparer of sort().
     BH sortbh{1, 1};
