@@ -594,7 +594,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
     int L = cur.currlevel + 1;
     cur.getId3(line, tagt);
     Ref<PA> pe, ge;
-    if (tagt[0] > 0) {
+    // The program's own export writes each picture of an evidence as a block of its own, all but
+    // the last without a TITL line: such a block's evidence goes on in the next block of the
+    // same record.
+    int continued = continuedPicture.owner == owner->iid ? continuedPicture.evidence : 0;
+    continuedPicture = {};
+    if (tagt[0] == 0 && continued > 0 && (ge = store()->get(continued)) && ge->type == GLOBALEVIDENCE) {
+        // The evidence and its citation are the block before's.
+    } else if (tagt[0] > 0) {
         ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
@@ -608,14 +615,17 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         store()->stamp(*pe);
         store()->stamp(*ge);
     }
-    owner->editEvidid().add(pe->iid);
-    pe->editRefby().merge(owner->iid);
-    pe->fwdiid = ge->iid;
-    ge->editRefby().add(pe->iid);
-    linked(*owner, *pe);
-    linked(*pe, *ge);
+    if (pe) {
+        owner->editEvidid().add(pe->iid);
+        pe->editRefby().merge(owner->iid);
+        pe->fwdiid = ge->iid;
+        ge->editRefby().add(pe->iid);
+        linked(*owner, *pe);
+        linked(*pe, *ge);
+    }
     if (tagt[0] == 0) {
         CharArray form, title;
+        bool titled = false;
         Ref<PA> file;
         CharArray sl;
         LineTag t;
@@ -624,6 +634,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (t.is(tc("FORM"))) {
                 if (hv) form = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("TITL"))) {
+                titled = true;
                 if (hv) {
                     title = copyField(sl, cur.aftertagpos);
                     setUser(*ge, VU::DESCRIPTION, title);
@@ -667,6 +678,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }
+        if (ownfile && file && !titled) continuedPicture = {owner->iid, ge->iid};
     }
     listSource(*ge);
 }

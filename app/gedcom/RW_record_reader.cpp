@@ -312,6 +312,7 @@ constexpr RecordKind kRecordKinds[] = {
 void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
     datedHolder = nullptr;
+    continuedPicture = {};
     cur.curr = 1;
     cur.currlevel = 0;
     cur.aftertagpos = -1;

@@ -193,7 +193,7 @@ private:
     bool titledByDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
-    bool writeMediaBlock(PA& f, int level = 1);
+    bool writeMediaBlock(PA& f, int level = 1, bool titled = true);
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
     /// file, then w's notes below the block).
     void writePictureBlock(PA& w, int level);
@@ -201,6 +201,9 @@ private:
     PA* pictureOwner(PA& q);
     /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
     bool pictureEvidence(PA& w, PA& q);
+    /// True when w's pictures come back as w's from writePictureBlock's blocks: each has a name,
+    /// the last has w's description, those before it a description the import gives them again.
+    bool picturesChain(PA& w);
     /// True for a global evidence written inside the SOUR records that hold it as their evidence
     /// (see the definition), not as a record of its own.
     bool embeddedMedia(PA& w);

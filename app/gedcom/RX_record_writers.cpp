@@ -1192,6 +1192,10 @@ void RX::writeGEDSource(PA& v) {
         PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
         PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
         if (!w || w == &v || !embeddedMedia(*w)) continue;
+        if (picturesChain(*w)) {
+            writePictureBlock(*w, 1);
+            continue;
+        }
         bool any = false;
         if (auto files = w->idsIn(VS::FILES))
             for (int k = 0; k < files->size(); ++k)
@@ -1206,7 +1210,7 @@ void RX::writeGEDSource(PA& v) {
 }
 
 // One computer file of a source as a multimedia link: false for a file without a name.
-bool RX::writeMediaBlock(PA& f, int level) {
+bool RX::writeMediaBlock(PA& f, int level, bool titled) {
     CharArray original = line(f, YU::ORIGINAL_NAME);
     // A file named by a GEDCOM multimedia link that brought no picture has only the name the
     // file gave it, which FILE carries then.
@@ -1229,7 +1233,7 @@ bool RX::writeMediaBlock(PA& f, int level) {
         num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
     else
         num(level + 1).lit(" FORM ").val(PA::getFileType(f.type2)).writeLine();
-    num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
+    if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();
     if (len(original) > 0 && !originalOnly) {
         num(level + 1).lit(" NOTE Original File Name:").writeLine();
@@ -1250,9 +1254,9 @@ bool RX::writeMediaBlock(PA& f, int level) {
 // or the event) is written back as that block,
 // in place of the citation, and has no SOUR record either: as a SOUR record holding the block it
 // came back as two evidence records, the picture hanging on a second one below the first. Only an
-// evidence that one citation alone links to one person, couple or event, that holds one picture with the
-// evidence's own description (the block's TITL gives both) and that has no identity of another
-// file, is so written; the citation must say nothing of its own (no page, date, quality, notes).
+// evidence that one citation alone links to one person, couple or event, whose pictures all have
+// names, the last with the evidence's own description (the block's TITL gives both), and that has
+// no identity of another file, is so written; the citation must say nothing of its own (no page, date, quality, notes).
 bool RX::embeddedMedia(PA& w) {
     if (w.type != GLOBALEVIDENCE) return false;
     size_t id = static_cast<size_t>(w.iid);
@@ -1299,15 +1303,22 @@ bool RX::embeddedMedia(PA& w) {
     return yes;
 }
 
+// One block a picture (a GEDCOM 5.5 multimedia link holds one file): all but the last without a
+// TITL line, which tells the program's own import that the next block adds its picture to the
+// same evidence; the last block's TITL is the evidence's description, and its notes follow it.
 void RX::writePictureBlock(PA& w, int level) {
     flushPending();
-    if (auto files = w.idsIn(VS::FILES))
-        for (int i = 0; i < files->size(); ++i)
-            if (PA* f = rec(files->get(i))) {
-                if (writeMediaBlock(*f, level)) writeNotes(&w, level + 1);
-                return;
-            }
+    auto files = w.idsIn(VS::FILES);
+    if (!files) return;
+    int last = -1;
+    for (int i = 0; i < files->size(); ++i)
+        if (rec(files->get(i))) last = i;
+    for (int i = 0; i <= last; ++i)
+        if (PA* f = rec(files->get(i)); f && writeMediaBlock(*f, level, i == last) && i == last)
+            writeNotes(&w, level + 1);
 }
+
+
 
 // The person, couple or event that the citation q alone belongs to, and that lists it among its
 // evidence; null for any other citation. An event's citations are written under each line of it,
@@ -1331,17 +1342,36 @@ bool RX::pictureEvidence(PA& w, PA& q) {
         (q.gconfi >= 1 && q.gconfi <= 4) || q.notes->size() > 0 || q.noteid->size() > 0 ||
         size(q.linesIn(rec::privateevidence::slot::RELEVANCE)) > 0 || q.evidid->size() > 0)
         return false;
-    PA* picture = nullptr;
+    return picturesChain(w);
+}
+
+bool RX::picturesChain(PA& w) {
+    // The last picture's TITL gives the evidence its description (the import gives a block's title
+    // to the evidence and the block's file); the pictures before it have blocks without one, whose
+    // files the import names from their file names: their descriptions must be none, or the last
+    // part of the name that FILE carries (a file that the media step does not rename). A file
+    // without a name writes no block.
+    auto descriptionFromName = [](const PA& f) {
+        CharArray d = line(f, YU::DESCRIPTION);
+        if (len(d) == 0) return true;
+        if (len(line(f, YU::FILE_NAME)) > 0) return false;
+        CharArray name = line(f, YU::ORIGINAL_NAME);
+        int sep = -1;
+        for (int k = 0; k < len(name); ++k)
+            if (name[k] == u'/' || name[k] == u'\\') sep = k;
+        return sep >= 0 && gedtext::equals(d, name.copyOfRange(sep + 1, name.length()));
+    };
+    PA* last = nullptr;
     if (auto files = w.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)
             if (PA* f = rec(files->get(i))) {
-                if (picture) return false;
-                picture = f;
+                if (len(line(*f, YU::FILE_NAME)) == 0 && len(line(*f, YU::ORIGINAL_NAME)) == 0) return false;
+                if (last && !descriptionFromName(*last)) return false;
+                last = f;
             }
-    if (!picture || (len(line(*picture, YU::FILE_NAME)) == 0 && len(line(*picture, YU::ORIGINAL_NAME)) == 0))
-        return false;
+    if (!last) return false;
     CharArray description = line(w, VU::DESCRIPTION);
-    return len(description) == 0 || gedtext::equals(description, line(*picture, YU::DESCRIPTION));
+    return len(description) == 0 || gedtext::equals(description, line(*last, YU::DESCRIPTION));
 }
 
 }  // namespace stirpola

@@ -415,6 +415,11 @@ private:
     bool trlrflag = false;
     bool ownfile = false;
     PA* datedHolder = nullptr;
+    /// The evidence of an inline OBJE block of the program's own file that had no TITL line, and
+    /// the record it stands under: the next block of that record adds its picture to it.
+    struct ContinuedPicture {
+        int owner = 0, evidence = 0;
+    } continuedPicture;
     RecordCounts counts_;
     /// The comparer of sort().
     BH sortbh{1, 1};
