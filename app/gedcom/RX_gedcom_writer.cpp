@@ -617,6 +617,18 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
     CharArray E1 = getGEDDateFromISODate(E.date1);
     auto text = [](const CharArray& t) { return t.isNull() ? CharArray(0) : t; };
     CharArray N1 = text(S.narrative1), N2 = text(S.narrative2), EN = text(E.narrative1);
+    // Narratives alone that stand for the parts of a range or period a file gave ("BET 810 AND
+    // 900": years of three digits, which the import does not read): their own words, when they
+    // are a GEDCOM 5.5 date value that the import splits into the same narratives again.
+    if (D1.length() == 0 && D2.length() == 0 && E1.length() == 0 && N1.length() > 0 &&
+        (N2.length() > 0 || EN.length() > 0)) {
+        v.append(N1);
+        if (N2.length() > 0) v.append(u' ').append(N2);
+        if (EN.length() > 0) v.append(u' ').append(EN);
+        CharArray words = v.getChars();
+        if (isDateValue55(words) && readsBack(words, S, E)) return words;
+        v.reset();
+    }
     auto rest = [&](int slot, const CharArray& t) {
         if (len(t) > 0) dateRest_.push_back({slot, t});
     };
@@ -696,6 +708,80 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
         restWithDate(RU::DATE2, to ? E1 : CharArray(0), EN);
     }
     return v.getChars();
+}
+
+bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
+    CharArray copy = CharArray::of(value.data(), len(value));
+    const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
+    if (!s) return false;
+    auto same = [](const CharArray& a, const CharArray& b) {
+        if (len(a) != len(b)) return false;
+        for (int i = 0; i < len(a); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    };
+    auto slot = [&](int k, int type, const CharArray& date, const CharArray& narrative) {
+        const RU::Slot& r = s[k];
+        return (r.written ? r.type : 0) == type && same(r.written ? r.date : CharArray(0), date) &&
+               same(r.written ? r.narrative : CharArray(0), narrative);
+    };
+    return slot(RU::DATE1, S.date1type, S.date1, S.narrative1) && slot(RU::DATE12, S.date2type, S.date2, S.narrative2) &&
+           slot(RU::DATE2, E.date1type, E.date1, E.narrative1) && slot(RU::DATE22, E.date2type, E.date2, E.narrative2);
+}
+
+bool RX::isDateValue55(const CharArray& value) {
+    std::vector<std::u16string_view> w;
+    for (int i = 0, n = len(value); i < n;) {
+        if (value[i] == u' ') {
+            ++i;
+            continue;
+        }
+        int b = i;
+        while (i < n && value[i] != u' ') ++i;
+        w.emplace_back(value.data() + b, static_cast<size_t>(i - b));
+    }
+    size_t at = 0;
+    auto digits = [](std::u16string_view t, size_t lo, size_t hi) {
+        if (t.size() < lo || t.size() > hi) return false;
+        return std::all_of(t.begin(), t.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    };
+    auto month = [](std::u16string_view t) {
+        for (const char* m : MONTHS)
+            if (t.size() == 3 && t[0] == m[0] && t[1] == m[1] && t[2] == m[2]) return true;
+        return false;
+    };
+    // [day] [month] year, the year of three or four digits, perhaps a dual year or B.C.
+    auto date = [&] {
+        if (at + 2 < w.size() && digits(w[at], 1, 2) && month(w[at + 1])) at += 2;
+        else if (at + 1 < w.size() && month(w[at])) at += 1;
+        if (at >= w.size()) return false;
+        std::u16string_view y = w[at];
+        size_t slash = y.find(u'/');
+        if (!digits(y.substr(0, slash), 3, 4) || (slash != y.npos && !digits(y.substr(slash + 1), 2, 2))) return false;
+        ++at;
+        if (at < w.size() && w[at] == u"B.C.") ++at;
+        return true;
+    };
+    if (w.empty()) return false;
+    std::u16string_view first = w[0];
+    if (first == u"BET") {
+        ++at;
+        if (!date() || at >= w.size() || w[at] != u"AND") return false;
+        ++at;
+        if (!date()) return false;
+    } else if (first == u"FROM") {
+        ++at;
+        if (!date()) return false;
+        if (at < w.size() && w[at] == u"TO") {
+            ++at;
+            if (!date()) return false;
+        }
+    } else {
+        if (first == u"ABT" || first == u"CAL" || first == u"EST" || first == u"BEF" || first == u"AFT" || first == u"TO")
+            ++at;
+        if (!date()) return false;
+    }
+    return at == w.size();
 }
 
 CharArray RX::getDDMMMYYYY() {

@@ -105,6 +105,11 @@ public:
     };
     const std::vector<DateRest>& dateRest() const { return dateRest_; }
     static bool isSet(const RB& date);
+    /// Whether the import reads the date value back as the start date S and end date E.
+    bool readsBack(const CharArray& value, const RB& S, const RB& E);
+    /// True for a GEDCOM 5.5 date value of dates alone (no phrase): a date, ABT/CAL/EST, BEF/AFT
+    /// or TO and a date, BET date AND date, FROM date [TO date].
+    static bool isDateValue55(const CharArray& value);
     /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
     /// with a valid month.
     static CharArray getGEDDateFromISODate(const CharArray& date);
@@ -308,6 +313,7 @@ private:
     BZ wbz2_{1024};
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
+    RU dates_;  ///< the import's date parser, to try a value of narratives on
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};
