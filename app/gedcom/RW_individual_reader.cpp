@@ -289,13 +289,19 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     return joined;
 }
 
-/// This program's own export writes the person's appellation as a NICK value in double quotes
-/// (its nicknames never end in one): in such a file that value is the appellation, one text, and
-/// no nickname is made of its words. Another program's NICK line is read as nicknames.
+/// This program's own export ends its NICK value with the person's appellation in double quotes,
+/// after the nicknames (which hold no double quote at either end): in such a file the text from
+/// the first double quote to the last character is the appellation, one text, no nickname made
+/// of its words, and the words before it are nicknames. Another program's NICK line is read as
+/// nicknames.
 bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start) {
     int n = line.length();
-    if (!rw.ownFile() || start < 0 || n - start < 2 || line[start] != u'"' || line[n - 1] != u'"') return false;
-    rw.setUser(person, rec::person::user::APPELLATION, CharArray::of(line.data() + start + 1, n - start - 2));
+    if (!rw.ownFile() || start < 0 || n - start < 2 || line[n - 1] != u'"') return false;
+    int open = start;
+    while (open < n && line[open] != u'"') ++open;
+    if (open >= n - 1) return false;
+    rw.setUser(person, rec::person::user::APPELLATION, CharArray::of(line.data() + open + 1, n - open - 2));
+    if (open > start) rw.names().extractNICK(CharArray::of(line.data(), open), start, &person);
     return true;
 }
 

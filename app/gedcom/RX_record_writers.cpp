@@ -183,10 +183,12 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
 }
 
 /// True for a nickname that a NICK line gives back as stored: one word without the characters the
-/// import blanks there (",()"), enclosing quotes or a final full stop.
+/// import blanks there (",()"), a double quote at either end (which would also run into the
+/// appellation the line may end with) or a final full stop.
 bool nicknameFitsNickLine(const PA& g, const CharArray& stored) {
     U16 t = u16(stored);
-    if (g.type2 != code::forenametype::NICKNAME || t.empty() || t.back() == u'"' || holds(t, u",()", true) ||
+    if (g.type2 != code::forenametype::NICKNAME || t.empty() || t.back() == u'"' || t.front() == u'"' ||
+        holds(t, u",()", true) ||
         QY::isUnknown(t))
         return false;
     bool knownAs, group2;
@@ -342,11 +344,16 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameLine(p, plan, surnames, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
-    // The nicknames' NICK line, then the person's appellation on a NICK line of its own, in double
-    // quotes: the import of this program's own file reads a NICK value in quotes as the
-    // appellation, one text (it would make one nickname of each word of it otherwise).
-    if (!plan.nicknames.empty()) writeNamePieces("2 NICK ", plan.nicknames);
-    if (len(line(p, PU::APPELLATION)) > 0) lit("2 NICK \"").val(line(p, PU::APPELLATION)).lit("\"").writeLine();
+    // One NICK line at most: the nicknames, then the person's appellation in double quotes. The
+    // import of this program's own file reads the text from the first double quote on as the
+    // appellation, one text (it would make one nickname of each word of it otherwise), and the
+    // words before it as nicknames, which never hold a double quote at either end.
+    bool appellation = len(line(p, PU::APPELLATION)) > 0;
+    if (!plan.nicknames.empty()) writeNamePieces("2 NICK ", plan.nicknames, !appellation);
+    if (appellation) {
+        if (plan.nicknames.empty()) lit("2 NICK");
+        lit(" \"").val(line(p, PU::APPELLATION)).lit("\"").writeLine();
+    }
     writeNamePieces("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
     // Further NAME lines repeat the forenames, which the import does not make twice, so that other

@@ -351,9 +351,8 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     EXPECT_EQ(back.names(8, kinds), (std::vector<std::string>{"Louis 00", "Le 21", "Grand 21"}));
     text(*p, 1, "Sun King");
     l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 1, l.end()),
-              (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand", "2 NICK \"Sun King\""}))
-        << "the appellation follows on a NICK line of its own, in quotes";
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand \"Sun King\""}))
+        << "the appellation ends the one NICK line, in quotes";
     text(*p, 1, "");
 
     p->getObjIds(rec::person::slot::FORENAMES)->removeAll();

@@ -163,8 +163,18 @@ TEST(GedcomReadsBack, AppellationAsOneText) {
     p.user->set(rec::person::user::APPELLATION, String("Le Juste"));
     Lines first = exportStore(*made);
     Ref<PL> once = importText(joined(first));
+    EXPECT_EQ(linesOf(first, {"NICK"}), Lines{"2 NICK Grand \"Le Juste\""}) << "GEDCOM 5.5 has one NICK line a name";
     EXPECT_EQ(names(*once), "titles: | forenames: [Louis 00] [Grand 21] | appellation: Le Juste");
     EXPECT_EQ(comparable(exportStore(*once)), comparable(first));
+    // An appellation alone, and one with quotes of its own.
+    for (const char* a : {"Le Juste", "\"Bien-Aimé\" de France"}) {
+        Ref<PL> alone = importText(indi("1 NAME Louis /Capet/"));
+        PA& q = *all(*alone, PC::PERSON).at(0);
+        while (q.user->size() <= rec::person::user::APPELLATION) q.user->add(PA::zerochar());
+        q.user->set(rec::person::user::APPELLATION, String(a));
+        Ref<PL> back = importText(joined(exportStore(*alone)));
+        EXPECT_EQ(names(*back), std::string("titles: | forenames: [Louis 00] | appellation: ") + a);
+    }
 
     Ref<PL> other = importText(indi("1 NAME Louis /Capet/\n2 NICK \"Le Juste\""));
     EXPECT_EQ(names(*other), "titles: | forenames: [Louis 00] [\"Le 21] [Juste 21] | appellation: ")
