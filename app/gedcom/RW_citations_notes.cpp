@@ -670,7 +670,17 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
-            if (!form.isNull()) {
+            // The program's own export writes a file that has no format of its own with the name
+            // of its file type ("unset", "image" ...) for FORM: that gives the type back, no format.
+            int fileType = -1;
+            if (ownfile && !form.isNull()) {
+                String f = String::fromChars(form);
+                for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
+                    if (f.equals(PA::getFileType(i))) fileType = i;
+            }
+            if (fileType >= 0) {
+                file->type2 = static_cast<int8_t>(fileType);
+            } else if (!form.isNull()) {
                 form = upperCopy(form);
                 bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
                              gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");

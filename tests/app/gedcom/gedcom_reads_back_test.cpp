@@ -295,6 +295,7 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
         "0 @I2@ INDI\n1 NAME Anne /Autriche/\n1 SEX F\n1 OBJE\n2 TITL Anne d'Autriche\n2 FILE photos/Anne.jpg\n"
         "3 FORM jpg\n1 FAMS @F1@\n"
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 OBJE\n2 FILE photos/mariage.jpg\n2 TITL Le mariage\n"
+        "1 OBJE\n2 FORM gif\n2 FILE photos/plan.gif\n2 TITL Le plan\n"
         "0 TRLR\n";
     Ref<PL> first = importText(ged);
     PA& louis = *all(*first, PC::PERSON).at(0);
@@ -317,7 +318,9 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
                         for (int k = 0; k < files->size(); ++k)
                             if (Ref<PA> f = pl.get(files->get(k)))
                                 s += " " + userLine(*f, rec::computerfile::user::ORIGINAL_NAME) + " (" +
-                                     userLine(*f, rec::computerfile::user::DESCRIPTION) + ")";
+                                     userLine(*f, rec::computerfile::user::DESCRIPTION) + ", type " +
+                                     std::to_string(f->type2) + " " +
+                                     userLine(*f, rec::computerfile::user::OTHER_FILE_TYPE) + ")";
                     s += " } cited " + std::to_string(v->refby->size()) + " notes " + std::to_string(v->notes->size());
                     out.push_back(s);
                 }
@@ -326,7 +329,7 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
     EXPECT_EQ(all(*second, PC::GLOBALEVIDENCE).size(), all(*first, PC::GLOBALEVIDENCE).size());
     EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
     EXPECT_EQ(all(*second, PC::COMPUTERFILE).size(), all(*first, PC::COMPUTERFILE).size());
-    EXPECT_EQ(evidence(*first).size(), 4u);
+    EXPECT_EQ(evidence(*first).size(), 5u);
     EXPECT_EQ(evidence(*second), evidence(*first));
     EXPECT_EQ(userLine(*all(*second, PC::PERSON).at(0), rec::person::user::APPELLATION), "Le Juste");
     EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
@@ -336,8 +339,8 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
         if (l.find(" OBJE") == 1) ++blocks;
         if (l.find(" FILE ") == 1 && l[0] != '1') ++files;
     }
-    EXPECT_EQ(files, 5);
-    EXPECT_EQ(blocks, 5);
+    EXPECT_EQ(files, 6);
+    EXPECT_EQ(blocks, 6);
 }
 
 // bourbon.ged: its pictures' evidence records are as many after an export and an import as after
