@@ -369,6 +369,8 @@ const RU::Slot* RU::parseValue(int slot) {
     } else if (isWord(t0, u"INT") || (q = qualifier(t0)) != 0) {
         if (isWord(t0, u"INT")) q = INT;
         part(tokens_.data() + 1, ntok - 1, slot, q);
+        // "INT date (phrase)": the brackets mark the phrase.
+        if (q == INT && slots_[slot].type == INT) phrase(slot);
     } else {
         bool period = testFromTo();
         bool range = !period && testBetAnd();
@@ -409,6 +411,47 @@ bool RU::isDatePhrase(const CharArray& text) {
             return i == n - 1;
     }
     return false;
+}
+
+namespace {
+
+constexpr std::u16string_view kNarrativeNotes[] = {u"Date narrative: ", u"Second date narrative: ",
+                                                   u"End date narrative: "};
+constexpr int kNarrativeSlots[] = {RU::DATE1, RU::DATE12, RU::DATE2};
+
+}  // namespace
+
+CharArray RU::dateNarrativeNote(int slot, const CharArray& narrative) {
+    std::u16string t;
+    for (size_t i = 0; i < std::size(kNarrativeSlots); ++i)
+        if (kNarrativeSlots[i] == slot) t = kNarrativeNotes[i];
+    t.append(narrative.data(), static_cast<size_t>(narrative.lengthOrZero()));
+    return CharArray::of(t.data(), static_cast<int>(t.size()));
+}
+
+int RU::dateNarrativeSlot(std::u16string_view text, size_t& at) {
+    for (size_t i = 0; i < std::size(kNarrativeNotes); ++i)
+        if (text.size() > kNarrativeNotes[i].size() && text.substr(0, kNarrativeNotes[i].size()) == kNarrativeNotes[i]) {
+            at = kNarrativeNotes[i].size();
+            return kNarrativeSlots[i];
+        }
+    return 0;
+}
+
+bool RU::takeDateNarrative(std::u16string_view text, PA& record) {
+    size_t at = 0;
+    int slot = dateNarrativeSlot(text, at);
+    if (slot == 0) return false;
+    RB& d = slot == DATE2 ? record.editEdp() : record.editSdp();
+    CharArray n = CharArray::of(text.data() + at, static_cast<int>(text.size() - at));
+    if (slot == DATE12) {
+        if (d.date2type == 0) d.date2type = NAR;
+        d.narrative2 = n;
+    } else {
+        if (d.date1type == 0) d.date1type = NAR;
+        d.narrative1 = n;
+    }
+    return true;
 }
 
 CharArray RU::parseChanDate(const CharArray& text, int start) {

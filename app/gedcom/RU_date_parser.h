@@ -58,6 +58,16 @@ public:
     /// words; the writer encloses a narrative whenever it does not stand so on its own.
     static bool isDatePhrase(const vexomir::CharArray& text);
 
+    /// The NOTE text that carries the narrative of a date slot (DATE1, DATE12 or DATE2) beside a
+    /// DATE line whose GEDCOM 5.5 value cannot hold it: "Date narrative: ", "Second date
+    /// narrative: " or "End date narrative: " and the narrative.
+    static vexomir::CharArray dateNarrativeNote(int slot, const vexomir::CharArray& narrative);
+    /// The slot of such a note text (its narrative starting at `at`), or 0 for any other text.
+    static int dateNarrativeSlot(std::u16string_view text, size_t& at);
+    /// Puts the narrative of such a note into the slot of the record's dates; a slot that no
+    /// DATE line set becomes a narrative date. False (nothing changed) for any other text.
+    static bool takeDateNarrative(std::u16string_view text, PA& record);
+
 private:
     // A word of the value: a view into the caller's text, which stays unchanged while a value
     // is parsed (its separators are blanked only once the parse is done).

@@ -113,7 +113,22 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
         }
         return;
     }
+    int before = holder->notes->size();
+    bool narrative = dateNarrativeNote(line, holder);
     if (vpos >= 0 && vpos < line.length()) SharedTexts::add(holder->editNotes(), line, vpos);
+    // The note a date narrative of the program's own export stands in goes back into the date
+    // (once its continuations are joined): what the note holds beyond one text stays a note.
+    struct TakeNarrative {
+        PA& holder;
+        int at;
+        bool on;
+        ~TakeNarrative() {
+            if (!on || holder.notes->size() != at + 1) return;
+            CharArray n = holder.notes->get(at);
+            if (RU::takeDateNarrative(std::u16string_view(n.data(), static_cast<size_t>(n.lengthOrZero())), holder))
+                holder.editNotes().remove(at);
+        }
+    } take{*holder, before, narrative};
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, L, sl, t)) {
@@ -143,6 +158,14 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
                 reportWithLine(sl, holder);
         }
     }
+}
+
+bool GedcomLoad::dateNarrativeNote(const CharArray& line, const PA* holder) const {
+    if (!ownfile || !holder || holder != datedHolder) return false;
+    int vpos = cur.aftertagpos, n = line.lengthOrZero();
+    if (vpos < 0 || vpos >= n) return false;
+    size_t at = 0;
+    return RU::dateNarrativeSlot(std::u16string_view(line.data() + vpos, static_cast<size_t>(n - vpos)), at) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,9 +382,10 @@ void Citation::dataLines(PA& pe) {
     CharArray l2;
     LineTag t2;
     while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
-        if (t2.is(tc("DATE")))
+        if (t2.is(tc("DATE"))) {
             rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 1);
-        else if (t2.is(tc("_DATE2")))
+            rw.dated(&pe);
+        } else if (t2.is(tc("_DATE2")))
             rw.dates().convertDate(l2, rw.line().cur.aftertagpos, &pe, 2);
         else if (t2.is(tc("TEXT")))
             dataText(pe, l2);
@@ -570,7 +594,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
     int L = cur.currlevel + 1;
     cur.getId3(line, tagt);
     Ref<PA> pe, ge;
-    if (tagt[0] > 0) {
+    // The program's own export writes each picture of an evidence as a block of its own, all but
+    // the last without a TITL line: such a block's evidence goes on in the next block of the
+    // same record.
+    int continued = continuedPicture.owner == owner->iid ? continuedPicture.evidence : 0;
+    continuedPicture = {};
+    if (tagt[0] == 0 && continued > 0 && (ge = store()->get(continued)) && ge->type == GLOBALEVIDENCE) {
+        // The evidence and its citation are the block before's.
+    } else if (tagt[0] > 0) {
         ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
         if (!ge) return;
         pe = create(PRIVATEEVIDENCE);
@@ -584,14 +615,17 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         store()->stamp(*pe);
         store()->stamp(*ge);
     }
-    owner->editEvidid().add(pe->iid);
-    pe->editRefby().merge(owner->iid);
-    pe->fwdiid = ge->iid;
-    ge->editRefby().add(pe->iid);
-    linked(*owner, *pe);
-    linked(*pe, *ge);
+    if (pe) {
+        owner->editEvidid().add(pe->iid);
+        pe->editRefby().merge(owner->iid);
+        pe->fwdiid = ge->iid;
+        ge->editRefby().add(pe->iid);
+        linked(*owner, *pe);
+        linked(*pe, *ge);
+    }
     if (tagt[0] == 0) {
         CharArray form, title;
+        bool titled = false;
         Ref<PA> file;
         CharArray sl;
         LineTag t;
@@ -600,6 +634,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (t.is(tc("FORM"))) {
                 if (hv) form = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("TITL"))) {
+                titled = true;
                 if (hv) {
                     title = copyField(sl, cur.aftertagpos);
                     setUser(*ge, VU::DESCRIPTION, title);
@@ -635,7 +670,17 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
-            if (!form.isNull()) {
+            // The program's own export writes a file that has no format of its own with the name
+            // of its file type ("unset", "image" ...) for FORM: that gives the type back, no format.
+            int fileType = -1;
+            if (ownfile && !form.isNull()) {
+                String f = String::fromChars(form);
+                for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
+                    if (f.equals(PA::getFileType(i))) fileType = i;
+            }
+            if (fileType >= 0) {
+                file->type2 = static_cast<int8_t>(fileType);
+            } else if (!form.isNull()) {
                 form = upperCopy(form);
                 bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
                              gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");
@@ -643,6 +688,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 setUser(*file, YU::OTHER_FILE_TYPE, form);
             }
         }
+        if (ownfile && file && !titled) continuedPicture = {owner->iid, ge->iid};
     }
     listSource(*ge);
 }

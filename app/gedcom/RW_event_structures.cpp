@@ -509,6 +509,7 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         eventType(e, sl);
     } else if (t.is(tc("DATE"))) {
         rw.dates().convertDate(sl, rw.line().cur.aftertagpos, ge, 1);
+        rw.dated(ge);
     } else if (t.is(tc("_DATE2"))) {
         rw.dates().convertDate(sl, rw.line().cur.aftertagpos, ge, 2);
     } else if (t.is(tc("PLAC"))) {
@@ -756,6 +757,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             setUserText(target, ATTR, bzText());
         } else if (t.is(tc("DATE"))) {
             ru.convertDate(sl, cur.aftertagpos, &target, 1);
+            dated(&target);
         } else if (t.is(tc("_DATE2"))) {
             ru.convertDate(sl, cur.aftertagpos, &target, 2);
         } else if (t.in({tc("_SDATE"), tc("_EDATE")})) {
@@ -787,7 +789,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
         } else if (t.in({tc("WWW"), tc("_WWW"), tc("URL"), tc("_URL")})) {
             if (hv) own.eventwww.add(sl, cur.aftertagpos);
         } else if (t.is(tc("NOTE"))) {
-            if (hv) {
+            if (hv && !dateNarrativeNote(sl, &target)) {
                 CharArray v = copyField(sl, cur.aftertagpos);
                 bool empty = getUser(target, ATTR).length() == 0;
                 // Line 1 of a medical record is the height, which a note does not give.

@@ -289,6 +289,22 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
     return joined;
 }
 
+/// This program's own export ends its NICK value with the person's appellation in double quotes,
+/// after the nicknames (which hold no double quote at either end): in such a file the text from
+/// the first double quote to the last character is the appellation, one text, no nickname made
+/// of its words, and the words before it are nicknames. Another program's NICK line is read as
+/// nicknames.
+bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start) {
+    int n = line.length();
+    if (!rw.ownFile() || start < 0 || n - start < 2 || line[n - 1] != u'"') return false;
+    int open = start;
+    while (open < n && line[open] != u'"') ++open;
+    if (open >= n - 1) return false;
+    rw.setUser(person, rec::person::user::APPELLATION, CharArray::of(line.data() + open + 1, n - open - 2));
+    if (open > start) rw.names().extractNICK(CharArray::of(line.data(), open), start, &person);
+    return true;
+}
+
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
@@ -309,9 +325,9 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.names().extractNSFX(l2, p, &person);
         else if (t == tc("SPFX"))
             rw.names().extractSPFX(l2, p, &person);
-        else if (t == tc("NICK"))
-            rw.names().extractNICK(l2, p, &person);
-        else if (t == tc("SOUR"))
+        else if (t == tc("NICK")) {
+            if (!ownAppellation(rw, person, l2, p)) rw.names().extractNICK(l2, p, &person);
+        } else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
             int from = noteHolder.notes->size();

@@ -89,6 +89,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     for (MessageSlot& m : messageCache_) m = MessageSlot();
     reportTitle();
     trlrflag = false;
+    ownfile = false;
     mvlist.clear();
     fnold.removeAll();
     fnnew.removeAll();
@@ -310,6 +311,8 @@ constexpr RecordKind kRecordKinds[] = {
 
 void GedcomLoad::processGEDRecord(BP& lines) {
     if (lines.size() == 0) return;
+    datedHolder = nullptr;
+    continuedPicture = {};
     cur.curr = 1;
     cur.currlevel = 0;
     cur.aftertagpos = -1;
@@ -523,7 +526,10 @@ constexpr HeadPath kHeadPaths[] = {
     {-1, GedcomLoad::tc("_LIST"), HeadStep::FileNote, "HRDR._LIST: ", nullptr},
     {-1, GedcomLoad::tc("_ADDR"), HeadStep::FileNote, "HRDR._ADDR: ", nullptr},
 };
-constexpr int kGedcPath = 43, kCharPath = 46;
+constexpr int kGedcPath = 43, kCharPath = 46, kProductNamePath = 3;
+
+/// The product name this program's own export writes in HEAD.SOUR.NAME.
+constexpr std::u16string_view kOwnProductName = u"Stirpola Suite";
 
 /// The entry of a tag below a parent entry (-1: level 1), -1 when the table has none.
 int headPath(int parent, uint64_t code) {
@@ -564,7 +570,14 @@ struct HeadReader {
         int at = rw.line().cur.aftertagpos;
         switch (p.step) {
         case HeadStep::Skip: break;
-        case HeadStep::Label: labelled(p.label, line); break;
+        case HeadStep::Label:
+            labelled(p.label, line);
+            if (&p == &kHeadPaths[kProductNamePath] && hasValue(rw, line)) {
+                CharArray name = rw.copyField(line, at);
+                rw.setOwnFile(std::u16string_view(name.data(), static_cast<size_t>(name.length())) ==
+                              kOwnProductName);
+            }
+            break;
         case HeadStep::Conc:
             if (hasValue(rw, line)) gedhead.conc(line, at, GedcomLoad::MAXL);
             break;

@@ -563,6 +563,7 @@ const char* qualifierWord(int q) {
 CharArray RX::reformatDate(PA* record, PA* fallback) {
     BJ& v = bzdate_;
     v.reset();
+    dateRest_.clear();
     PA* src = nullptr;
     if (record && isSet(*record->sdp))
         src = record;
@@ -578,113 +579,135 @@ CharArray RX::reformatDate(PA* record, PA* fallback) {
     CharArray E1 = getGEDDateFromISODate(E.date1);
     CharArray EN = E.narrative1.isNull() ? CharArray(0) : E.narrative1;
 
-    // A narrative is written as a date phrase in brackets, which the import takes off again; one
-    // that begins with a bracket but is no phrase of its own ("(a) b") is read back as it stands.
-    // Brackets that do not pair up cannot come back whole: no second closing one is added.
-    bool bare = false;  // narratives as they stand, without the brackets of a date phrase
-    auto paren = [&](const CharArray& t) {
-        if (v.length() > 0) v.append(u' ');
-        if (bare || (t[0] == u'(' && !RU::isDatePhrase(t))) {
-            v.append(t);
-            return;
-        }
-        int depth = 0, lowest = 0;
-        for (int i = 0; i < len(t); ++i) {
-            if (t[i] == u'(') ++depth;
-            if (t[i] == u')') lowest = std::min(lowest, --depth);
-        }
-        v.append(u'(').append(t);
-        if (depth == 0 && lowest == 0) v.append(u')');
-    };
-    auto plain = [&](const CharArray& t) {
-        if (v.length() > 0) v.append(u' ');
-        v.append(t);
-    };
-    auto enclose = [&](const CharArray& t) {
-        if (bare) return plain(t);
-        if (v.length() == 0) {
-            v.append(u'(');
-        } else if (v.charAt(0) != u'(') {
-            CharArray old = v.getChars();
-            v.reset();
-            v.append(u'(').append(old);
-        }
-        v.append(u' ').append(t);
-        bool has = false;
-        for (int i = 0; i < v.length(); ++i)
-            if (v.charAt(i) == u')') has = true;
-        if (!has) v.append(u')');
-    };
+    if (N1.length() > 0 || N2.length() > 0 || EN.length() > 0) return narrativeDate(S, E);
 
     // A pair of bounds given latest first is the same range as the other way round.
     if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
         v.append("BET ").append(D2).append(" AND ").append(D1);
         return v.getChars();
     }
-
-    auto build = [&] {
-        v.reset();
-        // First part. A qualifier word without a date to qualify is left out.
-        bool bet = q1 == RB::AFT && q2 == RB::BEF && (D2.length() > 0 || N2.length() > 0);
-        if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
-        if (N1.length() > 0) {
-            if (q1 == RB::NAR)
-                paren(N1);
-            else
-                plain(N1);
-        }
-        bool sSecond = D2.length() > 0 || N2.length() > 0;
-        bool eFirst = E1.length() > 0 || EN.length() > 0;
-        auto rangeAnd = [&] {
-            if (q2 == RB::BEF) {
-                if (D2.length() > 0) {
-                    if (v.length() == 0)
-                        v.append("BEF ").append(D2);
-                    else if (D1.length() == 0 && q1 == RB::AFT)
-                        v.append(" BEF ").append(D2);
-                    else
-                        v.append(" AND ").append(D2);
-                }
-                if (N2.length() > 0) v.append(u' ').append(N2);
-            } else if (q2 == RB::NAR && N2.length() > 0) {
-                enclose(N2);
-            }
-        };
-        auto rangeTo = [&] {
-            if (eq == RB::TO) {
-                if (E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
-                if (EN.length() > 0) v.append(u' ').append(EN);
-            } else if (eq == RB::NAR && EN.length() > 0) {
-                enclose(EN);
-            }
-        };
-        if (q1 == RB::AFT && sSecond) {
-            rangeAnd();
-        } else if (q1 == RB::FRM && eFirst) {
-            rangeTo();
-        } else if (q1 == RB::NAR && sSecond) {
-            rangeAnd();
-        } else if (q1 == RB::NAR && eFirst) {
-            rangeTo();
-        } else if (N2.length() > 0) {
-            if (q2 == RB::NAR)
-                paren(N2);
-            else
-                plain(N2);
-        }
-        return v.getChars();
+    // First part. A qualifier word without a date to qualify is left out.
+    bool bet = q1 == RB::AFT && q2 == RB::BEF && D2.length() > 0;
+    if (D1.length() > 0) v.append(bet ? "BET " : qualifierWord(q1)).append(D1);
+    bool sSecond = D2.length() > 0, eFirst = E1.length() > 0;
+    auto rangeAnd = [&] {
+        if (q2 != RB::BEF || D2.length() == 0) return;
+        v.append(v.length() == 0 ? "BEF " : " AND ").append(D2);
     };
-    CharArray value = build();
-    // Narratives that stand for parts of a range or period a file gave ("Bet 969 and 981",
-    // "FROM 877 TO 1900": years the import does not read) do not come back from the bracketed
-    // form, which the import reads as one narrative: their own words, which are what the file
-    // said, do.
-    if ((q1 == RB::NAR || q2 == RB::NAR || eq == RB::NAR) && !readsBack(value, S, E)) {
-        bare = true;
-        CharArray words = build();
-        if (readsBack(words, S, E)) return words;
+    auto rangeTo = [&] {
+        if (eq == RB::TO && E1.length() > 0) v.append(v.length() > 0 ? " TO " : "TO ").append(E1);
+    };
+    if ((q1 == RB::AFT || q1 == RB::NAR) && sSecond)
+        rangeAnd();
+    else if ((q1 == RB::FRM || q1 == RB::NAR) && eFirst)
+        rangeTo();
+    return v.getChars();
+}
+
+// A date with a narrative, within the GEDCOM 5.5 date grammar. The value holds the dates; a
+// narrative goes in the value where the grammar has room for it (a narrative alone as a date
+// phrase "(text)", an interpreted date as "INT date (text)"), any other in dateRest_, which the
+// date writers put on a NOTE line beside the DATE line that the program's own import takes back
+// into the date (a reader of GEDCOM 5.5 keeps it as a note of the event).
+CharArray RX::narrativeDate(const RB& S, const RB& E) {
+    BJ& v = bzdate_;
+    v.reset();
+    int q1 = S.date1type, q2 = S.date2type, eq = E.date1type;
+    CharArray D1 = getGEDDateFromISODate(S.date1), D2 = getGEDDateFromISODate(S.date2);
+    CharArray E1 = getGEDDateFromISODate(E.date1);
+    auto text = [](const CharArray& t) { return t.isNull() ? CharArray(0) : t; };
+    CharArray N1 = text(S.narrative1), N2 = text(S.narrative2), EN = text(E.narrative1);
+    // Narratives alone that stand for the parts of a range or period a file gave ("BET 810 AND
+    // 900": years of three digits, which the import does not read): their own words, when they
+    // are a GEDCOM 5.5 date value that the import splits into the same narratives again.
+    if (D1.length() == 0 && D2.length() == 0 && E1.length() == 0 && N1.length() > 0 &&
+        (N2.length() > 0 || EN.length() > 0)) {
+        v.append(N1);
+        if (N2.length() > 0) v.append(u' ').append(N2);
+        if (EN.length() > 0) v.append(u' ').append(EN);
+        CharArray words = v.getChars();
+        if (isDateValue55(words) && readsBack(words, S, E)) return words;
+        v.reset();
     }
-    return value;
+    auto rest = [&](int slot, const CharArray& t) {
+        if (len(t) > 0) dateRest_.push_back({slot, t});
+    };
+    // A date the value cannot hold beside another goes with its narrative, as text.
+    auto restWithDate = [&](int slot, const CharArray& date, const CharArray& t) {
+        if (len(date) == 0) return rest(slot, t);
+        BJ b(len(date) + len(t) + 1);
+        b.append(date);
+        if (len(t) > 0) b.append(u' ').append(t);
+        rest(slot, b.getChars());
+    };
+    // "(text)" as the import reads it back: the brackets are the phrase's marks alone. A text
+    // whose own brackets do not pair up is written without them, and whole beside the value.
+    auto phrase = [&](const CharArray& t) {
+        BJ b(len(t) + 2);
+        b.append(u'(').append(t).append(u')');
+        CharArray whole = b.getChars();
+        if (RU::isDatePhrase(whole)) {
+            v.append(whole);
+            return;
+        }
+        v.append(u'(');
+        for (int i = 0; i < len(t); ++i)
+            if (t[i] != u'(' && t[i] != u')') v.append(t[i]);
+        v.append(u')');
+        rest(RU::DATE1, t);
+    };
+    if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
+        // A pair of bounds given latest first: the same range as the other way round.
+        v.append("BET ").append(D2).append(" AND ").append(D1);
+        rest(RU::DATE1, N2);
+        rest(RU::DATE12, N1);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (q1 == RB::AFT && q2 == RB::BEF && D1.length() > 0 && D2.length() > 0) {
+        v.append("BET ").append(D1).append(" AND ").append(D2);
+        rest(RU::DATE1, N1);
+        rest(RU::DATE12, N2);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (q1 == RB::FRM && eq == RB::TO && D1.length() > 0 && E1.length() > 0) {
+        v.append("FROM ").append(D1).append(" TO ").append(E1);
+        rest(RU::DATE1, N1);
+        rest(RU::DATE12, N2);
+        rest(RU::DATE2, EN);
+        return v.getChars();
+    }
+    if (D1.length() > 0) {
+        bool interpreted = q1 == RB::INT || q1 == RB::SIM || q1 == RB::NAR;
+        if (interpreted && N1.length() > 0) {
+            v.append("INT ").append(D1).append(u' ');
+            phrase(N1);
+        } else {
+            v.append(q1 == RB::AFT && q2 == RB::BEF ? "AFT " : qualifierWord(q1)).append(D1);
+            rest(RU::DATE1, N1);
+        }
+    } else if (N1.length() > 0) {
+        phrase(N1);
+    }
+    // The second date of the start (the upper bound of a range) and the end date (of a period):
+    // in the value when nothing stands there yet (the import then reads it as the first date),
+    // else beside it.
+    bool second = q2 == RB::BEF && D2.length() > 0;
+    if (second && v.length() == 0) {
+        v.append("BEF ").append(D2);
+        rest(RU::DATE1, N2);
+    } else {
+        restWithDate(RU::DATE12, second ? D2 : CharArray(0), N2);
+    }
+    bool to = eq == RB::TO && E1.length() > 0;
+    if (to && v.length() == 0) {
+        v.append("TO ").append(E1);
+        rest(RU::DATE1, EN);
+    } else {
+        restWithDate(RU::DATE2, to ? E1 : CharArray(0), EN);
+    }
+    return v.getChars();
 }
 
 bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
@@ -704,6 +727,61 @@ bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
     };
     return slot(RU::DATE1, S.date1type, S.date1, S.narrative1) && slot(RU::DATE12, S.date2type, S.date2, S.narrative2) &&
            slot(RU::DATE2, E.date1type, E.date1, E.narrative1) && slot(RU::DATE22, E.date2type, E.date2, E.narrative2);
+}
+
+bool RX::isDateValue55(const CharArray& value) {
+    std::vector<std::u16string_view> w;
+    for (int i = 0, n = len(value); i < n;) {
+        if (value[i] == u' ') {
+            ++i;
+            continue;
+        }
+        int b = i;
+        while (i < n && value[i] != u' ') ++i;
+        w.emplace_back(value.data() + b, static_cast<size_t>(i - b));
+    }
+    size_t at = 0;
+    auto digits = [](std::u16string_view t, size_t lo, size_t hi) {
+        if (t.size() < lo || t.size() > hi) return false;
+        return std::all_of(t.begin(), t.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    };
+    auto month = [](std::u16string_view t) {
+        for (const char* m : MONTHS)
+            if (t.size() == 3 && t[0] == m[0] && t[1] == m[1] && t[2] == m[2]) return true;
+        return false;
+    };
+    // [day] [month] year, the year of three or four digits, perhaps a dual year or B.C.
+    auto date = [&] {
+        if (at + 2 < w.size() && digits(w[at], 1, 2) && month(w[at + 1])) at += 2;
+        else if (at + 1 < w.size() && month(w[at])) at += 1;
+        if (at >= w.size()) return false;
+        std::u16string_view y = w[at];
+        size_t slash = y.find(u'/');
+        if (!digits(y.substr(0, slash), 3, 4) || (slash != y.npos && !digits(y.substr(slash + 1), 2, 2))) return false;
+        ++at;
+        if (at < w.size() && w[at] == u"B.C.") ++at;
+        return true;
+    };
+    if (w.empty()) return false;
+    std::u16string_view first = w[0];
+    if (first == u"BET") {
+        ++at;
+        if (!date() || at >= w.size() || w[at] != u"AND") return false;
+        ++at;
+        if (!date()) return false;
+    } else if (first == u"FROM") {
+        ++at;
+        if (!date()) return false;
+        if (at < w.size() && w[at] == u"TO") {
+            ++at;
+            if (!date()) return false;
+        }
+    } else {
+        if (first == u"ABT" || first == u"CAL" || first == u"EST" || first == u"BEF" || first == u"AFT" || first == u"TO")
+            ++at;
+        if (!date()) return false;
+    }
+    return at == w.size();
 }
 
 CharArray RX::getDDMMMYYYY() {

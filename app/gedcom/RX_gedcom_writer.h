@@ -96,10 +96,20 @@ public:
     // ---- dates (open for tests) ----
     /// The GEDCOM date value of the record's start (and end) date, or of the fallback record's
     /// when the record's own start date is not set. Empty when there is nothing to write.
+    /// A narrative that the value cannot hold leaves it out and stands in dateRest() (each with
+    /// the date slot it belongs to, RU::DATE1 .. RU::DATE22), until the next call.
     CharArray reformatDate(PA* record, PA* fallback);
+    struct DateRest {
+        int slot;
+        CharArray text;
+    };
+    const std::vector<DateRest>& dateRest() const { return dateRest_; }
     static bool isSet(const RB& date);
     /// Whether the import reads the date value back as the start date S and end date E.
     bool readsBack(const CharArray& value, const RB& S, const RB& E);
+    /// True for a GEDCOM 5.5 date value of dates alone (no phrase): a date, ABT/CAL/EST, BEF/AFT
+    /// or TO and a date, BET date AND date, FROM date [TO date].
+    static bool isDateValue55(const CharArray& value);
     /// "1887-03-05" to "5 MAR 1887"; parts that are missing are left out, and a day is written only
     /// with a valid month.
     static CharArray getGEDDateFromISODate(const CharArray& date);
@@ -188,7 +198,17 @@ private:
     bool titledByDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
-    bool writeMediaBlock(PA& f);
+    bool writeMediaBlock(PA& f, int level = 1, bool titled = true);
+    /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
+    /// file, then w's notes below the block).
+    void writePictureBlock(PA& w, int level);
+    /// The person or couple that citation q alone belongs to and lists, or null.
+    PA* pictureOwner(PA& q);
+    /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
+    bool pictureEvidence(PA& w, PA& q);
+    /// True when w's pictures come back as w's from writePictureBlock's blocks: each has a name,
+    /// the last has w's description, those before it a description the import gives them again.
+    bool picturesChain(PA& w);
     /// True for a global evidence written inside the SOUR records that hold it as their evidence
     /// (see the definition), not as a record of its own.
     bool embeddedMedia(PA& w);
@@ -244,8 +264,12 @@ private:
     void writeEventType(PA& e, PA* global, const char* tag);
 
     // substructures
-    void writeEventDate(PA& e, int level);
+    /// The DATE line at `level`, then a NOTE line at `noteLevel` for each narrative the value
+    /// left out (RU::dateNarrativeNote).
+    void writeDateLine(const CharArray& value, int level, int noteLevel);
+    void writeEventDate(PA& e, int level, int noteLevel = -1);
     void writeAttributeDate(PA& r, int level);
+    CharArray narrativeDate(const RB& S, const RB& E);
     void writeEventDetail(PA& e, int level);
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);
@@ -288,7 +312,8 @@ private:
     BZ wbz_{1024};
     BZ wbz2_{1024};
     BJ bzdate_{1024};
-    RU dates_;  ///< the import's date parser, to try a value with narratives on
+    std::vector<DateRest> dateRest_;
+    RU dates_;  ///< the import's date parser, to try a value of narratives on
     BO wbo_;
     BP plac_{5, 5};
     BH sortbh_{1, 1};

@@ -183,10 +183,12 @@ bool forenameFitsNameValue(const PA& g, const CharArray& stored, bool first) {
 }
 
 /// True for a nickname that a NICK line gives back as stored: one word without the characters the
-/// import blanks there (",()"), enclosing quotes or a final full stop.
+/// import blanks there (",()"), a double quote at either end (which would also run into the
+/// appellation the line may end with) or a final full stop.
 bool nicknameFitsNickLine(const PA& g, const CharArray& stored) {
     U16 t = u16(stored);
-    if (g.type2 != code::forenametype::NICKNAME || t.empty() || t.back() == u'"' || holds(t, u",()", true) ||
+    if (g.type2 != code::forenametype::NICKNAME || t.empty() || t.back() == u'"' || t.front() == u'"' ||
+        holds(t, u",()", true) ||
         QY::isUnknown(t))
         return false;
     bool knownAs, group2;
@@ -342,13 +344,15 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameLine(p, plan, surnames, npfx, nsfx);
     writeNamePieces("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
-    // One NICK line at most: the person's appellation joins the nicknames' line when there is one.
+    // One NICK line at most: the nicknames, then the person's appellation in double quotes. The
+    // import of this program's own file reads the text from the first double quote on as the
+    // appellation, one text (it would make one nickname of each word of it otherwise), and the
+    // words before it as nicknames, which never hold a double quote at either end.
     bool appellation = len(line(p, PU::APPELLATION)) > 0;
-    if (!plan.nicknames.empty()) {
-        writeNamePieces("2 NICK ", plan.nicknames, false);
-        if (appellation) lit(" ").val(line(p, PU::APPELLATION));
-        writeLine();
-        appellation = false;
+    if (!plan.nicknames.empty()) writeNamePieces("2 NICK ", plan.nicknames, !appellation);
+    if (appellation) {
+        if (plan.nicknames.empty()) lit("2 NICK");
+        lit(" \"").val(line(p, PU::APPELLATION)).lit("\"").writeLine();
     }
     writeNamePieces("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
@@ -366,7 +370,6 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
     writeNameNotes("2 NOTE Notes for Given Names", forenames);
-    if (appellation) lit("2 NICK ").val(line(p, PU::APPELLATION)).writeLine();
     writeNameCitations(surnames);
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
@@ -481,16 +484,18 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
     return plan;
 }
 
-// A title that the import would not read back as a title at its place in the NAME value (a prefix
-// "Baron" would become a forename, a suffix "Count" the start of a married-name text) is written on
-// an NPFX or NSFX line, which the import reads as titles after those of the NAME value: so the
-// titles that follow it go there too, and keep their order ("Count IV" would come back as "IV
-// Count"). A title in front stays in the NAME value as well (the import then also makes forenames
-// of its words); a title after the surname does not, as the import would make it a married name.
+// The NAME value holds, in front of the forenames, only titles that the import reads back as
+// titles there, and after the surname only titles it reads back as suffixes: a title it would read
+// as a forename ("Lady", "New Title", "med") or as the start of a married-name text ("Count") is
+// written on an NPFX or NSFX line alone. The import reads those lines' titles after the NAME
+// value's, skipping those it already made, so the value holds only the run of readable titles at
+// the start of each list, and the line, when one is needed, every title of its side in order
+// ("Dr med", not "med"): a reader of NPFX finds the whole prefix, and the order comes back ("Count
+// IV" would come back as "IV Count" otherwise). In-fix titles follow the front titles.
 void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
                        std::vector<PA*>& nsfx) {
     lit("1 NAME");
-    std::vector<PA*> infix, postfix;
+    std::vector<PA*> front, infix, back;
     if (auto t = p.idsIn(PS::TITLES)) {
         for (int i = 0; i < t->size(); ++i) {
             PA* r = rec(t->get(i));
@@ -498,17 +503,22 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
             if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
             else if (r->type2 == code::titlepos::POST_FIX)
-                (nsfx.empty() && readsAsTitle(line(*r, IU::NAME), false) ? postfix : nsfx).push_back(r);
-            else {
-                // Every title in front stands in the NAME value, where readers of the value find
-                // it; one the import would read as forenames there ("New Title", "Baron") is
-                // written on the NPFX line too, with those after it, so that it comes back a title.
-                if (!npfx.empty() || !readsAsTitle(line(*r, IU::NAME), true)) npfx.push_back(r);
-                lit(" ").val(line(*r, IU::NAME));
-            }
+                back.push_back(r);
+            else
+                front.push_back(r);
         }
     }
-    for (auto& r : infix) lit(" ").val(line(*r, IU::NAME));
+    front.insert(front.end(), infix.begin(), infix.end());
+    // The titles of one side that the NAME value holds: all of them, or the readable run at the
+    // start with the whole list on the side's own line.
+    auto split = [](const std::vector<PA*>& titles, bool prefix, std::vector<PA*>& own) {
+        size_t run = 0;
+        while (run < titles.size() && readsAsTitle(line(*titles[run], IU::NAME), prefix)) ++run;
+        if (run < titles.size()) own = titles;
+        return std::vector<PA*>(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(run));
+    };
+    std::vector<PA*> prefix = split(front, true, npfx), postfix = split(back, false, nsfx);
+    for (auto& r : prefix) lit(" ").val(line(*r, IU::NAME));
     lit(" ");
     writeForenames(plan.valueForenames);
     lit(" /");
@@ -1189,6 +1199,10 @@ void RX::writeGEDSource(PA& v) {
         PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
         PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
         if (!w || w == &v || !embeddedMedia(*w)) continue;
+        if (picturesChain(*w)) {
+            writePictureBlock(*w, 1);
+            continue;
+        }
         bool any = false;
         if (auto files = w->idsIn(VS::FILES))
             for (int k = 0; k < files->size(); ++k)
@@ -1203,7 +1217,7 @@ void RX::writeGEDSource(PA& v) {
 }
 
 // One computer file of a source as a multimedia link: false for a file without a name.
-bool RX::writeMediaBlock(PA& f) {
+bool RX::writeMediaBlock(PA& f, int level, bool titled) {
     CharArray original = line(f, YU::ORIGINAL_NAME);
     // A file named by a GEDCOM multimedia link that brought no picture has only the name the
     // file gave it, which FILE carries then.
@@ -1218,21 +1232,21 @@ bool RX::writeMediaBlock(PA& f) {
         if (!moved.isNull()) name = moved;
     }
     line_.reset();
-    lit("1 OBJE").writeLine();
+    num(level).lit(" OBJE").writeLine();
     // The record's format as the import read it (in the lower case of GEDCOM's formats);
     // a record with none, its file type.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
     if (len(format) > 0)
-        lit("2 FORM ").val(lower(format)).writeLine();
+        num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
     else
-        lit("2 FORM ").val(PA::getFileType(f.type2)).writeLine();
-    lit("2 TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
-    lit("2 FILE ").val(name).writeLine();
+        num(level + 1).lit(" FORM ").val(PA::getFileType(f.type2)).writeLine();
+    if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
+    num(level + 1).lit(" FILE ").val(name).writeLine();
     if (len(original) > 0 && !originalOnly) {
-        lit("2 NOTE Original File Name:").writeLine();
-        lit("3 CONT ").val(original).writeLine();
+        num(level + 1).lit(" NOTE Original File Name:").writeLine();
+        num(level + 2).lit(" CONT ").val(original).writeLine();
     }
-    writeNotes(&f, 2);
+    writeNotes(&f, level + 1);
     return true;
 }
 
@@ -1241,6 +1255,15 @@ bool RX::writeMediaBlock(PA& f) {
 // is written inside that source's record, and has no record of its own, which every further round
 // trip would have nested one level deeper. Only a record whose SOUR record would say nothing but
 // its media and notes, and that no other record cites, is so written.
+//
+// A picture of a person, a couple or an event (an OBJE block of an INDI or FAM record or of one of
+// their events: the import makes the picture's evidence and its computer file, cited by the record
+// or the event) is written back as that block,
+// in place of the citation, and has no SOUR record either: as a SOUR record holding the block it
+// came back as two evidence records, the picture hanging on a second one below the first. Only an
+// evidence that one citation alone links to one person, couple or event, whose pictures all have
+// names, the last with the evidence's own description (the block's TITL gives both), and that has
+// no identity of another file, is so written; the citation must say nothing of its own (no page, date, quality, notes).
 bool RX::embeddedMedia(PA& w) {
     if (w.type != GLOBALEVIDENCE) return false;
     size_t id = static_cast<size_t>(w.iid);
@@ -1250,6 +1273,10 @@ bool RX::embeddedMedia(PA& w) {
         for (int i = 0; i < w.refby->size(); ++i) {
             PA* q = rec(w.refby->get(i), PRIVATEEVIDENCE);
             if (!q || q->fwdiid != w.iid || q->refby->size() == 0) return false;
+            if (pictureOwner(*q)) {
+                if (!pictureEvidence(w, *q)) return false;
+                continue;
+            }
             // Written inside its owners' records only when each owner lists the citation among
             // its evidence (which a native file does not keep for a source): otherwise no owner
             // would write it, and the picture would be left out of the file.
@@ -1281,6 +1308,77 @@ bool RX::embeddedMedia(PA& w) {
         embedded_[id] = yes ? 1 : 2;
     }
     return yes;
+}
+
+// One block a picture (a GEDCOM 5.5 multimedia link holds one file): all but the last without a
+// TITL line, which tells the program's own import that the next block adds its picture to the
+// same evidence; the last block's TITL is the evidence's description, and its notes follow it.
+void RX::writePictureBlock(PA& w, int level) {
+    flushPending();
+    auto files = w.idsIn(VS::FILES);
+    if (!files) return;
+    int last = -1;
+    for (int i = 0; i < files->size(); ++i)
+        if (rec(files->get(i))) last = i;
+    for (int i = 0; i <= last; ++i)
+        if (PA* f = rec(files->get(i)); f && writeMediaBlock(*f, level, i == last) && i == last)
+            writeNotes(&w, level + 1);
+}
+
+
+
+// The person, couple or event that the citation q alone belongs to, and that lists it among its
+// evidence; null for any other citation. An event's citations are written under each line of it,
+// so only an event that one person's or couple's line gives is such an owner.
+PA* RX::pictureOwner(PA& q) {
+    if (q.refby->size() != 1) return nullptr;
+    PA* owner = rec(q.refby->get(0));
+    if (!owner || owner->evidid->index(q.iid) < 0) return nullptr;
+    if (owner->type == PERSON || owner->type == COUPLE) return owner;
+    if (owner->type != GLOBALEVENT) return nullptr;
+    int lines = 0;
+    for (int i = 0; i < owner->refby->size(); ++i)
+        if (PA* e = rec(owner->refby->get(i), PRIVATEEVENT); e && e->fwdiid == owner->iid) ++lines;
+    return lines == 1 ? owner : nullptr;
+}
+
+bool RX::pictureEvidence(PA& w, PA& q) {
+    namespace QU = rec::privateevidence::user;
+    if (w.refby->size() != 1 || w.previds->size() > 0) return false;
+    if (len(line(q, QU::REFERENCE)) > 0 || len(q.sdp->date1) > 0 || len(q.sdp->narrative1) > 0 ||
+        (q.gconfi >= 1 && q.gconfi <= 4) || q.notes->size() > 0 || q.noteid->size() > 0 ||
+        size(q.linesIn(rec::privateevidence::slot::RELEVANCE)) > 0 || q.evidid->size() > 0)
+        return false;
+    return picturesChain(w);
+}
+
+bool RX::picturesChain(PA& w) {
+    // The last picture's TITL gives the evidence its description (the import gives a block's title
+    // to the evidence and the block's file); the pictures before it have blocks without one, whose
+    // files the import names from their file names: their descriptions must be none, or the last
+    // part of the name that FILE carries (a file that the media step does not rename). A file
+    // without a name writes no block.
+    auto descriptionFromName = [](const PA& f) {
+        CharArray d = line(f, YU::DESCRIPTION);
+        if (len(d) == 0) return true;
+        if (len(line(f, YU::FILE_NAME)) > 0) return false;
+        CharArray name = line(f, YU::ORIGINAL_NAME);
+        int sep = -1;
+        for (int k = 0; k < len(name); ++k)
+            if (name[k] == u'/' || name[k] == u'\\') sep = k;
+        return sep >= 0 && gedtext::equals(d, name.copyOfRange(sep + 1, name.length()));
+    };
+    PA* last = nullptr;
+    if (auto files = w.idsIn(VS::FILES))
+        for (int i = 0; i < files->size(); ++i)
+            if (PA* f = rec(files->get(i))) {
+                if (len(line(*f, YU::FILE_NAME)) == 0 && len(line(*f, YU::ORIGINAL_NAME)) == 0) return false;
+                if (last && !descriptionFromName(*last)) return false;
+                last = f;
+            }
+    if (!last) return false;
+    CharArray description = line(w, VU::DESCRIPTION);
+    return len(description) == 0 || gedtext::equals(description, line(*last, YU::DESCRIPTION));
 }
 
 }  // namespace stirpola

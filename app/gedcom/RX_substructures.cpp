@@ -16,19 +16,22 @@ int noteCount(const PA& r) {
 
 }  // namespace
 
-void RX::writeEventDate(PA& e, int level) {
+void RX::writeDateLine(const CharArray& v, int level, int noteLevel) {
+    if (len(v) == 0 && dateRest_.empty()) return;
+    flushPending();
+    if (len(v) > 0) num(level).lit(" DATE ").val(v).writeLine();
+    for (const DateRest& r : dateRest_) num(noteLevel).lit(" NOTE ").val(RU::dateNarrativeNote(r.slot, r.text)).writeLine();
+}
+
+void RX::writeEventDate(PA& e, int level, int noteLevel) {
     PA* fallback = rec(e.fwdiid);
     CharArray v = reformatDate(&e, fallback);
-    if (len(v) == 0) return;
-    flushPending();
-    num(level).lit(" DATE ").val(v).writeLine();
+    writeDateLine(v, level, noteLevel < 0 ? level : noteLevel);
 }
 
 void RX::writeAttributeDate(PA& r, int level) {
     CharArray v = reformatDate(&r, nullptr);
-    if (len(v) == 0) return;
-    flushPending();
-    num(level).lit(" DATE ").val(v).writeLine();
+    writeDateLine(v, level, level);
 }
 
 void RX::writeCitations(PA& r, int level) {
@@ -163,11 +166,7 @@ void RX::writeAddressLines(PA& g, int level) {
 void RX::writeResiAddress(PA& n, int level) {
     PA* g = rec(n.fwdiid);
     if (g) {
-        CharArray date = reformatDate(g, nullptr);
-        if (len(date) > 0) {
-            flushPending();
-            num(level).lit(" DATE ").val(date).writeLine();
-        }
+        writeDateLine(reformatDate(g, nullptr), level, level);
         CharArray place = line(*g, rec::globaladdress::user::GEDCOM_PLAC);
         if (len(place) > 0) {
             flushPending();
@@ -193,14 +192,19 @@ void RX::writeSourceDetail(PA& v, int level) {
     // nothing to point at, and the citation is left out.
     // Media written inside other sources' records have no record to point at either.
     PA* global = rec(v.fwdiid, GLOBALEVIDENCE);
-    if (!global || embeddedMedia(*global)) return;
+    if (!global) return;
+    if (embeddedMedia(*global)) {
+        // A picture of a person, couple or event: its OBJE block, as the file gave it.
+        if (pictureOwner(v)) writePictureBlock(*global, level);
+        return;
+    }
     flushPending();
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
     if (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0) {
         num(level + 1).lit(" DATA").writeLine();
-        writeEventDate(v, level + 2);
+        writeEventDate(v, level + 2, level + 1);
     }
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();

@@ -105,6 +105,17 @@ public:
     void setPF(GedcomFileWindow* pf);
     /// True once a TRLR record was dispatched since the last setFile.
     bool wasTRLRFound() const { return trlrflag; }
+    /// True once the header named this program as the file's source (HEAD.SOUR.NAME): its own
+    /// export, whose appellation and date narratives the readers take back from the lines that
+    /// carry them.
+    bool ownFile() const { return ownfile; }
+    void setOwnFile(bool own) { ownfile = own; }
+    /// The record whose dates the last DATE line of an event, attribute or citation set: a NOTE
+    /// line of its own right below it may carry a narrative of those dates (own file only).
+    void dated(PA* record) { datedHolder = record; }
+    /// True when the NOTE line (value at the cursor's position) under holder carries a date
+    /// narrative that readNoteStruc takes into holder's dates.
+    bool dateNarrativeNote(const CharArray& line, const PA* holder) const;
     /// Reads one record (line 0 at level 0); an empty list is ignored. The lines' tags are
     /// upper-cased in place.
     void processGEDRecord(BP& lines);
@@ -402,6 +413,13 @@ private:
     std::vector<Ref<BP>> mvlist;
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
     bool trlrflag = false;
+    bool ownfile = false;
+    PA* datedHolder = nullptr;
+    /// The evidence of an inline OBJE block of the program's own file that had no TITL line, and
+    /// the record it stands under: the next block of that record adds its picture to it.
+    struct ContinuedPicture {
+        int owner = 0, evidence = 0;
+    } continuedPicture;
     RecordCounts counts_;
     /// The comparer of sort().
     BH sortbh{1, 1};

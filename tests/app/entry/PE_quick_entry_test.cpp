@@ -240,8 +240,9 @@ TEST_F(PETest, EventRowsKeepTheirQualifierAndNarrative) {
         const char* shown;
         const char* date;
     };
-    const Qualifier qualifiers[] = {{1, "actual", "2 DATE 19 JUL 1822 at home"},
-                                    {2, "circa", "2 DATE ABT 19 JUL 1822 at home"}};
+    // The GEDCOM 5.5 date value holds the date; the narrative goes on the NOTE line after it.
+    const Qualifier qualifiers[] = {{1, "actual", "2 DATE 19 JUL 1822\n2 NOTE Date narrative: at home"},
+                                    {2, "circa", "2 DATE ABT 19 JUL 1822\n2 NOTE Date narrative: at home"}};
     for (const Case& c : rows) {
         for (const Qualifier& q : qualifiers) {
             SCOPED_TRACE(std::string(c.tag) + " " + q.shown);
@@ -279,7 +280,7 @@ TEST_F(PETest, EventRowsKeepTheirQualifierAndNarrative) {
             at = text.find(std::string("\n") + c.tag + "\n", at);
             ASSERT_NE(at, std::string::npos) << text;
             size_t from = text.find('\n', at + 1) + 1;
-            EXPECT_EQ(text.substr(from, text.find('\n', from) - from), q.date);
+            EXPECT_EQ(text.substr(from, text.find('\n', text.find('\n', from) + 1) - from), q.date);
         }
     }
 }

@@ -160,7 +160,7 @@ TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport
         ASSERT_TRUE(saveCloseAndLoad(native, boxes));
         readTabs(rz->openFiles().navigators().back().get(), "quick-entry-3-birth-loaded");
 
-        // Saved as GEDCOM: the birth's DATE line carries ABT and the narrative.
+        // Saved as GEDCOM: the birth's DATE line carries ABT, the NOTE line after it the narrative.
         PFFileWindow* pf = fileWindow(native);
         ASSERT_TRUE(pf);
         std::string gedName = "quick-" + s + ".ged";
@@ -171,7 +171,8 @@ TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport
         std::stringstream text;
         text << in.rdbuf();
         std::string ged = text.str();
-        EXPECT_EQ(dateLine(ged, id, "1 BIRT"), "2 DATE ABT 19 JUL 1822 at Erfurt");
+        EXPECT_EQ(dateLine(ged, id, "1 BIRT"), "2 DATE ABT 19 JUL 1822");
+        EXPECT_NE(ged.find("2 DATE ABT 19 JUL 1822\n2 NOTE Date narrative: at Erfurt\n"), std::string::npos);
         EXPECT_EQ(dateLine(ged, id, "1 DEAT"), "2 DATE 1 MAY 1890");
         EXPECT_EQ(boxes.pending(), 0);
     }

@@ -47,7 +47,7 @@ TEST(RU, DateTable) {
         {"EST 1850", 1, "1:5:1850--:"},
         {"BEF 3 MAR 1700", 1, "1:7:1700-03-03:"},
         {"AFTER 1900", 1, "1:8:1900--:"},
-        {"INT 12 JAN 1900 (from a letter)", 1, "1:4:1900-01-12:(from a letter)"},
+        {"INT 12 JAN 1900 (from a letter)", 1, "1:4:1900-01-12:from a letter"},
         // A date phrase: its brackets mark it and are not kept; brackets that close before the
         // end make no phrase of the whole value.
         {"(about the time of the war)", 1, "1:13:=:about the time of the war"},
@@ -242,8 +242,8 @@ TEST(RU, ResultsOfManyValues) {
         {"EST 1900", "1:5:1900--:", "2:5:1900--:"},
         {"ESTIMATED JAN 1900", "1:5:1900-01-:", "2:5:1900-01-:"},
         {"INT 1900", "1:4:1900--:", "2:4:1900--:"},
-        {"INT 12 JAN 1900 (from a letter)", "1:4:1900-01-12:(from a letter)", "2:4:1900-01-12:(from a letter)"},
-        {"int 1900 (a guess)", "1:4:1900--:(a guess)", "2:4:1900--:(a guess)"},
+        {"INT 12 JAN 1900 (from a letter)", "1:4:1900-01-12:from a letter", "2:4:1900-01-12:from a letter"},
+        {"int 1900 (a guess)", "1:4:1900--:a guess", "2:4:1900--:a guess"},
         {"INTERPRETED 1900", "1:13:=:INTERPRETED 1900", "2:13:=:INTERPRETED 1900"},
         {"INT", "1:13:=:INT", "2:13:=:INT"},
         {"INT (text)", "1:13:=:INT (text)", "2:13:=:INT (text)"},

@@ -282,9 +282,11 @@ TEST_F(RXMedia, InlineMediaLinksComeBackAsTheyWere) {
         return v;
     };
     Lines sources = blocks(t.exported);
-    // The citation's block was read first: the source record comes later in the file.
-    Lines expect{"0 @S@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL John", "2 FILE c:\\pics\\john.jpg",
-                 "0 @S@ SOUR", "1 TITL Register", "1 OBJE", "2 FORM unset", "2 TITL Birth entry", "2 FILE acte.jpg",
+    // The person's block is written back under the person, and has no source record.
+    Lines person = testing_support::TextRoundTrip::record(t.exported, "0 @I");
+    Lines block{"1 OBJE", "2 FORM jpg", "2 TITL John", "2 FILE c:\\pics\\john.jpg"};
+    EXPECT_NE(std::search(person.begin(), person.end(), block.begin(), block.end()), person.end());
+    Lines expect{"0 @S@ SOUR", "1 TITL Register", "1 OBJE", "2 FORM unset", "2 TITL Birth entry", "2 FILE acte.jpg",
                  "2 NOTE On loan", "1 OBJE", "2 FORM gif", "2 TITL ", "2 FILE page.gif"};
     EXPECT_EQ(sources, expect);
     EXPECT_EQ(blocks(t.again), sources) << "the export of the export";

@@ -215,8 +215,8 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
 // that read like titles ("Sir" in front, "VIII" at the end, beside titles of the same words) come
 // back from the GIVN line, a forename with a lone bracket keeps it, and titles that would not be
 // read as titles at their place in the NAME value ("Baron" in front, "Count" after the surname)
-// come back from NPFX and NSFX lines. A title in front stands in the NAME value all the same, for
-// readers of the value: the import makes a forename of it there too.
+// are written on the NPFX and NSFX lines alone, each line with every title of its side in order,
+// and come back from there: none of them becomes a forename.
 TEST_F(RXIndividual, NamesReadBackAsWritten) {
     auto p = person(1, "William", "Gascoigne");
     auto addForename = [&](int id, const char* t) { forename(*p, id, t); };
@@ -231,13 +231,13 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     Lines l = record("0 @I1@ INDI");
     ASSERT_GE(l.size(), 5u);
     EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 5),
-              (Lines{"1 NAME Sir Baron William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Baron",
-                     "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX Count"}));
+              (Lines{"1 NAME Sir William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Sir Baron",
+                     "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX VIII Count"}));
 
     ReadBack back(l);
     ASSERT_TRUE(back.person);
     EXPECT_EQ(back.names(8, nameText),
-              (std::vector<std::string>{"Baron", "William", "VIII", "Peronne?)", "(Miss", "Sir"}));
+              (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
     EXPECT_EQ(back.names(9, nameText), (std::vector<std::string>{"Gascoigne"}));
     EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
     EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
@@ -351,8 +351,8 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     EXPECT_EQ(back.names(8, kinds), (std::vector<std::string>{"Louis 00", "Le 21", "Grand 21"}));
     text(*p, 1, "Sun King");
     l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand Sun King"}))
-        << "the appellation joins the one NICK line";
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME Louis /Capet/", "2 GIVN Louis", "2 NICK Le Grand \"Sun King\""}))
+        << "the appellation ends the one NICK line, in quotes";
     text(*p, 1, "");
 
     p->getObjIds(rec::person::slot::FORENAMES)->removeAll();
@@ -392,8 +392,8 @@ TEST_F(RXIndividual, NameNotesCitationsNicknameAndSex) {
     q->gconfi = 4;
     pl->get(102)->editEvidid().add(51);
     Lines l = record("0 @I1@ INDI");
-    EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 GIVN Ann", "2 NOTE Notes for Given Names", "3 CONT Ann",
-                        "3 CONT after her aunt", "2 NICK Nan", "2 SOUR @S50@", "3 PAGE p. 4", "3 QUAY 3",
+    EXPECT_EQ(l, (Lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 GIVN Ann", "2 NICK \"Nan\"", "2 NOTE Notes for Given Names",
+                        "3 CONT Ann", "3 CONT after her aunt", "2 SOUR @S50@", "3 PAGE p. 4", "3 QUAY 3",
                         "1 SEX F"}));
     for (int sex : {3, 4}) {
         p->type2 = static_cast<int8_t>(sex);

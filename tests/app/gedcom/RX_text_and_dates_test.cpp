@@ -180,31 +180,32 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         {RB::EST, "1799-07-04", "", 0, "", "", 0, "", "", "EST 4 JUL 1799"},
         {RB::CNJ, "1799--", "", 0, "", "", 0, "", "", "EST 1799"},
         {RB::SIM, "1799--", "", 0, "", "", 0, "", "", "INT 1799"},
-        {RB::INT, "1870-02-", "Candlemas", 0, "", "", 0, "", "", "INT FEB 1870 Candlemas"},
+        {RB::INT, "1870-02-", "Candlemas", 0, "", "", 0, "", "", "INT FEB 1870 (Candlemas)"},
         {RB::BEF, "1850--", "", 0, "", "", 0, "", "", "BEF 1850"},
         {RB::AFT, "1850-06-", "", RB::BEF, "1852--", "", 0, "", "", "BET JUN 1850 AND 1852"},
         {RB::AFT, "1850--", "", 0, "", "", 0, "", "", "AFT 1850"},
-        {RB::AFT, "1900--", "", RB::NAR, "", "before the move", 0, "", "", "(AFT 1900 before the move)"},
+        {RB::AFT, "1900--", "", RB::NAR, "", "before the move", 0, "", "", "AFT 1900 | 3:before the move"},
         {RB::FRM, "1901-01-01", "", 0, "", "", RB::TO, "1905-12-31", "", "FROM 1 JAN 1901 TO 31 DEC 1905"},
         {RB::FRM, "1901-01-01", "", 0, "", "", 0, "", "", "FROM 1 JAN 1901"},
-        {RB::FRM, "1901--", "", 0, "", "", RB::NAR, "", "till the war", "(FROM 1901 till the war)"},
+        {RB::FRM, "1901--", "", 0, "", "", RB::NAR, "", "till the war", "FROM 1901 | 2:till the war"},
         {RB::TO, "1901--", "", 0, "", "", 0, "", "", "TO 1901"},
         {RB::INC, "1901--", "", 0, "", "", 0, "", "", "1901"},
         {RB::EXC, "1901--", "", 0, "", "", 0, "", "", "1901"},
         {14, "1901--", "", 0, "", "", 0, "", "", "1901"},
         {RB::NAR, "", "during the war", 0, "", "", 0, "", "", "(during the war)"},
         // The import takes the brackets of a phrase off: one already in brackets gets a second
-        // pair, one that begins with a phrase of its own stays as it is (see
-        // ValuesReadBackAsTheSameDates); a narrative whose brackets do not pair up, which no
-        // bracketed form brings back, is written as it stands, as that one comes back.
+        // pair; a narrative whose brackets do not pair up, which no bracketed form brings back,
+        // is written without them, and whole beside the value. A narrative the GEDCOM 5.5 value
+        // has no room for goes beside it (slot: text), as does a date that cannot follow
+        // another.
         {RB::NAR, "", "(already)", 0, "", "", 0, "", "", "((already))"},
-        {RB::NAR, "", "(a) b", 0, "", "", 0, "", "", "(a) b"},
-        {RB::NAR, "", "x) y", 0, "", "", 0, "", "", "x) y"},
-        {RB::NAR, "", "war", RB::BEF, "1918--", "", 0, "", "", "(war) AND 1918"},
-        {RB::NAR, "", "war", 0, "", "", RB::TO, "1918--", "", "(war) TO 1918"},
+        {RB::NAR, "", "(a) b", 0, "", "", 0, "", "", "((a) b)"},
+        {RB::NAR, "", "x) y", 0, "", "", 0, "", "", "(x y) | 1:x) y"},
+        {RB::NAR, "", "war", RB::BEF, "1918--", "", 0, "", "", "(war) | 3:1918"},
+        {RB::NAR, "", "war", 0, "", "", RB::TO, "1918--", "", "(war) | 2:1918"},
         // The second date follows only AFT or NAR; after another qualifier only its narrative.
         {RB::ABT, "1850--", "", RB::BEF, "1852--", "", 0, "", "", "ABT 1850"},
-        {RB::ABT, "1850--", "", RB::NAR, "", "or so", 0, "", "", "ABT 1850 (or so)"},
+        {RB::ABT, "1850--", "", RB::NAR, "", "or so", 0, "", "", "ABT 1850 | 3:or so"},
         {RB::EQU, "--", "", 0, "", "", 0, "", "", ""},
         // A qualifier with nothing to qualify is left out, not written alone.
         {RB::ABT, "--", "", 0, "", "", 0, "", "", ""},
@@ -222,7 +223,9 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
         r->editSdp().date2 = ca(c.d2);
         r->editSdp().narrative2 = ca(c.n2);
         r->edp = make<RB>(c.eq, ca(c.e1), ca(c.en), 0, ca(""), ca(""));
-        EXPECT_EQ(str(rx.reformatDate(r.get(), nullptr)), c.expect) << c.q1 << " " << c.d1 << " " << c.n1;
+        std::string got = str(rx.reformatDate(r.get(), nullptr));
+        for (const auto& rest : rx.dateRest()) got += " | " + std::to_string(rest.slot) + ":" + str(rest.text);
+        EXPECT_EQ(got, c.expect) << c.q1 << " " << c.d1 << " " << c.n1;
     }
 }
 
@@ -240,14 +243,33 @@ TEST_F(RXDateValues, ValuesReadBackAsTheSameDates) {
     };
     for (const char* value :
          {"6 OCT 877", "1674/75", "(abt. 716 BC (or 725))", "(during the war)", "((already))", "(a) b",
-          "(about (1900))", "(a) (b)", "Bet 969 and 981", "BET 99 AND 100", "FROM 877 TO 1900",
+          "(about (1900))", "(a) (b)", "Bet 969 and 981", "BET 99 AND 100",
           "INT 12 JAN 1900 (from a letter)", "ABT 1900", "BET 1900 AND 1910"}) {
         auto first = add(PC::PRIVATEEVENT, 1), second = add(PC::PRIVATEEVENT, 2);
         ru.convertDate(ca(value), 0, first.get(), RU::DATE1);
         CharArray written = rx.reformatDate(first.get(), nullptr);
         ru.convertDate(written, 0, second.get(), RU::DATE1);
+        // The narratives written beside the value, as the import of the program's own file takes
+        // them back.
+        for (const auto& rest : rx.dateRest()) {
+            CharArray note = RU::dateNarrativeNote(rest.slot, rest.text);
+            EXPECT_TRUE(RU::takeDateNarrative(std::u16string_view(note.data(), note.length()), *second));
+        }
         EXPECT_EQ(fields(*second), fields(*first)) << value << " written " << str(written);
     }
+}
+
+TEST_F(RXDateValues, AnUnreadFirstDateBeforeAReadEndDate) {
+    // "FROM 877 TO 1900": the import reads no three-digit year, so the start is a narrative and
+    // the end a date. No GEDCOM 5.5 value holds a phrase and then a date: the phrase stays the
+    // value and the end date goes beside it as text, which comes back as the end's narrative.
+    RU ru;
+    auto first = add(PC::PRIVATEEVENT, 1);
+    ru.convertDate(ca("FROM 877 TO 1900"), 0, first.get(), RU::DATE1);
+    EXPECT_EQ(str(rx.reformatDate(first.get(), nullptr)), "(FROM 877)");
+    ASSERT_EQ(rx.dateRest().size(), 1u);
+    EXPECT_EQ(rx.dateRest()[0].slot, RU::DATE2);
+    EXPECT_EQ(str(RU::dateNarrativeNote(rx.dateRest()[0].slot, rx.dateRest()[0].text)), "End date narrative: 1900");
 }
 
 TEST_F(RXDateValues, FallbackRecordGivesTheWholeValue) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/gedcom/gedcom_date_grammar.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 
@@ -133,6 +134,52 @@ TEST_P(OwnRoundTrip, TheExportOfTheExportIsTheExport) {
     EXPECT_EQ(a.size(), b.size()) << "records";
     std::string diff = difference(a, b);
     EXPECT_TRUE(diff.empty()) << GetParam() << ": " << diff;
+}
+
+// The names of the two exports, line by line: the NAME, GIVN, NPFX and NSFX lines of each person
+// (ids masked), and every DATE line of both within the GEDCOM 5.5 date grammar (an interpreted
+// date without a narrative, "INT 1850", is written as it was and is the one form let through).
+TEST_P(OwnRoundTrip, NameLinesStayAndDatesKeepToTheGrammar) {
+    fs::path source = fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam();
+    fs::path first = dir / "first.ged", second = dir / "second.ged";
+    {
+        Ref<PL> store = importGedcomFile(source.string());
+        exportGedcomFile(*store, first.string(), "export.ged");
+    }
+    {
+        Ref<PL> store = importGedcomFile(first.string());
+        exportGedcomFile(*store, second.string(), "export.ged");
+    }
+    auto names = [](const Lines& lines) {
+        Lines v;
+        bool person = false;
+        for (const std::string& l : comparable(lines)) {
+            if (l.rfind("0 ", 0) == 0) person = l.size() > 5 && l.compare(l.size() - 5, 5, " INDI") == 0;
+            if (!person) continue;
+            for (const char* tag : {"1 NAME ", "2 GIVN ", "2 NPFX ", "2 NSFX "})
+                if (l.rfind(tag, 0) == 0) v.push_back(l);
+        }
+        return v;
+    };
+    Lines a = readLines(first), b = readLines(second);
+    Lines na = names(a), nb = names(b);
+    EXPECT_EQ(na.size(), nb.size());
+    for (size_t i = 0; i < na.size() && i < nb.size(); ++i) {
+        EXPECT_EQ(nb[i], na[i]) << GetParam() << ": name line " << i;
+        if (nb[i] != na[i]) break;
+    }
+    int bad = 0;
+    for (const Lines* l : {&a, &b})
+        for (const std::string& line : *l) {
+            size_t at = line.find(" DATE ");
+            if (at != 1 || line[0] == '0') continue;
+            std::string v = line.substr(7);
+            bool interpreted = v.rfind("INT ", 0) == 0 && v.find('(') == std::string::npos &&
+                               testing_support::isGedcom55Date(v.substr(4));
+            if (!testing_support::isGedcom55Date(v) && !interpreted && ++bad <= 5)
+                ADD_FAILURE() << GetParam() << ": " << line;
+        }
+    EXPECT_EQ(bad, 0) << GetParam() << ": DATE lines outside the GEDCOM 5.5 grammar";
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, OwnRoundTrip, ::testing::ValuesIn(testFiles()), [](const auto& info) {
