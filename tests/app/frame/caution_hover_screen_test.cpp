@@ -20,6 +20,7 @@
 #include "platform/event/event_queue.h"
 #include "platform/gfx/image.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/frame/screen_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "tests/platform/io/temp_folder.h"
@@ -63,6 +64,7 @@ protected:
     P7* startOnAddresses(harness::ScriptedBoxes& boxes) {
         boxes.expect("File Load", "OK");
         start();
+        waitLoads();
         settle();
         if (rz->openFiles().navigators().empty()) {
             ADD_FAILURE() << "shared.per was not loaded at start";
@@ -89,6 +91,11 @@ protected:
         settle();
     }
     int shared = 0;
+};
+
+/// Where the road's steps stand in the main window, as the program lays it out.
+struct Road {
+    Rectangle row, view, lines, apply;
 };
 
 // Headless: the pointer rests on "Apply" as it is clicked; while the caution is up, "Apply" has
@@ -138,6 +145,86 @@ TEST_F(CautionHover, ACautionBoxOpenedWithThePointerOnApplyTakesItsHoverLook) {
         EXPECT_FALSE(overWhileUp) << "Apply keeps its hover under the box";
         EXPECT_EQ(underBox, plain) << "Apply looks hovered under the box";
     }
+}
+
+// On the real backend under a virtual X server: the program started on the shared file, a second
+// client clicks its way to the global address, types, and clicks "Apply" twice (the caution
+// answered No from the keyboard each time): with the box up, "Apply" shows the look it has
+// without the pointer on it.
+TEST_F(CautionHover, OnTheRealBackendApplyLosesItsHoverUnderTheBox) {
+#if !defined(STIRPOLA_WINDOW_DRIVER_EXE) || !defined(STIRPOLA_EXE)
+    GTEST_SKIP() << "the window driver was not built (it needs the X11 and XTest headers)";
+#else
+    using screentest::clickAt;
+    if (!xwatch::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    makeSharedFile();
+    // Where everything stands, from the program run headless here at the same screen size.
+    Road road;
+    Dimension window;
+    {
+        harness::ScriptedBoxes boxes;
+        P7* p7 = startOnAddresses(boxes);
+        ASSERT_TRUE(p7);
+        window = {rz->getWidth(), rz->getHeight()};
+        PB* list = p7->leftList();
+        int row = list->indexStartsWith(shared);
+        ASSERT_GE(row, 0);
+        CD* cd = list->getCD();
+        Rectangle r = harness::inWindow(cd);
+        road.row = {r.x + 40, r.y + cd->getInsets().top + row * cd->getRowHeight(), 20, cd->getRowHeight()};
+        road.view = harness::inWindow(p7->viewButton());
+        chooseLine(list, row);
+        clickCentre(p7->viewButton());
+        auto* p4 = dynamic_cast<P4*>(p7->globalEditor());
+        ASSERT_TRUE(p4 && p4->isShowing());
+        road.lines = harness::inWindow(p4->linesEditor()->getCI());
+        road.apply = harness::inWindow(p4->applyButton());
+    }
+    xwatch::VirtualScreen screen;
+    if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
+    TempFolder t;
+    const std::string work = t / "work";
+    std::filesystem::create_directories(work + "/CONFIG");
+    std::filesystem::create_directories(work + "/DATA");
+    std::filesystem::copy_file(folder() + "shared.per", work + "/DATA/shared.per");
+    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + work + "/DATA/shared.per\n");
+    pid_t program = screentest::startProgram(screen.display(), work, {});
+    ASSERT_GT(program, 0);
+    auto shot = [&](const std::string& name) { return "shot=" + (t / name); };
+    int boxes = 0;
+    while (boxes < 3 && screentest::drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
+    const std::string main = "Database Window", caution = "Confirm changes to Global Object";
+    std::vector<int> status;
+    status.push_back(screentest::drive(screen.display(), main,
+                                       {"size", "key=ctrl+alt+a", clickAt(road.row), clickAt(road.view)},
+                                       t / "road.txt"));
+    for (int round = 0; round < 2; round++) {
+        std::string n = std::to_string(round);
+        status.push_back(screentest::drive(screen.display(), main,
+                                           {clickAt(road.lines), "type=x", shot("typed" + n + ".ppm"),
+                                            clickAt(road.apply), shot("under" + n + ".ppm"),
+                                            "screen=" + (t / ("screen" + n + ".ppm"))},
+                                           t / ("apply" + n + ".txt")));
+        status.push_back(screentest::drive(screen.display(), caution, {"key=alt+n"}, t / ("answer" + n + ".txt"), 10));
+    }
+    screentest::stopProgram(program);
+    screentest::writeShots(t, "caution_hover_screen_", {"typed0", "under0", "screen0", "typed1", "under1"});
+    EXPECT_GE(boxes, 1) << "no start-up box came";
+    for (size_t i = 0; i < status.size(); i++) ASSERT_EQ(status[i], 0) << "drive " << i;
+    ASSERT_EQ(TempFolder::read(t / "road.txt"),
+              "size " + std::to_string(window.width) + " " + std::to_string(window.height) + "\n")
+        << "the real window is laid out at another size than the headless one";
+    // Apply's inner left edge, which its hover fills, beside the focus mark the click gives it.
+    Rectangle edge{road.apply.x + 1, road.apply.y + 2, 2, road.apply.height - 4};
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        xwatch::Shot typed = xwatch::readShot(t / ("typed" + std::to_string(round) + ".ppm")),
+                     under = xwatch::readShot(t / ("under" + std::to_string(round) + ".ppm"));
+        ASSERT_EQ((Dimension{typed.width, typed.height}), window);
+        ASSERT_EQ((Dimension{under.width, under.height}), window);
+        EXPECT_EQ(under.differing(typed, edge), 0) << "Apply keeps its hover look under the box";
+    }
+#endif
 }
 
 }  // namespace
