@@ -50,9 +50,27 @@ const char* const USAGE =
     "         --csv OUT.csv   writes the report's person lines as the window's \"Write CSV...\" does\n"
     "                         (with worksheet, --pdf writes the ancestor worksheet of person ID)\n";
 
+/// Whether a line the tool wrote to standard error itself (not a run-log line) was lost.
+bool& messageLost() {
+    static bool lost = false;
+    return lost;
+}
+
+/// One line of the tool's own to standard error, written as the run log's lines are: after a
+/// write that failed, it starts with a line end, so that it stands on a line of its own whatever
+/// that write left.
+void errorLine(const std::string& text) {
+    if (!RunLog::writeLine(std::cerr, text)) messageLost() = true;
+}
+
 int usage(const std::string& why) {
-    if (!why.empty()) std::cerr << "stirpola-files: " << why << "\n";
-    std::cerr << USAGE;
+    if (!why.empty()) errorLine("stirpola-files: " + why);
+    std::string text = USAGE;
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        errorLine(text.substr(at, end - at));
+    }
     return 2;
 }
 
@@ -108,11 +126,19 @@ std::string fromCaller(const std::string& p, bool stays, std::string& why) {
     return {};
 }
 
+/// A line to standard output, or to standard error as errorLine writes it.
+void lineTo(std::ostream& to, const std::string& text) {
+    if (&to == &std::cerr)
+        errorLine(text);
+    else
+        to << text << "\n";
+}
+
 void printWarnings(const FileWindowServices& services, size_t from, std::ostream& to = std::cout) {
     const auto& shown = services.shown();
     for (size_t i = from; i < shown.size(); i++)
-        to << (shown[i].question ? "question: " : "warning: ") << oneLine(shown[i].title) << ": "
-           << oneLine(shown[i].text) << "\n";
+        lineTo(to, (shown[i].question ? "question: " : "warning: ") + oneLine(shown[i].title) + ": " +
+                       oneLine(shown[i].text));
 }
 
 /// The lines of a GEDCOM load report that tell what the load left out or could not read as it
@@ -143,9 +169,10 @@ void printLoadProblems(const PF& pf, std::ostream& to) {
     std::vector<std::u16string_view> lines = loadProblems(*pf.persons->loaderr);
     if (lines.empty()) return;
     constexpr size_t SHOWN = 20;
-    to << "load report: " << lines.size() << (lines.size() == 1 ? " problem line:\n" : " problem lines:\n");
-    for (size_t i = 0; i < lines.size() && i < SHOWN; i++) to << "  " << utf16ToUtf8(lines[i]) << "\n";
-    if (lines.size() > SHOWN) to << "  and " << lines.size() - SHOWN << " more (the load command lists them all)\n";
+    lineTo(to, "load report: " + std::to_string(lines.size()) + (lines.size() == 1 ? " problem line:" : " problem lines:"));
+    for (size_t i = 0; i < lines.size() && i < SHOWN; i++) lineTo(to, "  " + utf16ToUtf8(lines[i]));
+    if (lines.size() > SHOWN)
+        lineTo(to, "  and " + std::to_string(lines.size() - SHOWN) + " more (the load command lists them all)");
 }
 
 void printCounts(const PF& pf) {
@@ -242,10 +269,10 @@ int runReport(PF& pf, const std::string& code, int current, const std::string& p
     try {
         lines = found.generator->getReport(found.index, record.get(), nullptr);
     } catch (const vexomir::Error& e) {
-        std::cerr << "stirpola-files: the report was not produced: " << e.className() << ": " << e.getMessage() << "\n";
+        errorLine(std::string("stirpola-files: the report was not produced: ") + e.className() + ": " + e.getMessage());
         return 1;
     } catch (const std::bad_alloc&) {
-        std::cerr << "stirpola-files: the report was not produced: not enough memory\n";
+        errorLine("stirpola-files: the report was not produced: not enough memory");
         return 1;
     }
     if (!pdf.empty() || !csv.empty()) {
@@ -262,8 +289,7 @@ int runReport(PF& pf, const std::string& code, int current, const std::string& p
                 std::cout << "csv: " << csv << ": " << rows << (rows == 1 ? " row\n" : " rows\n");
             }
         } catch (const vexomir::Error& e) {
-            std::cerr << "stirpola-files: " << file << " was not written: " << e.className() << ": " << e.getMessage()
-                      << "\n";
+            errorLine("stirpola-files: " + file + " was not written: " + e.className() + ": " + e.getMessage());
             return 1;
         }
         return 0;
@@ -281,7 +307,7 @@ int runReport(PF& pf, const std::string& code, int current, const std::string& p
 int writeWorksheet(PF& pf, int id, const std::string& pdf) {
     Ref<PA> person = pf.persons->get(id);
     if (!person || person->type != u'D') {
-        std::cerr << "stirpola-files: no person has the id " << id << "\n";
+        errorLine("stirpola-files: no person has the id " + std::to_string(id));
         return 1;
     }
     WorksheetPage page;
@@ -290,7 +316,7 @@ int writeWorksheet(PF& pf, int id, const std::string& pdf) {
     try {
         page.writePdf(String::fromUtf8(pdf));
     } catch (const vexomir::Error& e) {
-        std::cerr << "stirpola-files: " << pdf << " was not written: " << e.className() << ": " << e.getMessage() << "\n";
+        errorLine("stirpola-files: " + pdf + " was not written: " + e.className() + ": " + e.getMessage());
         return 1;
     }
     std::cout << "pdf: " << pdf << ": 1 page\n";
@@ -323,17 +349,18 @@ void toStandardError(const std::string& line) {
     const bool outLost = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout);
     const int outError = errno;
     std::cerr.flush();
-    const bool errLost = runLogLost() > 0 || !std::cerr.good();
+    const bool errLost = runLogLost() > 0 || messageLost() || !std::cerr.good();
     if (outLost || errLost) {
-        std::cerr.clear();
+        // Each notice on a line of its own, also after a write that failed within a line.
         if (outLost)
-            std::cerr << "stirpola-files: the output could not be written in full to standard output"
-                      << (outError ? std::string(" (") + std::strerror(outError) + ")" : std::string()) << "\n";
+            RunLog::writeLine(std::cerr, "stirpola-files: the output could not be written in full to standard output" +
+                                             (outError ? std::string(" (") + std::strerror(outError) + ")" : std::string()));
         if (runLogLost() > 0)
-            std::cerr << "stirpola-files: " << runLogLost() << (runLogLost() == 1 ? " line" : " lines")
-                      << " of the run log could not be written to standard error\n";
+            RunLog::writeLine(std::cerr, "stirpola-files: " + std::to_string(runLogLost()) +
+                                             (runLogLost() == 1 ? " line" : " lines") +
+                                             " of the run log could not be written to standard error");
         else if (errLost)
-            std::cerr << "stirpola-files: a message could not be written in full to standard error\n";
+            RunLog::writeLine(std::cerr, "stirpola-files: a message could not be written in full to standard error");
         std::cerr.flush();
         if (code == 0) code = 1;
     }
@@ -417,15 +444,13 @@ int run(int argc, char** argv) {
         std::string given = *path, why;
         *target = fromCaller(given, workdir.empty(), why);
         if (target->empty()) {
-            std::cerr << "stirpola-files: cannot name " << File::printable(given) << " from the current folder: " << why
-                      << "\n";
+            errorLine("stirpola-files: cannot name " + File::printable(given) + " from the current folder: " + why);
             return 2;
         }
         if (target == &in) continue;
         why = File::whyNotWritableName(*target);
         if (!why.empty()) {
-            std::cerr << "stirpola-files: " << File::printable(*target) << " cannot be written: " << why
-                      << ". Nothing was written.\n";
+            errorLine("stirpola-files: " + File::printable(*target) + " cannot be written: " + why + ". Nothing was written.");
             return 1;
         }
     }
@@ -444,7 +469,7 @@ int run(int argc, char** argv) {
             }
         }
         if (!why.empty()) {
-            std::cerr << "stirpola-files: cannot use working folder " << File::printable(workdir) << ": " << why << "\n";
+            errorLine("stirpola-files: cannot use working folder " + File::printable(workdir) + ": " + why);
             return 2;
         }
         System::setProperty(String("user.dir"), String::fromUtf8(folder));
@@ -484,21 +509,21 @@ int run(int argc, char** argv) {
     }
     if (cmd == "report") {
         if (!ok) {
-            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            errorLine("status: " + pf.getFileStatus().toUtf8());
             return 1;
         }
         return runReport(pf, args[2], currentId, pdf, csv);
     }
     if (cmd == "worksheet") {
         if (!ok) {
-            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            errorLine("status: " + pf.getFileStatus().toUtf8());
             return 1;
         }
         return writeWorksheet(pf, currentId, pdf);
     }
     if (cmd == "dump") {
         if (!ok) {
-            std::cerr << "status: " << pf.getFileStatus().toUtf8() << "\n";
+            errorLine("status: " + pf.getFileStatus().toUtf8());
             return 1;
         }
         StdoutWriter w;

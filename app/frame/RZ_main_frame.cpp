@@ -369,7 +369,7 @@ std::vector<String> RZ::savePads() {
     std::vector<std::string> held;
     for (auto& w : frames_)
         if (auto* p = dynamic_cast<PS*>(w.get()))
-            for (const String& f : {p->getFileName(), p->getUnreadFile()})
+            for (const String& f : {p->getFileName(), p->getUnreadFile(), p->getNumberedFile()})
                 if (f.length() > 0) held.push_back(key(f));  // a file not read whole is held too
     auto isHeld = [&](const std::string& k) { return std::find(held.begin(), held.end(), k) != held.end(); };
     for (size_t i = 0; i < frames_.size(); i++) {
@@ -380,12 +380,17 @@ std::vector<String> RZ::savePads() {
             files[i] = p->getFileName();
             continue;
         }
-        // A pad without a file takes its position's name unless another pad holds that file.
-        int n = static_cast<int>(i);
-        String name = SettingsFile::padPath(userdir_, n);
-        while (isHeld(key(name))) name = SettingsFile::padPath(userdir_, ++n);
-        held.push_back(key(name));
-        p->saveFileAs(name);
+        // A pad without a file writes into the numbered file of its last settings save; the
+        // first time, its position's name, or the next one that no pad holds and no file has
+        // (a text "New" left in its file, or one of an earlier run, is never written over).
+        String name = p->getNumberedFile();
+        if (name.length() == 0) {
+            int n = static_cast<int>(i);
+            name = SettingsFile::padPath(userdir_, n);
+            while (isHeld(key(name)) || File(name).exists()) name = SettingsFile::padPath(userdir_, ++n);
+            held.push_back(key(name));
+        }
+        if (p->saveFileAs(name).empty()) p->setNumberedFile(name);
         files[i] = name;
     }
     return files;

@@ -157,6 +157,10 @@ void PS::menuSignalled(Object* source, const String&) {
             tell(why);
             return;  // the text stays: it is in no file yet
         }
+        // The text just saved stays in that file: the emptied pad has no file (as after
+        // "Close"), and the settings save puts its text into a new numbered file.
+        closeFile();
+        numbered_ = String("");
         ed_->setChars();
         ed_->getCI()->repaintDirect();
     } else if (source == m2Load_.get()) {

@@ -17,8 +17,11 @@ namespace stirpola {
 /// folder's "PAD" folder: `loadFile` gives it one (a name leading out is refused), and then
 /// "Save", "New" and closing write the text back to it, beside the old file and renamed over
 /// it, so a failed save leaves the old file whole and says why; a file that exists but could not
-/// be read is never written. Without a file the text lives only in the window until the main
-/// frame's settings save writes it into a numbered pad file (`saveFileAs`). "Print" prints the
+/// be read is never written. "New" saves the text into the pad's file and then leaves the
+/// emptied pad without a file, as "Close" does, so that nothing saved later writes over the text
+/// kept there. Without a file the text lives only in the window until the main frame's settings
+/// save writes it into a numbered pad file (`saveFileAs`), the same one at every save
+/// (`getNumberedFile`) until "New". "Print" prints the
 /// text under the window's title through the printer `PH`, made at the first print and kept.
 /// Made and held by the main frame (its window list keeps a closed pad, whose text the next
 /// settings save still writes). Closing saves first and then disposes; when that save fails the
@@ -49,6 +52,11 @@ public:
     const vexomir::String& getFileName() const { return file_; }
     /// The file `loadFile` could not read whole ("" when none): no save may write over it.
     const vexomir::String& getUnreadFile() const { return unread_; }
+    /// The numbered pad file the main frame's settings save wrote this pad's text into while
+    /// the pad has no file ("" when none yet): the next settings save writes there again.
+    /// "New" forgets it, so that the text written there stays.
+    const vexomir::String& getNumberedFile() const { return numbered_; }
+    void setNumberedFile(const vexomir::String& path) { numbered_ = path; }
     /// "cut", "copy", "paste", "selectall" to the editor.
     void editAction(const vexomir::String& command);
     vexomir::Ref<vexomir::BH> getCharsBH() const { return ed_->getCharsBH(); }
@@ -68,7 +76,7 @@ public:
 private:
     void tell(const std::string& what);
 
-    vexomir::String file_{""}, unread_{""};
+    vexomir::String file_{""}, unread_{""}, numbered_{""};
     vexomir::Ref<vexomir::ED> ed_;
     vexomir::Ref<PH> ph_;
     vexomir::Ref<vexomir::DC> menu1_, menu2_, menu3_;

@@ -302,20 +302,29 @@ again at the next start, with their files.
 const char* const kTools = R"(The tool windows
 .sp 1
 .nl .hr 1 .ip Note pads
-.np Window, Open, "Note Pad" opens a note pad for free text, with its own File
-menu (New, Load, Save, Save As, Close) and Edit menu (Cut, Copy, Paste,
-Select All). When the settings are saved, the text of every open note pad is
-saved in the PAD folder, and the note pads are opened again at the next
-start.
+.np Window, Open, "Note Pad" opens a note pad for free text, with an Edit
+menu (Cut, Copy, Paste, Select All) and a File menu. When the settings are
+saved, the text of every open note pad is saved in a file of the PAD folder,
+and the note pads are opened again with their files at the next start.
+.np A note pad opened again at the start has its file: File, "Save" and
+closing the note pad write its text back there. File, "New" first saves the
+text into that file, where it stays, and then empties the note pad, which has
+no file of its own afterwards: the next settings save puts its new text into
+a new file of the PAD folder. On a note pad without a file, "New" only
+empties it. File, "Close" leaves the text on the note pad and forgets its
+file. File, "Load" and "Save As" do nothing: a note pad cannot open another
+file or save under another name. File, "Print" prints the text.
 .nl .hr 1 .ip The character map
 .np Window, Open, "Character Map" (or Edit, "Character Map...") shows a grid
 of characters. A click on a character puts it into the field that last had
 the typing cursor, for the letters a keyboard does not have.
 .nl .hr 1 .ip The clipboard viewer
-.np With Options, "Show Clipboard" ticked, the clipboard viewer shows what was
-cut or copied with Edit, "Cut" and "Copy". Its Window menu clears or hides
-it, and its Mode menu chooses whether new text replaces the old ("Replace")
-or is added to it ("Append").
+.np With Options, "Show Clipboard" ticked, the clipboard viewer shows the text
+that the clipboard held when Stirpola started. Text cut or copied later goes
+to the clipboard, where Edit, "Paste" finds it, but the viewer does not show
+it. Window, "Clear" empties the viewer and the clipboard; Window, "Hide"
+hides the viewer. The Mode menu ("Replace" or "Append") is shown on the
+viewer's menu bar and kept with the settings.
 .nl .hr 1 .ip Images
 .np "Open Image Gallery" on the file window (the tab Misc.) opens the file's
 image gallery: a

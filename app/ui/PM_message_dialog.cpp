@@ -1,6 +1,10 @@
 // app/ui/PM_message_dialog.cpp - building, filling, answering and tearing down a message box.
 #include "app/ui/PM_message_dialog.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "app/services/frame_metrics.h"
 #include "app/services/message_table.h"
 #include "platform/event/event_queue.h"
@@ -18,7 +22,89 @@ namespace {
 Window* ownerOf(AB* rp) {
     return rp ? rp->getWindow() : nullptr;
 }
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+/// The text with every path in it longer than PATH_PIECE characters (a run of characters
+/// without blanks that holds a "/" or "\\", the system's reasons included) cut into pieces of
+/// that many, each piece after the first on a line of its own.
+std::u16string cutPaths(const std::u16string& text) {
+    std::u16string out;
+    out.reserve(text.size() + text.size() / PM::PATH_PIECE + 1);
+    for (size_t i = 0; i < text.size();) {
+        if (isBlank(text[i]) || text[i] == u'\n' || text[i] == u'\r') {
+            out += text[i++];
+            continue;
+        }
+        size_t end = i;
+        bool path = false;
+        while (end < text.size() && !isBlank(text[end]) && text[end] != u'\n' && text[end] != u'\r') {
+            path = path || text[end] == u'/' || text[end] == u'\\';
+            end++;
+        }
+        // Punctuation after a path (a comma, a closing bracket) is the sentence's, not the path's.
+        size_t last = end;
+        while (last > i && std::u16string_view(u",;:.)]'\"").find(text[last - 1]) != std::u16string_view::npos) last--;
+        for (size_t k = i; k < end; k++) {
+            if (path && k > i && k < last && (k - i) % PM::PATH_PIECE == 0) out += u'\n';
+            out += text[k];
+        }
+        i = end;
+    }
+    return out;
+}
+
+/// Each line of the text no wider than `room` pixels in the font: a wider line is folded at its
+/// last blank that fits (the blank gives way to the line end), or, without one, after the last
+/// character that fits. Nothing else changes. Each piece is measured once or a few times, so a
+/// line of any length costs time in proportion to it.
+std::u16string foldLines(const std::u16string& text, const Font& font, int room) {
+    std::u16string out;
+    out.reserve(text.size() + 16);
+    std::vector<int> widths(128, -1);
+    auto width = [&](char16_t c) {
+        if (c < widths.size() && widths[c] >= 0) return widths[c];
+        int w = FB::getStringWidth(String(std::u16string(1, c)), font);
+        if (c < widths.size()) widths[c] = w;
+        return w;
+    };
+    for (size_t start = 0;;) {
+        size_t end = text.find(u'\n', start);
+        if (end == std::u16string::npos) end = text.size();
+        for (size_t pos = start; pos < end;) {
+            // The longest piece that fits, added up a character at a time, then measured whole.
+            size_t fit = pos;
+            for (int used = 0; fit < end && used + width(text[fit]) <= room; fit++) used += width(text[fit]);
+            while (fit > pos + 1 && FB::getStringWidth(String(text.substr(pos, fit - pos)), font) > room) fit--;
+            if (fit >= end) {
+                out.append(text, pos, end - pos);
+                break;
+            }
+            fit = std::max(fit, pos + 1);
+            size_t cut = fit, next = fit;
+            for (size_t b = fit; b > pos + 1; b--)
+                if (isBlank(text[b - 1])) {
+                    cut = b - 1;
+                    next = b;
+                    break;
+                }
+            out.append(text, pos, cut - pos);
+            out += u'\n';
+            pos = next;
+        }
+        if (end == text.size()) break;
+        out += u'\n';
+        start = end + 1;
+    }
+    return out;
+}
 }  // namespace
+
+String PM::fitText(const String& text, const Font& font, int room) {
+    if (text.isNull()) return text;
+    std::u16string cut = cutPaths(text.str());
+    return String(font.isNull() || room <= 0 ? cut : foldLines(cut, font, room));
+}
 
 PM::PM(AB* rp, bool modal) : PM(ownerOf(rp), modal) {}
 
@@ -117,7 +203,14 @@ void PM::show(Kind kind, const String& title, const String& text, const std::vec
     copt_.clear();
     options_ = kind == Kind::Options;
     dg1_->setTitle(title.isNull() ? String("") : title);
-    ci1_->setText(text);
+    AB* rp = dg1_->getRootPane();
+    // The box stays within the screen: paths are cut into pieces and any line still wider than
+    // the room the screen leaves the text is folded.
+    Dimension screen = FB::getScreenSize();
+    rp->trees();
+    Insets frame = ea1_->getInsets(), inner = ci1_->getInsets();
+    int room = screen.width - frame.left - frame.right - inner.left - inner.right;
+    ci1_->setText(fitText(text, ci1_->getFont(), room));
     auto set = [](CP& b, bool shown) {
         b.setVisible(shown);
         b.setDoNotLayout(!shown);
@@ -137,11 +230,9 @@ void PM::show(Kind kind, const String& title, const String& text, const std::vec
             optcp_.push_back(b);
         }
     }
-    AB* rp = dg1_->getRootPane();
     rp->trees();
     Dimension d = rp->getPreferredSize();
     ea1_->setBorderColor(kind == Kind::Info ? Color(0, 255, 0) : Color(0, 0, 255));
-    Dimension screen = FB::getScreenSize();
     dg1_->setBounds((screen.width - d.width) / 2, (screen.height - d.height) / 2, d.width, d.height);
     rp->setBounds(0, 0, d.width, d.height);
     rp->validate();

@@ -14,7 +14,8 @@
 namespace stirpola {
 
 /// One modal message box owned by a frame: a text above a row of buttons ("OK"; "Yes", "No",
-/// "Cancel"; or one button per option at the right end). Callers make a PM for one message,
+/// "Cancel"; or one button per option at the right end). The box is never wider than the
+/// screen: long paths in the text are cut into pieces and lines too wide are folded (fitText). Callers make a PM for one message,
 /// call one show operation and then `dispose`. Every show returns only once the box is
 /// answered or closed: on the event thread a nested loop keeps every window answering, on
 /// another thread (the loader) the box is shown by the event thread while the caller waits.
@@ -23,6 +24,8 @@ namespace stirpola {
 class PM : public vexomir::Object, public vexomir::IT, public vexomir::WindowListener {
 public:
     static constexpr int UNSET = -1, OK = 0, YES = 0, NO = 1, CANCEL = 2;
+    /// The length of the pieces a long path is cut into inside a message text.
+    static constexpr size_t PATH_PIECE = 60;
 
     PM(vexomir::Window* owner, bool modal);
     /// Owned by the window that holds the root pane.
@@ -40,6 +43,12 @@ public:
     /// The index of the option pressed, or UNSET; with no options "Cancel" alone (CANCEL).
     int showOptions(const vexomir::String& title, const vexomir::String& text,
                     const std::vector<vexomir::String>& options);
+    /// The text as a box shows it: every path in it (a run of characters without blanks that
+    /// holds a "/" or "\\") longer than PATH_PIECE characters cut into pieces of that many, one
+    /// a line, and then every line wider than `room` pixels in `font` folded at its last blank
+    /// that fits (or after its last character that fits). No character but a blank a fold
+    /// replaces is lost; a null font or no room leaves the lines unfolded.
+    static vexomir::String fitText(const vexomir::String& text, const vexomir::Font& font, int room);
     /// Posts the tear-down of the dialog and returns at once.
     void dispose();
 

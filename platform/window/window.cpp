@@ -24,6 +24,12 @@ Registry& registry() {
     return *r;
 }
 
+/// The exit a modal dialog sends, as it shows, to each window it blocks: the one mouse event a
+/// blocked window takes, so that the component under the pointer there loses its hover look.
+struct ModalExit : MouseEvent {
+    using MouseEvent::MouseEvent;
+};
+
 template <class F>
 void onEventThread(F&& f) {
     if (EventQueue::isDispatchThread())
@@ -179,12 +185,25 @@ void Window::showNow() {
         }
     }
     visible_ = true;
+    std::vector<Ref<Window>> blocked;
     if (auto* d = dynamic_cast<Dialog*>(this); d && d->isModal()) {
-        Registry& r = registry();
-        std::lock_guard<std::mutex> l(r.m);
-        r.modal.push_back(WeakRef<Window>(this));
+        // The windows that were taking input until now (one blocked already had its exit).
+        std::vector<Ref<Window>> open;
+        for (auto& w : getWindows())
+            if (w.get() != this && w->isVisible() && !w->isBlockedByModal()) open.push_back(w);
+        {
+            Registry& r = registry();
+            std::lock_guard<std::mutex> l(r.m);
+            r.modal.push_back(WeakRef<Window>(this));
+        }
+        for (auto& w : open)
+            if (w->isBlockedByModal()) blocked.push_back(w);
     }
     WindowBackend::get().setVisible(handle_, true);
+    // The pointer's last place in a window the dialog now blocks is left: its exit comes before
+    // anything the dialog's own showing sends.
+    for (auto& w : blocked)
+        w->postEvent(make<ModalExit>(WeakRef<Object>(w.get()), MouseEvent::MOUSE_EXITED, 0, 0, -1, -1, 0, false));
     // What was drawn before the window showed appears with it, before the events queued meanwhile.
     presentSurface();
     if (!opened_) {
@@ -391,7 +410,9 @@ bool Window::isBlockedByModal() const {
 }
 
 void Window::dispatchEvent(AWTEvent& e) {
-    if ((dynamic_cast<KeyEvent*>(&e) || dynamic_cast<MouseEvent*>(&e)) && isBlockedByModal()) return;
+    if ((dynamic_cast<KeyEvent*>(&e) || dynamic_cast<MouseEvent*>(&e)) && !dynamic_cast<ModalExit*>(&e) &&
+        isBlockedByModal())
+        return;
     processEvent(e);
 }
 

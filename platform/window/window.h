@@ -32,7 +32,8 @@ struct Surface;
 /// - setBounds: COMPONENT_MOVED and/or COMPONENT_RESIZED when they changed (resizing also asks
 ///   for a PAINT).
 /// - while a modal dialog shows, key and mouse input for other windows is dropped (windows
-///   the dialog owns still get theirs).
+///   the dialog owns still get theirs); as it shows, each window it blocks gets one
+///   MOUSE_EXITED (at -1, -1), so that what was under the pointer there loses its hover look.
 /// - the close box sends WINDOW_CLOSING only; the window stays until the program disposes it.
 /// - dispose: hides the window and its owned windows, frees the native window and sends
 ///   WINDOW_CLOSED; the window registry lets go of it after the current event.
@@ -128,7 +129,8 @@ public:
     void postEvent(const Ref<AWTEvent>& e);
 
     /// Hands e to processEvent, except key and mouse input while a modal dialog that this
-    /// window is not (and is not owned by) is showing: that input is dropped.
+    /// window is not (and is not owned by) is showing: that input is dropped, but for the exit
+    /// the dialog sent as it showed.
     void dispatchEvent(AWTEvent& e) override;
     /// True while a modal dialog other than this window and its owners' chain above it shows.
     bool isBlockedByModal() const;

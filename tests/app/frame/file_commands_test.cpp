@@ -23,6 +23,7 @@
 #include "app/navigator/PD_navigator.h"
 #include "app/reports/window/PW_report_window.h"
 #include "app/services/frame_services.h"
+#include "app/ui/PM_message_dialog.h"
 #include "platform/window/file_dialog.h"
 #include "platform/lang/small_block_pool.h"
 #include "tests/app/datafile/picture_gedcom.h"
@@ -35,6 +36,11 @@ using vexomir::String;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// A text as a message box shows it: its long paths cut into pieces (no line is folded at the
+/// test's lengths).
+std::string shownAs(const std::string& text) { return PM::fitText(String(text), vexomir::Font(), 0).toUtf8(); }
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 using C = MenuCommand;
 
@@ -259,7 +265,7 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
         EXPECT_EQ(boxes.pending(), 0);
         ASSERT_FALSE(boxes.transcript().empty());
         EXPECT_EQ(boxes.transcript()[0].lines.at(0),
-                  std::string(c.name).rfind("exit", 0) == 0    ? "File " + folder() + "bach.per"
+                  std::string(c.name).rfind("exit", 0) == 0    ? firstLine(shownAs("File " + folder() + "bach.per"))
                   : std::string(c.name).rfind("close", 0) == 0 ? "There are pending changes for file"
                   : std::string(c.name).rfind("save", 0) == 0  ? "There are pending changes for file"
                                                                : "There are pending changes for");
@@ -318,14 +324,15 @@ TEST_F(FileCommandsTest, RefusalsBeforeALoad) {
     menuLoad("folder.ged");
     EXPECT_EQ(boxes.lastText(), "Error: Data File folder.ged\nis not a valid file.");
 
-    // A missing file, and a path of more than 100 characters in lines of 100.
+    // A missing file, and a path of more than 100 characters in lines of 100, which the box cuts
+    // into its pieces of 60.
     std::string longName = folder() + std::string(120, 'x') + ".per";
     boxes.expect("File Load", "OK");
     EXPECT_FALSE(files().checkFile(String(longName), true));
     EXPECT_EQ(boxes.lastText(),
-              "Problem:\nCannot load file:\n" + longName.substr(0, 100) + "\n" + longName.substr(100) +
-                  "\nReason:\nThe file cannot be found.\n\nSolution:\nThe file may not exist.\n"
-                  "Please check the file name and\nif necessary change it and try again.");
+              shownAs("Problem:\nCannot load file:\n" + longName.substr(0, 100) + "\n" + longName.substr(100) +
+                      "\nReason:\nThe file cannot be found.\n\nSolution:\nThe file may not exist.\n"
+                      "Please check the file name and\nif necessary change it and try again."));
 
     // An unreadable file.
     std::ofstream(data / "secret.ged") << "0 HEAD\n";
@@ -511,7 +518,7 @@ TEST_F(FileCommandsTest, SaveAsRefusesTargetsItCannotWriteUnderTheirOwnNames) {
         vexomir::FileDialog::scriptNextAnswer(String(folder()), String::fromUtf8(c.answer));
         pf->saveAs();
         std::string text = boxes.lastText();
-        EXPECT_NE(text.find("Error was: " + c.why), std::string::npos) << text;
+        EXPECT_NE(text.find(shownAs("Error was: " + c.why)), std::string::npos) << text;
         EXPECT_NE(text.find("No file was written."), std::string::npos) << text;
         EXPECT_EQ(boxes.pending(), 0);
     }

@@ -16,6 +16,7 @@
 #include "app/navigator/PB_record_list.h"
 #include "platform/event/event_queue.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/frame/screen_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "tests/platform/io/temp_folder.h"
@@ -35,64 +36,13 @@ using xwatch::Shot;
 namespace {
 
 #if defined(STIRPOLA_WINDOW_DRIVER_EXE) && defined(STIRPOLA_EXE)
-
 using harness::inWindow;
-
-std::string clickAt(const Rectangle& r) {
-    return "click=" + std::to_string(r.x + r.width / 2) + "," + std::to_string(r.y + r.height / 2);
-}
-
-/// Runs the window driver on the window whose title holds `title`; its exit status. What it
-/// wrote goes to `out` (its errors to `out` + ".errors").
-int drive(const std::string& display, const std::string& title, const std::vector<std::string>& steps,
-          const std::string& out, double timeout = 30) {
-    std::vector<std::string> args{STIRPOLA_WINDOW_DRIVER_EXE, "--timeout", std::to_string(timeout), "--title", title};
-    args.insert(args.end(), steps.begin(), steps.end());
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addopen(&a, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&a, 2, (out + ".errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t driver = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + display}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    return driver > 0 ? xwatch::waitFor(driver) : -1;
-}
-
-/// The program started on the display in `folder`, its output thrown away.
-pid_t startProgram(const std::string& display, const std::string& folder, std::vector<std::string> args) {
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addchdir_np(&a, folder.c_str());
-    posix_spawn_file_actions_addopen(&a, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
-    args.insert(args.begin(), STIRPOLA_EXE);
-    pid_t pid = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + display, "STIRPOLA_DISPLAY=sdl"}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    return pid;
-}
-
-void stopProgram(pid_t pid) {
-    ::kill(pid, SIGTERM);
-    xwatch::waitFor(pid);
-}
-
-/// With STIRPOLA_SWEEP_PICTURES set, the shots are written as PNG under picture-failures/.
-void writeShots(const TempFolder& t, const std::string& prefix, std::initializer_list<const char*> names) {
-    if (!std::getenv("STIRPOLA_SWEEP_PICTURES")) return;
-    for (const char* n : names) {
-        Shot s = readShot(t / (std::string(n) + ".ppm"));
-        if (s.width == 0) continue;
-        IntArray px(s.width * s.height);
-        for (size_t i = 0; i < s.rgb.size(); i++) px[int(i)] = s.rgb[i] | int(0xFF000000);
-        harness::writeForViewing(RasterImage::fromPixels(s.width, s.height, px, 0, s.width), prefix + n + ".png");
-    }
-}
-
-void idleHere() {
-    auto& q = EventQueue::getSystemEventQueue();
-    for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
-    }
-}
-
+using screentest::clickAt;
+using screentest::drive;
+using screentest::idleHere;
+using screentest::startProgram;
+using screentest::stopProgram;
+using screentest::writeShots;
 #endif
 
 /// The main window's parts, as the same program lays them out headless at the same screen size.

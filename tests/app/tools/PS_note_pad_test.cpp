@@ -82,19 +82,33 @@ TEST_F(PSTest, APadWithAFileSavesOnNewSaveAndClose) {
     EXPECT_EQ(pad->loadFile(String("PAD\\PAD00002.PAD")), "");
     EXPECT_EQ(text(), "first|second|");
     EXPECT_TRUE(pad->item("File", "Save")->isEnabled());
-    // New saves the old text first, then empties; a later Save writes the new text there.
+    // Save writes the text there; closing writes even when nothing changed.
     pad->editor()->setText(String("changed"));
-    choose("File", "New");
+    choose("File", "Save");
     EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "changed\n");
+    fs::remove(dir / "PAD" / "PAD00002.PAD");
+    auto again = make<PS>(9);
+    EXPECT_EQ(again->loadFile(String("PAD00002.PAD")), "");
+    again->editor()->setText(String("kept"));
+    again->setVisible(true);
+    again->menuSignalled(again->item("Window", "Close"), String(""));
+    idle();
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "kept\n");
+    // New saves the old text first, then empties the pad, which keeps no file: neither Save
+    // nor closing writes the new text over the one New kept.
+    pad->editor()->setText(String("the text New keeps"));
+    choose("File", "New");
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "the text New keeps\n");
+    EXPECT_EQ(text(), "|");
+    EXPECT_EQ(pad->getFileName().toUtf8(), "");
+    EXPECT_FALSE(pad->item("File", "Save")->isEnabled());
     pad->editor()->setText(String("newer"));
     choose("File", "Save");
-    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "newer\n");
-    // Closing writes even when nothing changed.
-    fs::remove(dir / "PAD" / "PAD00002.PAD");
     pad->setVisible(true);
     choose("Window", "Close");
     EXPECT_FALSE(pad->isVisible());
-    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "newer\n");
+    EXPECT_EQ(read(dir / "PAD" / "PAD00002.PAD"), "the text New keeps\n");
 }
 
 TEST_F(PSTest, CloseFileLoadAndSaveAs) {

@@ -7,6 +7,10 @@
 #include "platform/event/event_queue.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/util/FB_static_services.h"
+
+#include <algorithm>
+#include <string>
 
 using namespace stirpola;
 using vexomir::String;
@@ -111,4 +115,72 @@ TEST(PM, InformationBoxPicture) {
     EXPECT_TRUE(harness::matchesPicture(shot, "app/ui/message-box.png"));
     pm->dispose();
     idle();
+}
+
+namespace {
+std::string squeezedText(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+}  // namespace
+
+// A text whose lines are far wider than the screen (words, a long path, a word of 300 letters):
+// the box stays within the screen with its button on it, the path is cut into pieces of 60, every
+// line is folded to the room, and the text is whole. The same text twice on one PM.
+TEST(PM, ABoxNeverWiderThanTheScreen) {
+    harness::WidgetHarness h;
+    std::string words;
+    for (int i = 0; i < 80; i++) words += "word" + std::to_string(i) + " ";
+    std::string path = "/home/user";
+    while (path.size() < 300) path += "/folder" + std::to_string(path.size());
+    const std::string text = "Problem:\n\n" + words + "\nThe file " + path + " could not be read.\n" +
+                             std::string(300, 'x') + "\n";
+    auto pm = vexomir::make<PM>(h.frame(), true);
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        harness::ScriptedBoxes boxes;
+        vexomir::Rectangle box, ok;
+        std::string shown;
+        boxes.onShow([&](vexomir::Dialog& d) {
+            idle();
+            box = d.getBounds();
+            ok = harness::inWindow(pm->dialog()->getRootPane()->getContentPane()->getComponent(1)->getComponent(1).get());
+            harness::writeForViewing(pm->dialog()->getSurfaceImage(), "pm-box-never-wider-than-the-screen.png");
+        });
+        boxes.expect("Long", "OK");
+        pm->showInfo(String("Long"), String(text));
+        for (const auto& l : boxes.transcript().at(0).lines) shown += l + "\n";
+        const vexomir::Dimension screen = vexomir::FB::getScreenSize();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.width, screen.width);
+        EXPECT_GE(box.x + ok.x, 0);
+        EXPECT_LE(box.x + ok.x + ok.width, screen.width) << "the button stands on the screen";
+        EXPECT_EQ(squeezedText(shown), squeezedText(text)) << shown;
+        EXPECT_NE(shown.find("\n" + path.substr(60, 60) + "\n"), std::string::npos) << "pieces of 60: " << shown;
+        EXPECT_GT(std::count(shown.begin(), shown.end(), '\n'), std::count(text.begin(), text.end(), '\n') + 6);
+    }
+    pm->dispose();
+    idle();
+}
+
+// Folding costs time in proportion to the text: a line of a million characters, with and without
+// blanks, is folded whole, each line within the room.
+TEST(PM, FoldingAHugeLine) {
+    harness::WidgetHarness h;
+    vexomir::Font font(String("Dialog"), vexomir::Font::BOLD, 16);
+    for (const std::string& line : {std::string(1000000, 'm'), [] {
+                                        std::string s;
+                                        while (s.size() < 1000000) s += "abc defgh ";
+                                        return s;
+                                    }()}) {
+        String fitted = PM::fitText(String(line), font, 600);
+        std::string out = fitted.toUtf8();
+        EXPECT_EQ(squeezedText(out), squeezedText(line));
+        size_t at = 0, lines = 0;
+        for (size_t e; lines < 50 && (e = out.find('\n', at)) != std::string::npos; at = e + 1, lines++)
+            EXPECT_LE(vexomir::FB::getStringWidth(String(out.substr(at, e - at)), font), 600);
+        EXPECT_EQ(lines, 50u);
+    }
 }

@@ -185,6 +185,84 @@ TEST(Dialog, ModalShowOnTheEventThreadReturnsAfterDispose) {
     q.dispatchPending();
 }
 
+// A modal dialog that shows sends each window it blocks one exit of the pointer, before anything
+// else, and nothing else of the mouse reaches them while it is up; a dialog over it blocks it in
+// turn and sends it its exit. Twice in a row.
+TEST(Dialog, AModalShowSendsTheWindowsItBlocksTheirExitAndNothingElse) {
+    EventQueue& q = queue();
+    struct Mouse : MouseListener, MouseMotionListener {
+        std::vector<int> got;
+        void mouseEntered(MouseEvent& e) override { got.push_back(e.getID()); }
+        void mouseExited(MouseEvent& e) override { got.push_back(e.getID()); }
+        void mousePressed(MouseEvent& e) override { got.push_back(e.getID()); }
+        void mouseMoved(MouseEvent& e) override { got.push_back(e.getID()); }
+    } ownerMouse, otherMouse, dialogMouse;
+    auto owner = make<TestFrame>("Owner"), other = make<TestFrame>("Other");
+    owner->addMouseListener(&ownerMouse);
+    owner->addMouseMotionListener(&ownerMouse);
+    other->addMouseListener(&otherMouse);
+    owner->show();
+    other->show();
+    auto hidden = make<TestFrame>("Hidden");
+    struct Mouse hiddenMouse;
+    hidden->addMouseListener(&hiddenMouse);
+    q.dispatchPending();
+    auto press = [](Window& w, int id) {
+        w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, 0, id == MouseEvent::MOUSE_PRESSED ? InputEvent::BUTTON1_MASK : 0,
+                                     5, 5, 1, false));
+    };
+    const int EXITED = MouseEvent::MOUSE_EXITED;
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ownerMouse.got.clear();
+        otherMouse.got.clear();
+        dialogMouse.got.clear();
+        auto d = make<Dialog>(owner.get(), "Confirm", true);
+        d->setBounds(10, 10, 200, 100);
+        d->addMouseListener(&dialogMouse);
+        std::vector<int> ownerWhileUp, dialogWhileInner;
+        // Each step runs after what the step before posted (the first after the dialog's showing).
+        EventQueue::invokeLater([&] {
+            EventQueue::invokeLater([&] {
+                ownerWhileUp = ownerMouse.got;
+                // The pointer moves, presses and leaves over the blocked windows: none of it arrives.
+                for (int id : {MouseEvent::MOUSE_MOVED, MouseEvent::MOUSE_PRESSED, EXITED}) {
+                    press(*owner, id);
+                    press(*other, id);
+                }
+                EventQueue::invokeLater([&] {
+                    // A second box over the first blocks it: the first gets its exit.
+                    auto inner = make<Dialog>(d.get(), "Sure?", true);
+                    inner->setBounds(20, 20, 100, 50);
+                    EventQueue::invokeLater([&] {
+                        EventQueue::invokeLater([&] {
+                            dialogWhileInner = dialogMouse.got;
+                            inner->dispose();
+                        });
+                    });
+                    inner->setVisible(true);
+                    d->dispose();
+                });
+            });
+        });
+        d->setVisible(true);
+        EXPECT_EQ(ownerWhileUp, (std::vector<int>{EXITED})) << "the exit comes first, once";
+        EXPECT_EQ(ownerMouse.got, (std::vector<int>{EXITED})) << "nothing else reaches a blocked window";
+        EXPECT_EQ(otherMouse.got, (std::vector<int>{EXITED}));
+        EXPECT_EQ(dialogWhileInner, (std::vector<int>{EXITED})) << "the box under a second box";
+        EXPECT_TRUE(hiddenMouse.got.empty()) << "a window not shown gets nothing";
+        q.dispatchPending();
+        // Unblocked again: the owner takes the mouse as before.
+        press(*owner, MouseEvent::MOUSE_PRESSED);
+        q.dispatchPending();
+        EXPECT_EQ(ownerMouse.got, (std::vector<int>{EXITED, MouseEvent::MOUSE_PRESSED}));
+    }
+    owner->dispose();
+    other->dispose();
+    hidden->dispose();
+    q.dispatchPending();
+}
+
 TEST(Dialog, ModalShowFromAnotherThreadWaitsUntilHidden) {
     EventQueue& q = queue();
     auto d = make<Dialog>(nullptr, "Loading", true);
