@@ -25,6 +25,9 @@ namespace {
 
 using vexomir::testing_support::TempFolder;
 
+/// The exit code of a child that may not be traced here.
+constexpr int kCannotTrace = 125;
+
 struct TracedRun {
     int code = -1;
     int writes = 0;  // the writes to standard error the program made
@@ -49,13 +52,20 @@ TracedRun runFailing(const TempFolder& dir, const std::vector<std::string>& argv
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        // Where tracing is not allowed (a container's policy), say so and stop at once: the
+        // parent would wait for a stop that never comes.
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotTrace);
         raise(SIGSTOP);
         execv(args[0], args.data());
         _exit(127);
     }
     int st = 0;
-    if (pid < 0 || waitpid(pid, &st, 0) != pid || !WIFSTOPPED(st)) return r;
+    if (pid < 0 || waitpid(pid, &st, WUNTRACED) != pid) return r;
+    if (WIFEXITED(st) && WEXITSTATUS(st) == kCannotTrace) {
+        r.code = kCannotTrace;
+        return r;
+    }
+    if (!WIFSTOPPED(st)) return r;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr,
            PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC);
     std::map<pid_t, bool> inCall, failing, known{{pid, true}};
@@ -138,6 +148,7 @@ TEST(StirpolaFilesStandardError, EachFailedWriteLeavesTheLinesAfterItOnLinesOfTh
             return runFailing(dir, c.argv, failAt, c.outTo);
         };
         TracedRun clean = run(0);
+        if (clean.code == kCannotTrace) GTEST_SKIP() << "this machine does not allow a process to be traced";
         ASSERT_EQ(clean.code, c.outTo.empty() ? 0 : 1) << clean.err;
         ASSERT_GE(clean.writes, 4) << "the run log writes lines to standard error";
         std::vector<std::string> cleanLines = linesOf(clean.err);
