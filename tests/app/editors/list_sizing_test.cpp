@@ -64,6 +64,18 @@ protected:
         EXPECT_GE(list->getPortal()->getHeight(), lines * cd->getRowHeight() + in.top + in.bottom)
             << what << " at step " << GetParam();
     }
+    /// A whole-file tab in the window with its first global record open in its editor.
+    template <class Tab>
+    Ref<Tab> firstGlobalOf() {
+        auto t = make<Tab>(false);
+        h.place(t, 0, 0, 1000, 640);
+        t->setFile(pl.get());
+        h.idle();
+        t->leftList()->setSelectedIndex(0);
+        t->viewButton()->doClick();
+        h.idle();
+        return t;
+    }
     /// The window as it shows is what a repaint of everything paints; nothing cut; the picture
     /// written for viewing.
     void look(AA* c, const std::string& name) {
@@ -134,26 +146,14 @@ TEST_P(ListSizing, OtherEditorLists) {
     Ref<PA> s = e.create(u'S');
     s->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(String("12 High Street"));
     {
-        auto pq = make<PQ>(false);
-        h.place(pq, 0, 0, 1000, 640);
-        pq->setFile(pl.get());
-        h.idle();
-        pq->leftList()->setSelectedIndex(0);
-        pq->viewButton()->doClick();
-        h.idle();
+        auto pq = firstGlobalOf<PQ>();
         auto* p3 = static_cast<P3*>(pq->globalEditor());
         ASSERT_TRUE(p3);
         expectSized(p3->usedBy(), 5, "the global event's used-by list");
         look(pq.get(), "global-event");
     }
     {
-        auto p7 = make<P7>(false);
-        h.place(p7, 0, 0, 1000, 640);
-        p7->setFile(pl.get());
-        h.idle();
-        p7->leftList()->setSelectedIndex(0);
-        p7->viewButton()->doClick();
-        h.idle();
+        auto p7 = firstGlobalOf<P7>();
         auto* p4 = static_cast<P4*>(p7->globalEditor());
         ASSERT_TRUE(p4);
         expectSized(p4->usedBy(), 3, "the global address's used-by list");
