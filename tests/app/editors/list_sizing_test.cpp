@@ -162,7 +162,7 @@ TEST_P(ListSizing, OtherEditorLists) {
     }
     {
         auto p2 = make<P2>(false);
-        h.place(p2, 0, 0, 1200, 700);
+        h.place(p2, 0, 0, 1000, 640);
         p2->setFile(pl.get());
         p2->setCurrentPerson(c5.get());
         h.idle();
@@ -170,23 +170,28 @@ TEST_P(ListSizing, OtherEditorLists) {
         ASSERT_TRUE(card);
         expectSized(card->children(), 5, "Children");
         expectSized(card->twins(), 2, "the twins list");
+        look(p2.get(), "couple");
     }
     {
         auto people = make<PB>(nullptr, false, true, 20);
         people->setPersonList(pl.get(), false);
         auto p1panel = make<P1>(false, nullptr);
-        h.place(p1panel, 0, 0, 1200, 800);
+        h.place(p1panel, 0, 0, 1000, 640);
         p1panel->setList(people.get());
         p1panel->setFile(pl.get());
         p1panel->setCurrentPersonAt(p1.get(), people->indexStartsWith(p1->iid));
         h.idle();
         using T = P1::TabId;
         p1panel->tabs()->setSelectedIndex(static_cast<int>(T::Medical));
+        p1panel->tabs()->repaintDirect();
         h.idle();
         expectSized(p1panel->medical()->conditions(), 10, "List of Conditions");
+        look(p1panel.get(), "medical");
         p1panel->tabs()->setSelectedIndex(static_cast<int>(T::Parents));
+        p1panel->tabs()->repaintDirect();
         h.idle();
         expectAtLeast(p1panel->parents()->list(), 10, "Parent Couples");
+        look(p1panel.get(), "parents");
     }
 }
 
