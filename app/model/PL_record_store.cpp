@@ -459,7 +459,6 @@ void PL::removeAllImpl(Object* src) {
         releaseAllFast();
         removeAllIds();
         changed_ = true;
-        countChanged();
         return;
     }
     std::vector<Ref<PA>> all;
@@ -481,7 +480,6 @@ void PL::removeAllImpl(Object* src) {
             changed_ = true;
             unlink(n);
             r->dispose();
-            countChanged();
             throw;  // the records not reached yet stay in the store, their ids marked
         }
         unlink(n);
@@ -489,7 +487,6 @@ void PL::removeAllImpl(Object* src) {
     }
     removeAllIds();
     changed_ = true;
-    countChanged();
 }
 
 void PL::removeAll(Object* src) { removeAllImpl(src); }

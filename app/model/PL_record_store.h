@@ -60,9 +60,11 @@ public:
 
     /// Told after every record the store takes in or lets go of, by whatever operation and in
     /// either mode, with or without a record event: the file window keeps its record counts and
-    /// the time of the last change by it. A removal tells it once the record has left the store;
-    /// removeAll once, at its end. Not owning: a watcher that is an Object is passed over once it
-    /// has died. A store made for a load has none until the load is over, so a load tells nobody.
+    /// the time of the last change by it. A removal tells it once the record has left the store.
+    /// removeAll tells it nothing: it empties a store that is being closed (on the loader thread,
+    /// where the watcher must not be called) or a failed load's. Not owning: a watcher that is an
+    /// Object is passed over once it has died. A store made for a load has none until the load is
+    /// over, so a load tells nobody.
     class CountWatcher {
     public:
         virtual ~CountWatcher() = default;

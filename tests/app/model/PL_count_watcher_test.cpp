@@ -1,6 +1,6 @@
 // tests/app/model/PL_count_watcher_test.cpp - the store's count watcher: told of every record taken in
-// or let go of, with or without record events, once the count is what it tells; once for a removeAll;
-// passed over once dead.
+// or let go of, with or without record events, once the count is what it tells; nothing for a
+// removeAll (a store closed); passed over once dead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,17 +63,18 @@ TEST(PLCountWatcher, ToldOfEveryRecordInEitherModeAfterTheChange) {
         s.act();
         EXPECT_EQ(w->log, s.heard) << s.what;
     }
-    // A whole store emptied tells once, at its end, in either mode.
+    // A whole store emptied (a file closed, on the loader thread) tells the watcher nothing.
     pl.createFastMode(nullptr, u'Y');
     w->log.clear();
     pl.removeAllFastMode(nullptr);
-    EXPECT_EQ(w->log, (std::vector<std::string>{"count 0 0"}));
+    EXPECT_TRUE(w->log.empty());
     pl.createFastMode(nullptr, u'Y');
     pl.createFastMode(nullptr, u'D');
     w->log.clear();
     pl.removeAll(nullptr);
-    ASSERT_EQ(w->log.size(), 3u);
-    EXPECT_EQ(w->log.back(), "count 0 0");
+    EXPECT_EQ(w->log, (std::vector<std::string>{"deleted 1", "deleted 2"}))
+        << "only the record events, in bucket order";
+    EXPECT_EQ(pl.size(), 0);
 }
 
 TEST(PLCountWatcher, OneWatcherPassedOverOnceDead) {
