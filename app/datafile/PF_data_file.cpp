@@ -207,10 +207,11 @@ void PF::load(const String& path) {
     stats += " " + std::to_string(loadduration) + " " + std::to_string(growth) + " " +
              std::to_string(length > 0 ? growth / length : 0);
     fname = path;
-    perk = persons->sizeForIndex(u'D');
-    couk = persons->sizeForIndex(u'E');
-    othk = persons->getRecordCount() - perk - couk;
-    ci1 = counts("As Loaded");
+    RecordCounts loaded = RecordCounts::of(*persons);
+    perk = loaded.persons;
+    couk = loaded.couples;
+    othk = loaded.others;
+    ci1 = counts("As Loaded", loaded);
     int total = perk + couk + othk;
     stats += " " + std::to_string(total) + " " + (total ? std::to_string(growth / total) : std::string("?")) +
              " " + (total ? std::to_string(loadduration / total) : std::string("?"));
@@ -219,13 +220,21 @@ void PF::load(const String& path) {
     services_.waitCursor(false);
 }
 
-String PF::counts(const char* caption) {
+RecordCounts RecordCounts::of(const PL& store) {
+    RecordCounts c;
+    c.persons = store.sizeForIndex(u'D');
+    c.couples = store.sizeForIndex(u'E');
+    c.others = store.getRecordCount() - c.persons - c.couples;
+    return c;
+}
+
+String PF::counts(const char* caption, const RecordCounts& c) {
     int w = FileSettings::idlen();
     // The id width comes from the file's header (up to 99): four counts of it must fit.
     BZ b(128 + 4 * std::max(w, 11));
     b.a(caption).b().a(persons ? persons->getDateTime() : CharArray(0)).b();
-    b.a(static_cast<int32_t>(perk), w).a(static_cast<int32_t>(couk), w).a(static_cast<int32_t>(othk), w).b();
-    b.a(static_cast<int32_t>(perk + couk + othk), w);
+    b.a(static_cast<int32_t>(c.persons), w).a(static_cast<int32_t>(c.couples), w).a(static_cast<int32_t>(c.others), w).b();
+    b.a(static_cast<int32_t>(c.total()), w);
     return b.getString();
 }
 
@@ -757,6 +766,7 @@ void PF::saveFile(bool ask) {
     Ref<AtomicFileOutputStream> out;
     Ref<Writer> writer;
     bool written = false;
+    RecordCounts wrote;
     // Every failure leaves the target as it was: the new content goes to a file beside it, which
     // replaces the target only once it is whole. The box says so in the same words whichever
     // format failed, and at whichever point.
@@ -786,7 +796,7 @@ void PF::saveFile(bool ask) {
         if (gedcom)
             writeGedcom(*writer);
         else
-            writeNative(*writer);
+            wrote = writeNative(*writer);
         written = true;
     } catch (const std::exception& e) {
         const Error* err = dynamic_cast<const Error*>(&e);
@@ -823,7 +833,8 @@ void PF::saveFile(bool ask) {
     // the close keeps them.
     if (persons && !gedcom) persons->keepNamedMedia();
     if (!media->refused().empty()) mediaRefusedBox(gedcom);
-    ci2 = counts("As Saved");
+    saved = gedcom && persons ? RecordCounts::of(*persons) : wrote;
+    ci2 = counts("As Saved", saved);
     // Media records renamed by a GEDCOM export are changes the native file does not hold yet.
     if (persons && !(gedcom && media->renamed() > 0)) persons->setChanged(false);
 }
@@ -862,13 +873,14 @@ void PF::writeGedcom(Writer& w) {
     rx->writeGEDFile();
 }
 
-void PF::writeNative(Writer& w) {
+RecordCounts PF::writeNative(Writer& w) {
     // Every computer-file record is written, so every temporary picture is given its permanent
     // name first: MEDIA/TEMP holds the pictures of a GEDCOM load until its close.
     media->begin();
     if (persons) media->moveAll(*persons, this);
     writeFileHeader(w);
-    int count = 0;
+    // What the trailer counts, by kind: the window's "As Saved" once the file is whole.
+    RecordCounts written;
     if (persons) {
         IntArray ids = persons->keysToSortedIntArray();
         BZ line(1024);
@@ -876,10 +888,11 @@ void PF::writeNative(Writer& w) {
             Ref<PA> r = persons->get(ids[i]);
             if (!r) continue;
             PANativeLines::writeRecord(*r, w, line);
-            count++;
+            written.add(r->type);
         }
     }
-    writeFileTrailer(w, count);
+    writeFileTrailer(w, written.total());
+    return written;
 }
 
 void PF::saveFileAs(const String& name) {

@@ -15,6 +15,18 @@ namespace stirpola {
 class MediaStep;
 class RX;
 
+/// The records of a file by kind, as the file window's statistics show them: persons (type
+/// "D"), couples ("E") and every other record.
+struct RecordCounts {
+    int persons = 0, couples = 0, others = 0;
+    int total() const { return persons + couples + others; }
+    /// Counts one record of the type.
+    void add(char16_t type) { ++(type == u'D' ? persons : type == u'E' ? couples : others); }
+    /// The store's records now, from the counts it keeps of each type (nothing is walked).
+    static RecordCounts of(const PL& store);
+    bool operator==(const RecordCounts&) const = default;
+};
+
 /// What a load of a data file hands back: its status (PF's status texts), the new store (null
 /// when none was made), the "File Notes" lines, the statistics line written to the run log and,
 /// after a GEDCOM load, the load report (no lines after a native load). The objects are the data
@@ -110,6 +122,9 @@ public:
     String gedinfile{""};
     int64_t loadduration = 0;
     int perk = 0, couk = 0, othk = 0;
+    /// The records the last save that completed wrote (a native file's trailer holds their
+    /// total); for a GEDCOM save, the store's records then.
+    RecordCounts saved;
     String savedir;
     String loaddir;
     /// The path field, the "As Loaded" and "As Saved" statistics lines.
@@ -143,10 +158,11 @@ private:
     void cVnotes(vexomir::Writer& w, BZ& prefix, const BP& lines);
     /// Opens the file's bytes: the first entry of its archive when zipped, else the file.
     vexomir::Ref<vexomir::InputStream> openData(const String& path, bool zipped, int64_t* size);
-    void writeNative(vexomir::Writer& w);
+    /// Writes the header, every record and the trailer; the records written, by kind.
+    RecordCounts writeNative(vexomir::Writer& w);
     /// The store as a GEDCOM file through the window's writer (made on first use).
     void writeGedcom(vexomir::Writer& w);
-    String counts(const char* caption);
+    String counts(const char* caption, const RecordCounts& c);
     /// The box that names the temporary pictures the save's media step could not move.
     void mediaRefusedBox(bool gedcom);
 

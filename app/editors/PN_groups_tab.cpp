@@ -46,6 +46,7 @@ GroupForm::GroupForm(PN& tab, char16_t kind, LC* lc, bool viewonly)
     if (kind == u'U') {
         r0_ = make<R0>(String("Group"), lc, viewonly);
         r0_->setMnemonics(u'd', u'i', u'n');
+        r0_->getCD()->setSizingLines(4);
         right->add(r0_, Constraint("P"));
     } else {
         auto box = make<CA>(make<LE>(0));

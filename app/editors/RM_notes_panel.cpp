@@ -44,6 +44,7 @@ NotesCard::NotesCard(LC* lc, bool viewonly)
     auto right = make<CA>(make<LE>(M::GAP6));
     pl2refby_ = make<PB>(this, false, true, 20);
     pl2refby_->setTitle(String("This is referenced by"));
+    pl2refby_->setSizingLines(8);
     right->add(pl2refby_, Constraint("P"));
     r1_ = make<R1>(lc, viewonly);
     right->add(r1_, Constraint("G"));

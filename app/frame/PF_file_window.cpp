@@ -220,29 +220,30 @@ String PFFileWindow::column(int i) const {
     return String(s);
 }
 
-void PFFileWindow::recount() {
-    perk_ = couk_ = othk_ = 0;
+RecordCounts PFFileWindow::storeCounts() const {
     // The store keeps the count of each type: no walk over a large file's records.
-    if (Ref<PL> pl = pf_->persons) {
-        perk_ = pl->sizeForIndex(u'D');
-        couk_ = pl->sizeForIndex(u'E');
-        othk_ = pl->size() - perk_ - couk_;
-    }
+    Ref<PL> pl = pf_->persons;
+    return pl ? RecordCounts::of(*pl) : RecordCounts();
 }
 
-void PFFileWindow::count(char16_t type, int by) {
-    (type == u'D' ? perk_ : type == u'E' ? couk_ : othk_) += by;
+String PFFileWindow::timeStamp() const {
+    return String::fromChars(rz_.getRootPane()->getTimeStamp());
 }
 
-void PFFileWindow::showColumn(int i, const String& stamp) {
+void PFFileWindow::watch(PL& store) {
+    store.addPersonReceiver(this);
+    store.setCountWatcher(this);
+}
+
+void PFFileWindow::showColumn(int i, const String& stamp, const RecordCounts& counts) {
     static const char* heads[] = {"", "As Loaded", "As Saved", "   Current"};
     if (stamp.isNull()) {
         ci_[i]->setText(String(heads[i]));
         return;
     }
     std::string text = std::string(heads[i]) + "\n \n" + stamp.toUtf8() + "\n \n" +
-                       zeroPadded(perk_).toUtf8() + "\n" + zeroPadded(couk_).toUtf8() + "\n" +
-                       zeroPadded(othk_).toUtf8() + "\n \n" + zeroPadded(perk_ + couk_ + othk_).toUtf8();
+                       zeroPadded(counts.persons).toUtf8() + "\n" + zeroPadded(counts.couples).toUtf8() + "\n" +
+                       zeroPadded(counts.others).toUtf8() + "\n \n" + zeroPadded(counts.total()).toUtf8();
     ci_[i]->setText(String(text));
     // A column that gets its lines grows: the boxes around it are measured and laid out again.
     for (AA* c = ci_[i].get(); c && c != getParent(); c = c->getParent()) c->invalidate();
@@ -250,25 +251,8 @@ void PFFileWindow::showColumn(int i, const String& stamp) {
     ci_[i]->repaintDirect();
 }
 
-void PFFileWindow::personAdded(const PJ& e) {
-    Ref<PL> pl = pf_->persons;
-    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
-    if (r)
-        count(r->type, 1);
-    else
-        recount();
-    refreshCurrent();
-}
-
-void PFFileWindow::personDeleted(const PJ& e) {
-    Ref<PL> pl = pf_->persons;
-    Ref<PA> r = pl ? pl->get(e.getId1()) : nullptr;
-    // A record already gone from the store is not known by type any more: count them all again.
-    if (r)
-        count(r->type, -1);
-    else
-        recount();
-    refreshCurrent();
+void PFFileWindow::recordCountChanged(PL& store) {
+    if (&store == pf_->persons.get()) refreshCurrent();
 }
 
 void PFFileWindow::showLoaded() {
@@ -279,21 +263,20 @@ void PFFileWindow::showLoaded() {
         notes_->setChars(pf_->notes.get());
     else
         notes_->setText(String(""));
-    String stamp = String::fromChars(rz_.getRootPane()->getTimeStamp());
-    recount();
-    if (pf_->persons) pf_->persons->addPersonReceiver(this);
-    showColumn(1, stamp);
-    showColumn(3, stamp);
+    String stamp = timeStamp();
+    RecordCounts now = storeCounts();
+    if (pf_->persons) watch(*pf_->persons);
+    showColumn(1, stamp, now);
+    showColumn(3, stamp, now);
     crossfile_->setSelected(pf_->crossfileflag);
 }
 
 void PFFileWindow::createNew(const String& name) {
     pf_->persons = make<PL>();
-    pf_->persons->addPersonReceiver(this);
+    watch(*pf_->persons);
     pf_->current = name;
     pf_->persons->setFileName(name);
     fname_->setText(name);
-    recount();
 }
 
 void PFFileWindow::showFileName() {
@@ -302,7 +285,7 @@ void PFFileWindow::showFileName() {
 }
 
 void PFFileWindow::refreshCurrent() {
-    showColumn(3, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+    showColumn(3, timeStamp(), storeCounts());
 }
 
 void PFFileWindow::takeFields() {
@@ -333,7 +316,7 @@ void PFFileWindow::save() {
     if (pf_->current != before) rz_.renameFile(before, pf_->current);
     showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
-        showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+        showColumn(2, timeStamp(), pf_->saved);
 }
 
 void PFFileWindow::saveAs() {
@@ -343,7 +326,7 @@ void PFFileWindow::saveAs() {
     waitCursor(false);
     showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
-        showColumn(2, String::fromChars(rz_.getRootPane()->getTimeStamp()));
+        showColumn(2, timeStamp(), pf_->saved);
 }
 
 bool PFFileWindow::closeAsked(bool fromMenu) {

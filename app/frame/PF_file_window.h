@@ -32,7 +32,11 @@ class PT;
 /// on "L", before the panel is shown (what it returns, with the GEDCOM load report, goes back
 /// to the event thread with the job). Everything else is on the event thread. The main frame
 /// outlives the panel; the navigator is held weakly.
-class PFFileWindow : public vexomir::CA, public vexomir::IT, public PK, public FileWindowServices {
+class PFFileWindow : public vexomir::CA,
+                     public vexomir::IT,
+                     public PK,
+                     public PL::CountWatcher,
+                     public FileWindowServices {
 public:
     static constexpr int SAVE = 46, SAVEAS = 47, CLOSE = 48, BACKUP = 58, OPEN = 44;
 
@@ -74,7 +78,7 @@ public:
     vexomir::CP* galleryButton() const { return galleryButton_.get(); }
     /// The id of the navigator's current record, 0 for none.
     int currentPersonId() const { return currper_; }
-    /// The "Current" column from the store's records as they are now.
+    /// The "Current" column from the store's records as they are now, with the time now.
     void refreshCurrent();
     /// Saves the file (the "Save" button); the fields go into the file's header first.
     void save();
@@ -97,10 +101,12 @@ public:
     vexomir::CT* crossFileBox() const { return crossfile_.get(); }
 
     void actionSignalled(vexomir::Object* source, int action) override;
-    /// Record events of the file's store: a record added or deleted moves the counts of the
-    /// "Current" column by its type ("D" persons, "E" couples, any other) and refreshes it.
-    void personAdded(const PJ& e) override;
-    void personDeleted(const PJ& e) override;
+    /// The file's store took in or let go of a record, with a record event or without one (a
+    /// record an editor makes in fast mode): the "Current" column shows the store's counts by
+    /// type ("D" persons, "E" couples, any other) and the time of this change. The window is
+    /// the store's record listener too, and its record events need nothing more: every record
+    /// added or deleted reaches this.
+    void recordCountChanged(PL& store) override;
 
     // FileWindowServices, for the data half.
     void showInfo(const String& title, const String& text) override;
@@ -117,10 +123,14 @@ public:
 
 private:
     void build();
-    void showColumn(int i, const String& stamp);
+    /// Column i (1 to 3) with the time stamp and the counts; a null stamp: its heading alone.
+    void showColumn(int i, const String& stamp, const RecordCounts& counts = RecordCounts());
     void showFileName();
-    void recount();
-    void count(char16_t type, int by);
+    /// The store's counts now (none without a store).
+    RecordCounts storeCounts() const;
+    String timeStamp() const;
+    /// Makes the window the listener and the count watcher of its store.
+    void watch(PL& store);
 
     RZ& rz_;
     Ref<PF> pf_;
@@ -129,7 +139,6 @@ private:
     Ref<vexomir::CI> ci_[4];
     Ref<vexomir::CT> crossfile_;
     vexomir::Cursor kept_;
-    int perk_ = 0, couk_ = 0, othk_ = 0;
     vexomir::WeakRef<PD> pd_;
     int currper_ = 0;
     // The file's tree window: made by openTreeChart, closed with the file (it must not outlive

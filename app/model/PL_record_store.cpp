@@ -299,6 +299,7 @@ bool PL::insert(Object* src, const Ref<PA>& r, bool events, bool markFirst) {
     changes_++;
     if (events && !fastmode_) sendPersonEvent(src, PJ::RECORD_ADDED, r.get());
     changed_ = true;
+    countChanged();
     return true;
 }
 
@@ -413,11 +414,13 @@ void PL::removeImpl(Object* src, int id) {
         changed_ = true;
         unlink(n);
         r->dispose();
+        countChanged();
         throw;
     }
     changed_ = true;
     unlink(n);  // a dying entry is unlinked by nobody else
     r->dispose();
+    countChanged();
 }
 
 void PL::remove(Object* src, int id) { removeImpl(src, id); }
@@ -584,6 +587,21 @@ void PL::addPersonReceiver(PK* l) {
 
 void PL::removePersonReceiver(PK* l) {
     if (l) list_.remove(l);
+}
+
+void PL::setCountWatcher(CountWatcher* w) {
+    watcher_ = w;
+    auto* o = dynamic_cast<Object*>(w);
+    watcherLife_ = o ? vexomir::WeakRef<Object>(o) : vexomir::WeakRef<Object>();
+    watcherTracked_ = o != nullptr;
+}
+
+PL::CountWatcher* PL::countWatcher() const {
+    return watcher_ && !(watcherTracked_ && !watcherLife_.alive()) ? watcher_ : nullptr;
+}
+
+void PL::tellWatcher() {
+    if (CountWatcher* w = countWatcher()) w->recordCountChanged(*this);
 }
 
 void PL::deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged) {

@@ -58,6 +58,19 @@ public:
         uint32_t before() const { return bkd & ~kDying; }
     };
 
+    /// Told after every record the store takes in or lets go of, by whatever operation and in
+    /// either mode, with or without a record event: the file window keeps its record counts and
+    /// the time of the last change by it. A removal tells it once the record has left the store.
+    /// removeAll tells it nothing: it empties a store that is being closed (on the loader thread,
+    /// where the watcher must not be called) or a failed load's. Not owning: a watcher that is an
+    /// Object is passed over once it has died. A store made for a load has none until the load is
+    /// over, so a load tells nobody.
+    class CountWatcher {
+    public:
+        virtual ~CountWatcher() = default;
+        virtual void recordCountChanged(PL& store) = 0;
+    };
+
     /// The store's listeners in registration order. Not owning: a listener that is an Object is
     /// skipped once dead; any other must unregister before it dies.
     class L {
@@ -244,6 +257,9 @@ public:
     // ---- listeners and events ----
     void addPersonReceiver(PK* l);
     void removePersonReceiver(PK* l);
+    /// The one watcher of the store's record count (null: none); replaces the one before.
+    void setCountWatcher(CountWatcher* w);
+    CountWatcher* countWatcher() const;
     L& listeners() { return list_; }
     /// One-record event (ADDED, CHANGED, DELETED, MARKED); nothing for a null record or no
     /// listener. Other types write "send event for wrong type" to the run log.
@@ -307,6 +323,11 @@ private:
     void removeAllImpl(vexomir::Object* src);
     void releaseAllFast();
     void unlink(uint32_t n);
+    /// Tells the count watcher, when there is one.
+    void countChanged() {
+        if (watcher_) tellWatcher();
+    }
+    void tellWatcher();
     Ref<PA> created(const Ref<PA>& r, bool inserted, bool keepId, bool addRecordBox, char16_t type);
     void deliver(const PJ& ev, void (PK::*op)(const PJ&), bool marksChanged);
     int ancestor(int depth, int ancestor, int person, std::vector<int>& seen) const;
@@ -338,6 +359,9 @@ private:
     int dropped_ = 0;
     vexomir::BU idlist_;
     L list_{50};
+    CountWatcher* watcher_ = nullptr;
+    vexomir::WeakRef<vexomir::Object> watcherLife_;
+    bool watcherTracked_ = false;
     String filename_{""};
     vexomir::WeakRef<vexomir::Object> w_;
     MessageSink* sink_ = nullptr;

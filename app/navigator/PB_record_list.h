@@ -108,6 +108,9 @@ public:
     void setSortOption(char16_t c) { sortopt_ = c == u'D' ? 1 : c == u'E' ? 2 : 0; }
     int getSortOption() const { return sortopt_; }
     void setMarkable(bool b) { cd_->setMarkable(b); }
+    /// The lines the list's viewport is sized for (its preferred height: that many rows of the
+    /// list's font, whatever rows it holds); 0 sizes it for the rows it holds.
+    void setSizingLines(int n) { cd_->setSizingLines(n); }
     void setDraggable(bool) {}
     void setPersons(PL* pl) { persons_ = pl; }
     vexomir::CD* getCD() const { return cd_.get(); }

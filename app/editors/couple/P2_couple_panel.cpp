@@ -150,6 +150,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     pl2children_ = make<PB>(this, false, true, 20);
     pl2children_->setTitle(String("Children"));
     pl2children_->setShowCount(true);
+    pl2children_->setSizingLines(5);
     right->add(pl2children_, Constraint("P"));
 
     auto twinsBox = make<CA>(make<LE>(M::GAP6));
@@ -164,6 +165,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     tr->add(filler(), Constraint("G"));
     twinsBox->add(tr, Constraint("P"));
     pl2twinslist_ = make<PB>(this, false, false, 4);
+    pl2twinslist_->setSizingLines(2);
     twinsBox->add(pl2twinslist_, Constraint("P"));
     right->add(twinsBox, Constraint("P"));
 
@@ -197,13 +199,6 @@ void CoupleCard::uiCalc() {
     IntArray div(1);
     div[0] = cd->getInsets().left + cd->getSizeFor(sample).width;
     cd->setDividers(div);
-    // The children list shows five lines, the twins lists two.
-    for (auto [list, rows] : {std::pair<PB*, int>{pl2children_.get(), 5}, {pl2twinslist_.get(), 2}}) {
-        CD* c = list->getCD();
-        Insets in = list->getEM()->getInsets();
-        int h = rows * c->getRowHeight() + c->getInsets().top + c->getInsets().bottom + in.top + in.bottom;
-        list->getEM()->setPreferredSize(list->getEM()->getPreferredSize().width, h);
-    }
     // The notes row as wide as the couple form, as high as the notes editor wants.
     notesrow_->setPreferredSize(ip2_->getPreferredSize().width, ed2notes_->getPreferredSize().height);
 }

@@ -27,6 +27,7 @@ P3::P3(LC* lc, bool viewonly)
     ea2d->add(r2_, Constraint("P"));
     pb2_ = make<PB>(this, false, true, 20);
     pb2_->setTitle(String("This Event is used by"));
+    pb2_->setSizingLines(5);
     ea2d->add(pb2_, Constraint("P"));
     ea2d->add(evidenceRef(), Constraint("G"));
     besideForm(ea2b, ea2d, [r2 = r2_.get(), pb2 = pb2_.get()] {
@@ -95,12 +96,6 @@ void P3::saved(PA& r) {
 void P3::uiCalc() {
     GlobalEditor::uiCalc();
     sizeNotesRow(*ip2_);
-    // The used-by list shows five lines.
-    BJ sample(16);
-    EditorLines::id(sample, 0);
-    sample.append(" XXXXXXXXXXXXXXXXXXXXXXXX");
-    Dimension line = pb2_->getCD()->getSizeFor(sample);
-    pb2_->setPreferredSize(line.width, line.height * 7);
 }
 
 }  // namespace stirpola

@@ -27,6 +27,7 @@ P4::P4(LC* lc, bool viewonly)
     auto ca3b = make<CA>(make<LE>(M::GAP8));
     ed2lines_ = make<ED>(true, String("Address Lines"), 2, this);
     ed2lines_->setAutoReflow(false);
+    ed2lines_->getCI()->setSizingLines(5);
     ca3b->add(ed2lines_, Constraint("P"));
     addrstyle_ = make<EA>(PAValueLists::getAddrStyleList());
     addrstyle_->setPendingAllowed(true);
@@ -41,6 +42,7 @@ P4::P4(LC* lc, bool viewonly)
     ca3b->add(sbox, Constraint("P"));
     pbrefby_ = make<PB>(this, false, true, 20);
     pbrefby_->setTitle(String("This Address is used by"));
+    pbrefby_->setSizingLines(3);
     ca3b->add(pbrefby_, Constraint("P"));
     ca3b->add(evidenceRef(), Constraint("G"));
     besideForm(ca3a, ca3b, [refby = pbrefby_.get()] { return FittingRow::titleWidth(*refby); });

@@ -88,6 +88,7 @@ P8::P8(LC* lc, bool viewonly)
     auto filecol = make<CA>(make<LE>(M::GAP8));
     cffiles_ = make<PB>(this, true, true, 20);
     cffiles_->setTitle(String("Allocated Files"));
+    cffiles_->setSizingLines(4);
     qt_ = make<QT>(this);
     qt_->setEditable(false);  // builds the panel's widgets, so the window's theme reaches them
     filecol->add(cffiles_, Constraint("P"));
@@ -222,12 +223,6 @@ void P8::uiCalc() {
         // The tab panel: 90 "X" wide in the title's font, at its own height.
         int w = titleLabel()->getSizeFor(String(std::string(90, 'X'))).width;
         ch_->setPreferredSize(w, ch_->getPreferredSize().height);
-    }
-    // The file list shows four lines.
-    if (EM* em = cffiles_->getEM()) {
-        Insets in = em->getInsets();
-        int rows = 4 * cffiles_->getCD()->getRowHeight() + in.top + in.bottom;
-        em->setPreferredSize(em->getPreferredSize().width, rows);
     }
 }
 

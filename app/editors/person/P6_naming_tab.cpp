@@ -149,6 +149,7 @@ NameCard::NameCard(P6& tab, char16_t kind, PI::Layout layout, int format, LC* lc
     } else {
         edspell_ = make<ED>(true, String("Other Spellings"), 2, this);
         edspell_->setAutoReflow(false);
+        edspell_->getCI()->setSizingLines(5);
         right->add(edspell_, Constraint("P"));
     }
     r1_ = make<R1>(lc, viewonly);

@@ -85,6 +85,7 @@ R3::R3(LC* hostlc, bool viewonly) : PersonTab(viewonly, "1") {
     auto content = make<CA>(make<LD>(M::GAP4));
     list_ = make<PB>(this, false, true, 10);
     list_->setTitle(String("Parent Couples  (Current Person)"));
+    list_->setSizingLines(10);
     content->add(list_, Constraint("G"));
     auto buttons = make<CA>(make<LE>(M::GAP16));
     buttons->setBorder(String(), AA::EMPTY, 0, M::GAP4, M::GAP12, M::GAP4);
