@@ -110,6 +110,16 @@ protected:
     fs::path dir;
 };
 
+/// Imports `source` and exports it as `first`, then imports `first` and exports it as `second`.
+void exportTwice(const fs::path& source, const fs::path& first, const fs::path& second) {
+    {
+        Ref<PL> store = importGedcomFile(source.string());
+        exportGedcomFile(*store, first.string(), "export.ged");
+    }
+    Ref<PL> store = importGedcomFile(first.string());
+    exportGedcomFile(*store, second.string(), "export.ged");
+}
+
 }  // namespace
 
 TEST(OwnRoundTripFiles, TheTestDataHoldsTheRealFiles) {
@@ -120,16 +130,8 @@ TEST(OwnRoundTripFiles, TheTestDataHoldsTheRealFiles) {
 // from the record ids, the header's moment and blanks at line ends. Both exports name the same
 // file in their header.
 TEST_P(OwnRoundTrip, TheExportOfTheExportIsTheExport) {
-    fs::path source = fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam();
     fs::path first = dir / "first.ged", second = dir / "second.ged";
-    {
-        Ref<PL> store = importGedcomFile(source.string());
-        exportGedcomFile(*store, first.string(), "export.ged");
-    }
-    {
-        Ref<PL> store = importGedcomFile(first.string());
-        exportGedcomFile(*store, second.string(), "export.ged");
-    }
+    exportTwice(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam(), first, second);
     Lines a = records(comparable(readLines(first))), b = records(comparable(readLines(second)));
     EXPECT_EQ(a.size(), b.size()) << "records";
     std::string diff = difference(a, b);
@@ -140,16 +142,8 @@ TEST_P(OwnRoundTrip, TheExportOfTheExportIsTheExport) {
 // (ids masked), and every DATE line of both within the GEDCOM 5.5 date grammar (an interpreted
 // date without a narrative, "INT 1850", is written as it was and is the one form let through).
 TEST_P(OwnRoundTrip, NameLinesStayAndDatesKeepToTheGrammar) {
-    fs::path source = fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam();
     fs::path first = dir / "first.ged", second = dir / "second.ged";
-    {
-        Ref<PL> store = importGedcomFile(source.string());
-        exportGedcomFile(*store, first.string(), "export.ged");
-    }
-    {
-        Ref<PL> store = importGedcomFile(first.string());
-        exportGedcomFile(*store, second.string(), "export.ged");
-    }
+    exportTwice(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam(), first, second);
     auto names = [](const Lines& lines) {
         Lines v;
         bool person = false;
