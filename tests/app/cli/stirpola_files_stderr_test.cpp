@@ -172,8 +172,9 @@ TEST(StirpolaFilesStandardError, EachFailedWriteLeavesTheLinesAfterItOnLinesOfTh
                     (l == notice ? noticed : outNoticed) = true;
                     continue;
                 }
-                if (l.find("stirpola-files:") != std::string::npos)
+                if (l.find("stirpola-files:") != std::string::npos) {
                     EXPECT_EQ(l.find("stirpola-files:"), 0u) << "a notice runs on from a line: " << l;
+                }
                 if (!l.empty()) got.push_back(begins(l));
             }
             EXPECT_TRUE(noticed) << r.err;
@@ -189,7 +190,9 @@ TEST(StirpolaFilesStandardError, EachFailedWriteLeavesTheLinesAfterItOnLinesOfTh
             }
             EXPECT_EQ(i, got.size()) << r.err;
             EXPECT_LE(missing, 1u) << r.err;
-            if (std::string(c.name) == "report") EXPECT_EQ(r.out, clean.out);
+            if (std::string(c.name) == "report") {
+                EXPECT_EQ(r.out, clean.out);
+            }
         }
     }
 #endif

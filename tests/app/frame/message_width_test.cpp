@@ -161,7 +161,9 @@ TEST_F(MessageWidth, FailureBoxesOfLongPathsStayWithinTheScreenWithTheirTextWhol
             }
             EXPECT_EQ(s.cuts, "");
             // The text whole: the target's path and the link's target are in it, cut or not.
-            if (!targets[i].empty()) EXPECT_NE(squeezed(s.text).find(targets[i]), std::string::npos);
+            if (!targets[i].empty()) {
+                EXPECT_NE(squeezed(s.text).find(targets[i]), std::string::npos);
+            }
             EXPECT_NE(squeezed(s.text).find(nowhere), std::string::npos) << "the link's target";
             // No path runs longer than its pieces.
             for (size_t a = 0, e; a < s.text.size(); a = e + 1) {
@@ -170,7 +172,9 @@ TEST_F(MessageWidth, FailureBoxesOfLongPathsStayWithinTheScreenWithTheirTextWhol
                 std::string w;
                 while (words >> w) {
                     while (!w.empty() && std::string(",;:.)").find(w.back()) != std::string::npos) w.pop_back();
-                    if (w.find('/') != std::string::npos) EXPECT_LE(w.size(), PM::PATH_PIECE) << w;
+                    if (w.find('/') != std::string::npos) {
+                        EXPECT_LE(w.size(), PM::PATH_PIECE) << w;
+                    }
                 }
             }
         }

@@ -257,9 +257,10 @@ TEST(GedcomReadsBack, DatesWithNarrativesKeepToTheGrammar) {
         Ref<PL> twice = importText(joined(second));
         for (const Lines* l : {&first, &second})
             for (const std::string& line : *l)
-                if (line.rfind("2 DATE ", 0) == 0)
+                if (line.rfind("2 DATE ", 0) == 0) {
                     EXPECT_TRUE(isGedcom55Date(line.substr(7)) || interpretedWithoutPhrase(line.substr(7)))
                         << what << ": " << line;
+                }
         std::string back = c.back;
         EXPECT_EQ(dates(*once), back) << what;
         EXPECT_EQ(dates(*twice), back) << what;
