@@ -656,28 +656,23 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
         v.append(u')');
         rest(RU::DATE1, t);
     };
-    if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0) {
-        // A pair of bounds given latest first: the same range as the other way round.
-        v.append("BET ").append(D2).append(" AND ").append(D1);
-        rest(RU::DATE1, N2);
-        rest(RU::DATE12, N1);
+    // A range or a period with both its dates: the two words and dates in the value, the three
+    // narratives beside it, the first read back with the value's first date.
+    auto both = [&](const char* w1, const CharArray& a, const char* w2, const CharArray& b, const CharArray& na,
+                    const CharArray& nb) {
+        v.append(w1).append(a).append(w2).append(b);
+        rest(RU::DATE1, na);
+        rest(RU::DATE12, nb);
         rest(RU::DATE2, EN);
         return v.getChars();
-    }
-    if (q1 == RB::AFT && q2 == RB::BEF && D1.length() > 0 && D2.length() > 0) {
-        v.append("BET ").append(D1).append(" AND ").append(D2);
-        rest(RU::DATE1, N1);
-        rest(RU::DATE12, N2);
-        rest(RU::DATE2, EN);
-        return v.getChars();
-    }
-    if (q1 == RB::FRM && eq == RB::TO && D1.length() > 0 && E1.length() > 0) {
-        v.append("FROM ").append(D1).append(" TO ").append(E1);
-        rest(RU::DATE1, N1);
-        rest(RU::DATE12, N2);
-        rest(RU::DATE2, EN);
-        return v.getChars();
-    }
+    };
+    // A pair of bounds given latest first is the same range as the other way round.
+    if (q1 == RB::BEF && q2 == RB::AFT && D1.length() > 0 && D2.length() > 0)
+        return both("BET ", D2, " AND ", D1, N2, N1);
+    if (q1 == RB::AFT && q2 == RB::BEF && D1.length() > 0 && D2.length() > 0)
+        return both("BET ", D1, " AND ", D2, N1, N2);
+    if (q1 == RB::FRM && eq == RB::TO && D1.length() > 0 && E1.length() > 0)
+        return both("FROM ", D1, " TO ", E1, N1, N2);
     if (D1.length() > 0) {
         bool interpreted = q1 == RB::INT || q1 == RB::SIM || q1 == RB::NAR;
         if (interpreted && N1.length() > 0) {
