@@ -270,6 +270,7 @@ private:
     void writeEventDate(PA& e, int level, int noteLevel = -1);
     void writeAttributeDate(PA& r, int level);
     CharArray narrativeDate(const RB& S, const RB& E);
+    CharArray datesAsWritten(const RB& S, const RB& E);
     void writeEventDetail(PA& e, int level);
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);
