@@ -1,6 +1,7 @@
 // tests/app/gedcom/gedcom_export_as_held_test.cpp - what the export writes of dates kept as text, of places of attributes and of pictures' formats, read back as the store holds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,4 +116,54 @@ TEST(GedcomExportAsHeld, DatesHeldAsNarrativesWrittenAsTheirValue) {
         EXPECT_EQ(eventDates(*third, false), eventDates(*second, false)) << c.in;
         EXPECT_EQ(all(*second, PC::GLOBALEVENT).at(0)->notes->size(), 0) << c.in << ": the date is no note";
     }
+}
+
+// Occupations and educations with places (an address of their own, which the import links to the
+// attribute itself): the export writes each place under its attribute, and the import of the
+// export gives each attribute its place again, as many places as the first import.
+TEST(GedcomExportAsHeld, OccupationsAndEducationsWithPlaces) {
+    const std::string ged =
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Louis /Capet/\n"
+        "1 OCCU Régent\n2 DATE BET 2 SEP 1715 AND 16 FEB 1723\n"
+        "2 PLAC , Versailles, 78646, Yvelines, Île-de-France, FRANCE\n"
+        "1 EDUC Collège\n2 PLAC Paris\n2 ADDR 12 rue Saint-Jacques\n3 CITY Paris\n"
+        "1 OCCU Roi de France\n2 DATE 1715\n"
+        "0 TRLR\n";
+    auto places = [](PL& pl) {
+        std::vector<std::string> v;
+        for (char16_t type : {PC::OCCUPATION, PC::EDUCATION})
+            for (const Ref<PA>& r : all(pl, type)) {
+                Ref<PA> a = pl.get(r->fwdiid);
+                v.push_back(str(r->user->get(rec::attribute::user::TEXT)) + ": " +
+                            (a ? str(a->user->size() > rec::globaladdress::user::GEDCOM_PLAC
+                                         ? a->user->get(rec::globaladdress::user::GEDCOM_PLAC)
+                                         : CharArray(0))
+                               : std::string("-")));
+            }
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    Ref<PL> first = importText(ged);
+    Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Lines twice = exportStore(*second);
+    std::vector<std::string> want = {"Collège: Paris", "Roi de France: -",
+                                     "Régent: , Versailles, 78646, Yvelines, Île-de-France, FRANCE"};
+    EXPECT_EQ(places(*first), want);
+    EXPECT_EQ(places(*second), want);
+    auto under = [](const Lines& l, const std::string& tag) {
+        std::vector<std::string> v;
+        bool in = false;
+        for (const std::string& s : l) {
+            if (s[0] == '1') in = s.rfind(tag, 0) == 0;
+            if (in && s[0] == '2' && s.rfind("2 SOUR", 0) != 0) v.push_back(s);
+        }
+        return v;
+    };
+    EXPECT_EQ(under(once, "1 OCCU Régent"),
+              (Lines{"2 DATE BET 2 SEP 1715 AND 16 FEB 1723",
+                     "2 PLAC , Versailles, 78646, Yvelines, Île-de-France, FRANCE"}));
+    EXPECT_EQ(under(once, "1 EDUC Collège"), (Lines{"2 PLAC Paris", "2 ADDR 12 rue Saint-Jacques"}));
+    EXPECT_EQ(under(twice, "1 EDUC Collège"), under(once, "1 EDUC Collège"));
+    EXPECT_EQ(all(*second, PC::GLOBALADDRESS).size(), all(*first, PC::GLOBALADDRESS).size());
 }
