@@ -589,6 +589,26 @@ void GedcomLoad::multimediaSlideShow(const CharArray& line, BP& lines, int level
     }
 }
 
+// A multimedia link's FORM for one of its files: the file's type and format.
+void GedcomLoad::fileFormat(PA& file, const CharArray& value) {
+    // The program's own export writes a file that has no format of its own, and whose name gives
+    // none that the type comes back from, with the name of its file type ("image", "plain text"
+    // ...) for FORM: that gives the type back, no format.
+    int fileType = -1;
+    if (ownfile) {
+        String f = String::fromChars(value);
+        for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
+            if (f.equals(PA::getFileType(i))) fileType = i;
+    }
+    if (fileType >= 0) {
+        file.type2 = static_cast<int8_t>(fileType);
+        return;
+    }
+    CharArray form = upperCopy(value);
+    file.type2 = static_cast<int8_t>(gedtext::fileTypeOfFormat(form));
+    setUser(file, YU::OTHER_FILE_TYPE, form);
+}
+
 void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
     int L = cur.currlevel + 1;
@@ -627,6 +647,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         CharArray form, title;
         bool titled = false;
         Ref<PA> file;
+        std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
         CharArray sl;
         LineTag t;
         while (cur.nextTagLine(lines, L, sl, t)) {
@@ -660,6 +681,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
                 endOfLoad_.computerFile(file->iid);
+                // GEDCOM 5.5.1 gives each file its format under its FILE line.
+                CharArray l2;
+                LineTag t2;
+                while (cur.nextTagLine(lines, L + 1, l2, t2))
+                    if (t2.is(tc("FORM")) && hasValue(*this, l2)) {
+                        fileFormat(*file, copyField(l2, cur.aftertagpos));
+                        formed.push_back(file);
+                    }
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {
@@ -670,23 +699,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
-            // The program's own export writes a file that has no format of its own with the name
-            // of its file type ("unset", "image" ...) for FORM: that gives the type back, no format.
-            int fileType = -1;
-            if (ownfile && !form.isNull()) {
-                String f = String::fromChars(form);
-                for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
-                    if (f.equals(PA::getFileType(i))) fileType = i;
-            }
-            if (fileType >= 0) {
-                file->type2 = static_cast<int8_t>(fileType);
-            } else if (!form.isNull()) {
-                form = upperCopy(form);
-                bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
-                             gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");
-                file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
-                setUser(*file, YU::OTHER_FILE_TYPE, form);
-            }
+            if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
+                fileFormat(*file, form);
         }
         if (ownfile && file && !titled) continuedPicture = {owner->iid, ge->iid};
     }

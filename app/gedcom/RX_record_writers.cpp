@@ -1233,12 +1233,19 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled) {
     }
     line_.reset();
     num(level).lit(" OBJE").writeLine();
-    // The record's format as the import read it (in the lower case of GEDCOM's formats);
-    // a record with none, its file type.
+    // The record's format as the import read it (in the lower case of GEDCOM's formats); a
+    // record with none, the format its file's name gives where the import reads the file's type
+    // back from it (any, for a file of no type), else the name of its file type, which the
+    // import of the program's own file reads back as that type. A file of no type whose name
+    // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
+    CharArray byName = gedtext::formatOfFileName(name);
     if (len(format) > 0)
         num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
-    else
+    else if (len(byName) > 0 && (f.type2 == code::UNSET ||
+                                 gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2))
+        num(level + 1).lit(" FORM ").val(byName).writeLine();
+    else if (f.type2 != code::UNSET)
         num(level + 1).lit(" FORM ").val(PA::getFileType(f.type2)).writeLine();
     if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();

@@ -331,7 +331,14 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
     EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
     EXPECT_EQ(all(*second, PC::COMPUTERFILE).size(), all(*first, PC::COMPUTERFILE).size());
     EXPECT_EQ(evidence(*first).size(), 5u);
-    EXPECT_EQ(evidence(*second), evidence(*first));
+    // A picture of no format and no type (the wedding's) is written with the format its name
+    // gives, which the import reads back as its format and type.
+    std::vector<std::string> expected = evidence(*first);
+    for (std::string& e : expected) {
+        size_t at = e.find("(Le mariage, type 0 )");
+        if (at != std::string::npos) e.replace(at, 21, "(Le mariage, type 1 JPG)");
+    }
+    EXPECT_EQ(evidence(*second), expected);
     EXPECT_EQ(userLine(*all(*second, PC::PERSON).at(0), rec::person::user::APPELLATION), "Le Juste");
     EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
     // Every block of the export is a GEDCOM 5.5 multimedia link: one FILE each.
