@@ -167,3 +167,48 @@ TEST(GedcomExportAsHeld, OccupationsAndEducationsWithPlaces) {
     EXPECT_EQ(under(twice, "1 EDUC Collège"), under(once, "1 EDUC Collège"));
     EXPECT_EQ(all(*second, PC::GLOBALADDRESS).size(), all(*first, PC::GLOBALADDRESS).size());
 }
+
+// A picture's evidence that cannot be written as the person's own block (it has an assessment) is
+// a SOUR record whose block is marked as the source's own file: read back as one evidence with its
+// assessment, its file's name and the name it had before. A FILE name that would leave the media
+// folder is read as the name the file had, never as the file's own.
+TEST(GedcomExportAsHeld, SourcesOwnPictureAndItsNames) {
+    const std::string ged =
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Louis /Capet/\n"
+        "1 OBJE\n2 TITL Louis XIII par Rubens\n2 FILE photos/Louis_XIII.jpg\n3 FORM jpg\n0 TRLR\n";
+    Ref<PL> first = importText(ged);
+    ASSERT_EQ(all(*first, PC::GLOBALEVIDENCE).size(), 1u);
+    PA& v = *all(*first, PC::GLOBALEVIDENCE)[0];
+    v.editLines(rec::globalevidence::slot::ASSESSMENT).add(String("Painted about 1622"));
+    PA& f = *all(*first, PC::COMPUTERFILE).at(0);
+    f.user->set(rec::computerfile::user::FILE_NAME, String("MM000001.jpg"));
+    Lines once = exportStore(*first);
+    auto back = [](PL& pl) {
+        std::vector<std::string> v;
+        for (const Ref<PA>& g : all(pl, PC::GLOBALEVIDENCE)) {
+            std::string s = str(g->user->get(rec::globalevidence::user::DESCRIPTION)) + ":";
+            if (const BP* a = g->linesIn(rec::globalevidence::slot::ASSESSMENT))
+                for (int i = 0; i < a->size(); ++i) s += " [" + str(a->get(i)) + "]";
+            if (const BB* files = g->idsIn(rec::globalevidence::slot::FILES))
+                for (int i = 0; i < files->size(); ++i)
+                    if (Ref<PA> c = pl.get(files->get(i)))
+                        s += " " + str(c->user->get(rec::computerfile::user::FILE_NAME)) + " < " +
+                             str(c->user->get(rec::computerfile::user::ORIGINAL_NAME));
+            v.push_back(s);
+        }
+        return v;
+    };
+    Ref<PL> second = importText(joined(once));
+    EXPECT_EQ(back(*second),
+              std::vector<std::string>{"Louis XIII par Rubens: [Painted about 1622] MM000001.jpg < photos/Louis_XIII.jpg"});
+    EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), 1u);
+    EXPECT_EQ(testing_support::comparable(exportStore(*second)), testing_support::comparable(once));
+    for (const char* outside : {"../outside.jpg", "/etc/passwd", "photos/../../x.jpg", "c:\\pics\\a.jpg"}) {
+        Lines changed = once;
+        for (std::string& l : changed)
+            if (l == "2 FILE MM000001.jpg") l = std::string("2 FILE ") + outside;
+        Ref<PL> third = importText(joined(changed));
+        EXPECT_EQ(back(*third), std::vector<std::string>{std::string("Louis XIII par Rubens: [Painted about 1622]  < ") + outside})
+            << outside;
+    }
+}
