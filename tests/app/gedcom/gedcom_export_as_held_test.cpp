@@ -212,3 +212,36 @@ TEST(GedcomExportAsHeld, SourcesOwnPictureAndItsNames) {
             << outside;
     }
 }
+
+// A marriage as the couple editor makes it (role "couple", type "marriage") and a person's event
+// of a type of its own: the import of the export gives each private event its type again, which
+// the export carried as the event's tag or TYPE line. (GEDCOM 5.5 has no line for the role of a
+// family's own event nor for the event's own name: those come back as the import makes them.)
+TEST(GedcomExportAsHeld, EventTypesMadeInTheWindowComeBack) {
+    Ref<PL> first = importText(
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Hans /Weber/\n1 SEX M\n1 CENS\n2 DATE 1900\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Anna /Huber/\n1 SEX F\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 12 MAY 1920\n0 TRLR\n");
+    for (const Ref<PA>& e : all(*first, PC::PRIVATEEVENT)) {
+        Ref<PA> g = first->get(e->fwdiid);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(e->type2, rec::code::UNSET) << "a foreign file's event: its category is its global event's";
+        e->type2 = g->type2;
+        if (g->type2 == rec::code::eventtype::MARRIAGE) e->type3 = rec::code::eventrole::COUPLE;
+    }
+    auto types = [](PL& pl) {
+        std::vector<std::string> v;
+        for (const Ref<PA>& e : all(pl, PC::PRIVATEEVENT)) {
+            Ref<PA> g = pl.get(e->fwdiid);
+            v.push_back(std::to_string(e->type2) + "/" + std::to_string(g ? g->type2 : -1) + " " +
+                        (g ? str(g->sdp->date1) : std::string()));
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    EXPECT_EQ(types(*second), types(*first));
+    EXPECT_EQ(types(*second), (std::vector<std::string>{"4/4 1920-05-12", "8/8 1900--"}));
+    EXPECT_EQ(testing_support::comparable(exportStore(*second)), testing_support::comparable(once));
+}
