@@ -701,8 +701,8 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
 }
 
 // The words of the date's slots as a file gives them: each slot's narrative where it has no date,
-// else its date with the word of its place in a range or period; key words and months put in
-// capitals. Empty when a slot holds both a date and a narrative.
+// else its date with the word of its place in a range or period, in the words GEDCOM 5.5 writes
+// (canonicalDateWords). Empty when a slot holds both a date and a narrative.
 CharArray RX::datesAsWritten(const RB& S, const RB& E) {
     BJ& v = bzdate_;
     v.reset();
@@ -721,35 +721,42 @@ CharArray RX::datesAsWritten(const RB& S, const RB& E) {
     if (!slot(S.date1, S.narrative1, first) || !slot(S.date2, S.narrative2, S.date2type == RB::BEF ? "AND " : "") ||
         !slot(E.date1, E.narrative1, "TO "))
         return CharArray(0);
-    CharArray words = v.getChars();
-    // Key words, months and B.C. of any letter case as GEDCOM 5.5 writes them.
+    return canonicalDateWords(v.getChars());
+}
+
+// The words of a date value with its key words and months in capitals and a year before Christ
+// marked "B.C." (also when written "BC"), as GEDCOM 5.5 writes them; other words unchanged.
+CharArray RX::canonicalDateWords(const CharArray& text) {
     static const char* const keys[] = {"ABT", "CAL", "EST", "BEF", "AFT", "BET", "AND", "FROM", "TO", "B.C."};
-    for (int i = 0, n = len(words); i < n;) {
-        if (words[i] == u' ') {
-            ++i;
+    BJ out(len(text) + 8);
+    for (int i = 0, n = len(text); i < n;) {
+        if (text[i] == u' ') {
+            out.append(text[i++]);
             continue;
         }
         int b = i;
-        while (i < n && words[i] != u' ') ++i;
+        while (i < n && text[i] != u' ') ++i;
         auto is = [&](const char* k) {
             int m = static_cast<int>(std::strlen(k));
             if (m != i - b) return false;
             for (int j = 0; j < m; ++j) {
-                char16_t c = words[b + j];
+                char16_t c = text[b + j];
                 if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
                 if (c != static_cast<char16_t>(k[j])) return false;
             }
             return true;
         };
-        const char* hit = nullptr;
+        const char* hit = is("BC") ? "B.C." : nullptr;
         for (const char* k : keys)
             if (is(k)) hit = k;
         for (const char* m : MONTHS)
             if (is(m)) hit = m;
         if (hit)
-            for (int j = 0; j < i - b; ++j) words[b + j] = static_cast<char16_t>(hit[j]);
+            out.append(hit);
+        else
+            for (int j = b; j < i; ++j) out.append(text[j]);
     }
-    return words;
+    return out.getChars();
 }
 
 bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
@@ -757,8 +764,9 @@ bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
     const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
     if (!s) return false;
     // The import keeps the words of a narrative as written; the value may have put its key words
-    // and months in capitals.
-    auto same = [](const CharArray& a, const CharArray& b) {
+    // and months in capitals and its "BC" as "B.C.".
+    auto same = [](const CharArray& x, const CharArray& y) {
+        CharArray a = canonicalDateWords(x), b = canonicalDateWords(y);
         if (len(a) != len(b)) return false;
         auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };
         for (int i = 0; i < len(a); ++i)

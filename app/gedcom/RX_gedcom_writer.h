@@ -274,6 +274,7 @@ private:
     void writeAttributeDate(PA& r, int level);
     CharArray narrativeDate(const RB& S, const RB& E);
     CharArray datesAsWritten(const RB& S, const RB& E);
+    static CharArray canonicalDateWords(const CharArray& text);
     void writeEventDetail(PA& e, int level);
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);

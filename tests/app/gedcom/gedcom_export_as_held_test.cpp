@@ -30,14 +30,26 @@ std::vector<Ref<PA>> all(PL& pl, char16_t type) {
     return v;
 }
 
+/// The text in capitals, a word "BC" written "B.C.".
 std::string upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return s;
+    std::string out, word;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && s[i] != ' ') {
+            word += s[i];
+            continue;
+        }
+        out += word == "BC" ? "B.C." : word;
+        if (i < s.size()) out += ' ';
+        word.clear();
+    }
+    return out;
 }
 
 /// The dates of the store's one global event: qualifier, date text and narrative of the start
-/// date's two halves and of the end date's first; narratives in capitals when `folded`.
+/// date's two halves and of the end date's first; narratives in capitals ("BC" as "B.C.") when
+/// `folded`.
 std::string eventDates(PL& pl, bool folded) {
     std::vector<Ref<PA>> v = all(pl, PC::GLOBALEVENT);
     if (v.size() != 1) return "events: " + std::to_string(v.size());
@@ -61,7 +73,7 @@ Lines dateValues(const Lines& exported) {
 
 // Dates the record model keeps as narratives because their years are not of four digits (or are
 // dual years, or before Christ): those that are GEDCOM 5.5 date values are written bare, key words
-// in capitals, and the import of the export, and of its export, gives the first import's dates;
+// in capitals and a year before Christ marked "B.C.", and the import of the export, and of its export, gives the first import's dates;
 // every other narrative stays a date phrase. Every DATE line keeps to the 5.5 grammar.
 TEST(GedcomExportAsHeld, DatesHeldAsNarrativesWrittenAsTheirValue) {
     struct Case {
@@ -93,7 +105,9 @@ TEST(GedcomExportAsHeld, DatesHeldAsNarrativesWrittenAsTheirValue) {
         {"500 B.C.", "500 B.C."},
         {"ABT 1900 B.C.", "ABT 1900 B.C."},
         {"12 JAN 1900 b.c.", "12 JAN 1900 B.C."},
-        {"500 BC", "(500 BC)"},
+        {"500 BC", "500 B.C."},
+        {"ABT 500 bc", "ABT 500 B.C."},
+        {"5 BC", "(5 BC)"},
         {"99", "(99)"},
         {"Deceased", "(Deceased)"},
         {"12 June 999", "(12 June 999)"},
@@ -111,7 +125,7 @@ TEST(GedcomExportAsHeld, DatesHeldAsNarrativesWrittenAsTheirValue) {
         EXPECT_EQ(dateValues(once), Lines{c.written}) << c.in;
         EXPECT_EQ(dateValues(twice), Lines{c.written}) << c.in;
         for (const std::string& v : dateValues(once)) EXPECT_TRUE(isGedcom55Date(v)) << c.in << ": " << v;
-        // Key words and months may come back in capitals; nothing else changes.
+        // Key words and months may come back in capitals, "BC" as "B.C."; nothing else changes.
         EXPECT_EQ(eventDates(*second, true), eventDates(*first, true)) << c.in;
         EXPECT_EQ(eventDates(*third, false), eventDates(*second, false)) << c.in;
         EXPECT_EQ(all(*second, PC::GLOBALEVENT).at(0)->notes->size(), 0) << c.in << ": the date is no note";
