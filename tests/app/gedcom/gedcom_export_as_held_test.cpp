@@ -14,21 +14,12 @@ using namespace vexomir;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::isGedcom55Date;
+using stirpola::testing_support::all;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-std::string str(const CharArray& c) {
-    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
-}
-
-std::vector<Ref<PA>> all(PL& pl, char16_t type) {
-    std::vector<Ref<PA>> v;
-    for (auto it = pl.getIndexIterator(type); it.hasNext();)
-        if (Ref<PA> r = it.next()) v.push_back(r);
-    return v;
-}
 
 /// The text in capitals, a word "BC" written "B.C.".
 std::string upper(std::string s) {

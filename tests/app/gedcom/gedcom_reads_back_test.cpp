@@ -15,26 +15,16 @@ using stirpola::testing_support::comparable;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::isGedcom55Date;
+using stirpola::testing_support::all;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
 using stirpola::testing_support::TextRoundTrip;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string str(const CharArray& c) {
-    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
-}
-
 std::string userLine(const PA& r, int k) {
     return r.user && r.user->size() > k ? str(r.user->get(k)) : std::string();
-}
-
-/// The records of one type in the store, in id order.
-std::vector<Ref<PA>> all(PL& pl, char16_t type) {
-    std::vector<Ref<PA>> v;
-    for (auto it = pl.getIndexIterator(type); it.hasNext();)
-        if (Ref<PA> r = it.next()) v.push_back(r);
-    return v;
 }
 
 /// The title and forename records of the store's one person, in their order: text, position
