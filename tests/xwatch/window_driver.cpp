@@ -110,6 +110,17 @@ int place(int v, int length) {
     return v < 0 ? length + v : v;
 }
 
+// The pointer to X,Y of the window (negative: from its right or bottom edge), as a hand brings
+// it there before a button goes down.
+void pointTo(Display* d, Window w, const XWindowAttributes& a, int x, int y) {
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XSync(d, False);
+    usleep(100000);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,14 +163,8 @@ int main(int argc, char** argv) {
         } else if (verb == "click") {
             int x = 0, y = 0;
             ok = std::sscanf(arg.c_str(), "%d,%d", &x, &y) == 2;
-            Window child;
-            int rx = 0, ry = 0;
-            XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry,
-                                  &child);
             // As a hand does it: the pointer comes first, the button goes down and up a little later.
-            XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
-            XSync(d, False);
-            usleep(100000);
+            pointTo(d, w, a, x, y);
             XTestFakeButtonEvent(d, 1, True, CurrentTime);
             XSync(d, False);
             usleep(100000);
@@ -170,13 +175,7 @@ int main(int argc, char** argv) {
             int got = std::sscanf(arg.c_str(), "%d,%d,%d,%d", &x, &y, &button, &count);
             bool shift = arg.find(",shift") != std::string::npos;
             ok = got >= 3 && button >= 4 && button <= 7 && count > 0;
-            Window child;
-            int rx = 0, ry = 0;
-            XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry,
-                                  &child);
-            XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
-            XSync(d, False);
-            usleep(100000);
+            pointTo(d, w, a, x, y);
             KeyCode shiftKey = XKeysymToKeycode(d, XK_Shift_L);
             if (ok && shift) XTestFakeKeyEvent(d, shiftKey, True, CurrentTime);
             // A notch of a wheel is a press and a release of its button, one after the other.

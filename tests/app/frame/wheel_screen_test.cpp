@@ -101,18 +101,10 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     xwatch::VirtualScreen screen;
     if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
     TempFolder t;
-    std::string folder = t / "work";
-    std::filesystem::create_directories(folder + "/CONFIG");
-    std::filesystem::create_directories(folder + "/DATA");
-    std::filesystem::copy_file(std::string(STIRPOLA_TEST_DATA) + "/gedcom/royal92.ged", folder + "/DATA/royal92.ged");
-    std::filesystem::permissions(folder + "/DATA/royal92.ged", std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/royal92.ged\n");
-    pid_t program = startProgram(screen.display(), folder, {});
+    int boxes = 0;
+    pid_t program = screentest::startWithFile(screen.display(), t, "royal92.ged", boxes);
     ASSERT_GT(program, 0);
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
-    int boxes = 0;
-    while (boxes < 3 && drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
     // The pointer stays over the list's lower half (its row shows the hover look); the rows are
     // compared in the upper half.
     Rectangle lower{list.x, list.y + list.height / 2, list.width, list.height / 2};
@@ -123,7 +115,7 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     stopProgram(program);
 
     // The pad alone, 40 lines typed: the caret's line at the bottom; then the wheel up and down.
-    pid_t padProgram = startProgram(screen.display(), folder, {"--tool", "pad"});
+    pid_t padProgram = startProgram(screen.display(), t / "work", {"--tool", "pad"});
     ASSERT_GT(padProgram, 0);
     std::string text;
     for (int i = 1; i <= 40; i++) text += "line " + std::to_string(i) + "\n";
@@ -134,6 +126,7 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     stopProgram(padProgram);
     writeShots(t, "wheel_screen_", {"list0", "list1", "list3", "listback", "pad0", "pad1", "pad2", "padback"});
 
+    EXPECT_GE(boxes, 1) << "no start-up box came";
     ASSERT_EQ(listStatus, 0) << TempFolder::read(t / "list.txt.errors");
     ASSERT_EQ(TempFolder::read(t / "list.txt"),
               "size " + std::to_string(window.width) + " " + std::to_string(window.height) + "\n")
