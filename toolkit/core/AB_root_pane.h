@@ -171,7 +171,9 @@ public:
     /// the wheel events queued behind one another for the same component and modifiers go as
     /// one event with their sum, once the queue has reached that point, so a burst of small
     /// steps (a trackpad's) scrolls once and paints once. A window blocked by a modal box gets
-    /// no wheel (the platform drops it, and a gathered one is dropped as the box shows).
+    /// no wheel (the platform drops it, and a gathered one is dropped as the box shows). After
+    /// a turn that was taken, with no button held, a move at the pointer's place tells what now
+    /// lies under it (its hover look).
     void windowWheelEvent(MouseWheelEvent& e);
     /// The window's size changed: the pane follows, is laid out and repainted.
     void windowResized(int w, int h);

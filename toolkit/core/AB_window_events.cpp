@@ -283,7 +283,17 @@ void AB::sendWheel() {
         Point at = toLocal(this, c.get(), w.at);
         MouseWheelEvent ev(WeakRef<Object>(c.get()), w.when, w.modifiers, at.x, at.y, w.dx, w.dy);
         c->dispatchEvent(ev);
-        if (ev.isConsumed()) return;
+        if (!ev.isConsumed()) continue;
+        // What lies under the resting pointer has changed: a move at the same place tells it (a
+        // list's row under the pointer), unless a button is held (a drag goes on from the next
+        // real motion).
+        const int buttons = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
+        if (!(w.modifiers & buttons) && !pressed_.get()) {
+            MouseEvent move(WeakRef<Object>(this), MouseEvent::MOUSE_MOVED, w.when, w.modifiers, w.at.x, w.at.y, 0,
+                            false);
+            windowMouseEvent(move);
+        }
+        return;
     }
 }
 

@@ -298,9 +298,15 @@ TEST(MouseWheel, ShiftOrASidewaysTurnScrollsSidewaysWhereTheContentDoes) {
 TEST(MouseWheel, SmallTurnsAddUpAndABurstScrollsByItsSum) {
     WidgetHarness h(300, 260);
     Scrolled s = markedList(h);
-    for (int i = 0; i < 10; ++i) h.wheel(40, 20, 0.1, 0, 0, s.over, true);
+    // The row under the resting pointer is the list's hover row, before the turns and after.
+    auto* list = static_cast<CD*>(s.over->getComponent(0).get());
+    h.move(40, 20 + 2 * list->getRowHeight(), 0, s.over);
+    const int hovered = list->getMouseRow();
+    EXPECT_GE(hovered, 1);
+    for (int i = 0; i < 10; ++i) h.wheel(40, 20 + 2 * list->getRowHeight(), 0.1, 0, 0, s.over, true);
     h.idle();
     EXPECT_EQ(s.first(), 3) << "ten tenths are a notch";
+    EXPECT_EQ(list->getMouseRow(), hovered + 3) << "the hover row follows the pointer over the moved rows";
     for (int i = 0; i < 3; ++i) {
         h.wheel(40, 20, 0.1, 0, 0, s.over);
         EXPECT_EQ(s.first(), 3) << "a tenth alone moves no row yet";
