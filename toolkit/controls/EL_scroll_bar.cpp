@@ -362,20 +362,21 @@ void EL::showMoved() {
 bool EL::wheelScroll(double notches) {
     auto* ig = dynamic_cast<IG*>(slave_.get());
     if (!ig || !isVisible() || !isEnabled() || !isSliderPainted() || getSlaveExtent() == 0) return false;
-    if (notches == 0 || std::isnan(notches)) return true;
+    if (notches == 0 || !std::isfinite(notches)) return true;
     // A turn the other way starts afresh: the rest of the last one would hold it back.
     if ((notches > 0) != (wheelrest_ > 0)) wheelrest_ = 0;
     const int px = ig->getWheelIncrement(orient_, roundHalf(portalextent_));
     wheelrest_ += notches * (px > 0 ? px : 3);  // pixels, or unit increments
-    // Whole steps only, the rest kept; a burst bigger than the content is cut to its length.
-    // (A hair over, so that ten tenths of a notch, summed in binary, make the whole notch.)
-    const double steps = std::trunc(std::clamp(wheelrest_ + std::copysign(1e-6, wheelrest_), -1e6, 1e6));
+    // Whole steps only, the rest kept (a hair over, so that ten tenths of a notch, summed in
+    // binary, make the whole notch); a burst is cut to the content's length in pixels, or to
+    // ten thousand rows.
+    const double most = px > 0 ? static_cast<double>(getSlaveExtent()) : 10000.0;
+    const double steps = std::trunc(std::clamp(wheelrest_ + std::copysign(1e-6, wheelrest_), -most, most));
     wheelrest_ -= steps;
     const bool towards = steps < 0;
     bool moved = false;
     if (px > 0) {
-        double d = std::min(std::fabs(steps), static_cast<double>(getSlaveExtent()));
-        moved = shift(static_cast<int>(d), towards);
+        moved = shift(static_cast<int>(std::fabs(steps)), towards);
     } else {
         for (int n = static_cast<int>(std::fabs(steps)); n > 0; --n) {
             if (towards ? trackpos_ <= 0 : trackpos_ >= getMaxPosition()) break;

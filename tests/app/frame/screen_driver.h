@@ -72,7 +72,9 @@ inline pid_t startWithFile(const std::string& display, const TempFolder& t, cons
     pid_t program = startProgram(display, folder, {});
     boxes = 0;
     if (program > 0)
-        while (boxes < 3 && drive(display, "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
+        // The first box comes when the load is done (a big file under the sanitizers takes a while).
+        while (boxes < 3 && drive(display, "File Load", {"key=alt+o"}, t / "box.txt", boxes == 0 ? 90 : 5) == 0)
+            boxes++;
     return program;
 }
 
