@@ -56,6 +56,7 @@ public:
     vexomir::IF* getScrollerY() override { return nullptr; }
     /// The column pitch across, the box height down (of the screen metrics; 1 before the first paint).
     int getUnitIncrement(int orientation, int direction) override;
+    int getWheelIncrement(int, int portalExtent) override { return wheelShare(portalExtent); }
     vexomir::Dimension getPortalPreferredSize() override;
     int searchFor(const vexomir::CharArray&) override { return -1; }
     void positionTo(int) override {}

@@ -66,6 +66,7 @@ public:
     vexomir::IF* getScrollerX() override { return nullptr; }
     vexomir::IF* getScrollerY() override { return nullptr; }
     int getUnitIncrement(int orientation, int direction) override;
+    int getWheelIncrement(int, int portalExtent) override { return wheelShare(portalExtent); }
     vexomir::Dimension getPortalPreferredSize() override;
     int searchFor(const vexomir::CharArray&) override { return -1; }
     void positionTo(int) override {}

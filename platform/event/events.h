@@ -25,7 +25,7 @@ public:
     static constexpr int64_t COMPONENT_EVENT_MASK = 1, CONTAINER_EVENT_MASK = 2, FOCUS_EVENT_MASK = 4,
                              KEY_EVENT_MASK = 8, MOUSE_EVENT_MASK = 16, MOUSE_MOTION_EVENT_MASK = 32,
                              WINDOW_EVENT_MASK = 64, ACTION_EVENT_MASK = 128, ADJUSTMENT_EVENT_MASK = 256,
-                             ITEM_EVENT_MASK = 512, TEXT_EVENT_MASK = 1024;
+                             ITEM_EVENT_MASK = 512, TEXT_EVENT_MASK = 1024, MOUSE_WHEEL_EVENT_MASK = 131072;
     static constexpr int RESERVED_ID_MAX = 1999;
 
     AWTEvent(const WeakRef<Object>& source, int id) : source_(source), id_(id) {}
@@ -144,6 +144,25 @@ public:
 private:
     int x_, y_, clickCount_;
     bool popup_;
+};
+
+/// The mouse wheel turned (507), at the pointer's place like the other mouse events. The
+/// amounts are in notches of a wheel since the last event (a trackpad or a smooth wheel sends
+/// fractions): y positive when the wheel turns towards the user, so that the content moves on
+/// towards its end; x positive for a turn to the right (a tilted wheel or a sideways swipe).
+/// The modifiers hold the keys and the buttons held as the wheel turned.
+class MouseWheelEvent : public MouseEvent {
+public:
+    static constexpr int MOUSE_WHEEL = 507;
+    MouseWheelEvent(const WeakRef<Object>& source, int64_t when, int modifiers, int x, int y, double wheelX,
+                    double wheelY)
+        : MouseEvent(source, MOUSE_WHEEL, when, modifiers, x, y, 0, false), wheelX_(wheelX), wheelY_(wheelY) {}
+    const char* className() const override { return "MouseWheelEvent"; }
+    double getWheelX() const { return wheelX_; }
+    double getWheelY() const { return wheelY_; }
+
+private:
+    double wheelX_, wheelY_;
 };
 
 /// Opened 200, closing 201, closed 202, iconified 203, deiconified 204, activated 205, deactivated 206.

@@ -44,6 +44,12 @@ public:
     virtual void mouseMoved(MouseEvent&) {}
 };
 
+class MouseWheelListener {
+public:
+    virtual ~MouseWheelListener() = default;
+    virtual void mouseWheelMoved(MouseWheelEvent&) {}
+};
+
 class FocusListener {
 public:
     virtual ~FocusListener() = default;

@@ -75,4 +75,8 @@ void HeadlessScreen::moveMouse(Window& w, int x, int y, int modifiers) {
     w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, x, y, 0, false));
 }
 
+void HeadlessScreen::wheel(Window& w, int x, int y, double dy, double dx, int modifiers) {
+    w.postEvent(make<MouseWheelEvent>(WeakRef<Object>(), TickClock::now(), modifiers, x, y, dx, dy));
+}
+
 }  // namespace vexomir

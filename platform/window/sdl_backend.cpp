@@ -425,6 +425,31 @@ void SdlBackend::handle(const SDL_Event& e) {
                                           when, mods, e.motion.x, e.motion.y, 0, false));
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            Native* n = byWindowId(e.wheel.windowID);
+            Window* w = n ? n->target.get() : nullptr;
+            if (!w) return;
+            // SDL counts a turn away from the user as positive; the event counts towards.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            double dx = e.wheel.preciseX, dy = -double(e.wheel.preciseY);
+#else
+            double dx = e.wheel.x, dy = -double(e.wheel.y);
+#endif
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                dx = -dx;
+                dy = -dy;
+            }
+            if (dx == 0 && dy == 0) return;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            int x = e.wheel.mouseX, y = e.wheel.mouseY;
+#else
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+#endif
+            int mods = keyModifiers(SDL_GetModState()) | n->buttons;
+            w->postEvent(make<MouseWheelEvent>(WeakRef<Object>(w), when, mods, x, y, dx, dy));
+            break;
+        }
         default: break;
     }
 }

@@ -419,6 +419,7 @@ void Window::dispatchEvent(AWTEvent& e) {
 void Window::processEvent(AWTEvent& e) {
     if (auto* we = dynamic_cast<WindowEvent*>(&e)) return processWindowEvent(*we);
     if (auto* ke = dynamic_cast<KeyEvent*>(&e)) return processKeyEvent(*ke);
+    if (auto* we = dynamic_cast<MouseWheelEvent*>(&e)) return processMouseWheelEvent(*we);
     if (auto* me = dynamic_cast<MouseEvent*>(&e)) {
         if (me->getID() == MouseEvent::MOUSE_MOVED || me->getID() == MouseEvent::MOUSE_DRAGGED)
             return processMouseMotionEvent(*me);
@@ -475,6 +476,10 @@ void Window::processMouseMotionEvent(MouseEvent& e) {
         else
             l.mouseMoved(e);
     });
+}
+
+void Window::processMouseWheelEvent(MouseWheelEvent& e) {
+    wheelListeners_.send([&](MouseWheelListener& l) { l.mouseWheelMoved(e); });
 }
 
 void Window::processFocusEvent(FocusEvent& e) {

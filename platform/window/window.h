@@ -120,6 +120,8 @@ public:
     void removeMouseListener(MouseListener* l) { mouseListeners_.remove(l); }
     void addMouseMotionListener(MouseMotionListener* l) { motionListeners_.add(l); }
     void removeMouseMotionListener(MouseMotionListener* l) { motionListeners_.remove(l); }
+    void addMouseWheelListener(MouseWheelListener* l) { wheelListeners_.add(l); }
+    void removeMouseWheelListener(MouseWheelListener* l) { wheelListeners_.remove(l); }
     void addFocusListener(FocusListener* l) { focusListeners_.add(l); }
     void removeFocusListener(FocusListener* l) { focusListeners_.remove(l); }
     void addComponentListener(ComponentListener* l) { componentListeners_.add(l); }
@@ -139,6 +141,7 @@ public:
     virtual void processKeyEvent(KeyEvent& e);
     virtual void processMouseEvent(MouseEvent& e);
     virtual void processMouseMotionEvent(MouseEvent& e);
+    virtual void processMouseWheelEvent(MouseWheelEvent& e);
     virtual void processFocusEvent(FocusEvent& e);
     virtual void processComponentEvent(ComponentEvent& e);
     virtual void processPaintEvent(PaintEvent& e);
@@ -191,6 +194,7 @@ private:
     ListenerList<KeyListener> keyListeners_;
     ListenerList<MouseListener> mouseListeners_;
     ListenerList<MouseMotionListener> motionListeners_;
+    ListenerList<MouseWheelListener> wheelListeners_;
     ListenerList<FocusListener> focusListeners_;
     ListenerList<ComponentListener> componentListeners_;
 };

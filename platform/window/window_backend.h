@@ -61,6 +61,8 @@ struct HeadlessScreen {
     static void click(Window& w, int x, int y, int modifiers = 16, int clickCount = 1);
     /// MOUSE_MOVED, or MOUSE_DRAGGED when `modifiers` hold button 1.
     static void moveMouse(Window& w, int x, int y, int modifiers = 0);
+    /// MOUSE_WHEEL at (x, y): dy notches towards the user (negative away), dx to the right.
+    static void wheel(Window& w, int x, int y, double dy, double dx = 0, int modifiers = 0);
 };
 
 std::unique_ptr<WindowBackend> makeHeadlessBackend();

@@ -153,6 +153,11 @@ void WidgetHarness::drag(int x, int y, int modifiers, AA* c) {
 void WidgetHarness::move(int x, int y, int modifiers, AA* c) {
     mouse(MouseEvent::MOUSE_MOVED, x, y, modifiers, 0, c);
 }
+void WidgetHarness::wheel(int x, int y, double dy, double dx, int modifiers, AA* c, bool queued) {
+    Point o = origin(c);
+    HeadlessScreen::wheel(*frame_, o.x + x, o.y + y, dy, dx, modifiers);
+    if (!queued) idle();
+}
 void WidgetHarness::leaveWindow() {
     frame_->postEvent(
         make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_EXITED, TickClock::now(), 0, -1, -1, 0, false));

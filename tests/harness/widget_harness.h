@@ -76,6 +76,9 @@ public:
     void move(int x, int y, int modifiers = 0, AA* c = nullptr);
     /// The pointer leaves the window.
     void leaveWindow();
+    /// The mouse wheel at the point: dy notches towards the user (negative away), dx to the
+    /// right. With `queued` the event is only posted (a burst is several of them, then idle()).
+    void wheel(int x, int y, double dy, double dx = 0, int modifiers = 0, AA* c = nullptr, bool queued = false);
 
     // ---- time and the queue ----
     /// Moves virtual time on by ms, one millisecond at a time, running what falls due.

@@ -12,11 +12,15 @@
 //                  negative X or Y counts from the window's right or bottom edge
 //   key=NAME       presses and releases a key named as X names its key symbols ("Down",
 //                  "Return", "a"), with "ctrl+", "alt+" or "shift+" in front for a held modifier
-//   type=TEXT      types the text's letters, digits and blanks one key after the other
+//   type=TEXT      types the text's letters, digits and blanks one key after the other (a line
+//                  break in TEXT is the Return key)
+//   wheel=X,Y,B[,N[,shift]]  moves the pointer to X,Y of the window (as click does) and turns the
+//                  wheel N notches (default 1) as X's buttons B do: 4 up, 5 down, 6 left, 7 right;
+//                  with "shift" the Shift key is held while it turns
 //   size           writes "size W H", the window's size now
 //   shot=FILE      writes the window's pixels now to FILE as a binary PPM (P6)
 //   screen=FILE    the same for the whole screen
-// After each click, key and text the driver waits for the window to settle (0.3 s). Exit status
+// After each click, key, text and wheel the driver waits for the window to settle (0.3 s). Exit status
 // 0 when every step ran, 2 on a usage or display error or when no such window came.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -95,7 +99,7 @@ bool key(Display* d, std::string name) {
 bool type(Display* d, const std::string& text) {
     for (char c : text) {
         std::vector<KeySym> held;
-        KeySym sym = c == ' ' ? XK_space : KeySym(static_cast<unsigned char>(c));
+        KeySym sym = c == ' ' ? XK_space : c == '\n' ? XK_Return : KeySym(static_cast<unsigned char>(c));
         if (c >= 'A' && c <= 'Z') held.push_back(XK_Shift_L);
         if (!pressKey(d, sym, held)) return false;
     }
@@ -104,6 +108,17 @@ bool type(Display* d, const std::string& text) {
 
 int place(int v, int length) {
     return v < 0 ? length + v : v;
+}
+
+// The pointer to X,Y of the window (negative: from its right or bottom edge), as a hand brings
+// it there before a button goes down.
+void pointTo(Display* d, Window w, const XWindowAttributes& a, int x, int y) {
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XSync(d, False);
+    usleep(100000);
 }
 
 }  // namespace
@@ -148,18 +163,27 @@ int main(int argc, char** argv) {
         } else if (verb == "click") {
             int x = 0, y = 0;
             ok = std::sscanf(arg.c_str(), "%d,%d", &x, &y) == 2;
-            Window child;
-            int rx = 0, ry = 0;
-            XTranslateCoordinates(d, w, DefaultRootWindow(d), place(x, a.width), place(y, a.height), &rx, &ry,
-                                  &child);
             // As a hand does it: the pointer comes first, the button goes down and up a little later.
-            XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
-            XSync(d, False);
-            usleep(100000);
+            pointTo(d, w, a, x, y);
             XTestFakeButtonEvent(d, 1, True, CurrentTime);
             XSync(d, False);
             usleep(100000);
             XTestFakeButtonEvent(d, 1, False, CurrentTime);
+            settle(d);
+        } else if (verb == "wheel") {
+            int x = 0, y = 0, button = 0, count = 1;
+            int got = std::sscanf(arg.c_str(), "%d,%d,%d,%d", &x, &y, &button, &count);
+            bool shift = arg.find(",shift") != std::string::npos;
+            ok = got >= 3 && button >= 4 && button <= 7 && count > 0;
+            pointTo(d, w, a, x, y);
+            KeyCode shiftKey = XKeysymToKeycode(d, XK_Shift_L);
+            if (ok && shift) XTestFakeKeyEvent(d, shiftKey, True, CurrentTime);
+            // A notch of a wheel is a press and a release of its button, one after the other.
+            for (int i = 0; ok && i < count; i++) {
+                XTestFakeButtonEvent(d, unsigned(button), True, CurrentTime);
+                XTestFakeButtonEvent(d, unsigned(button), False, CurrentTime);
+            }
+            if (ok && shift) XTestFakeKeyEvent(d, shiftKey, False, CurrentTime);
             settle(d);
         } else if (verb == "key") {
             ok = key(d, arg);

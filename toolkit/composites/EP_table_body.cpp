@@ -252,6 +252,11 @@ void EP::childrenToPaint(const Rectangle& clip, int& first, int& last) {
     last = std::min((clip.y + clip.height - top) / h + 1, n - 1);
 }
 
+int EP::getWheelIncrement(int orientation, int) {
+    if (orientation != VERTICAL || getRowCount() == 0) return 0;
+    return 3 * std::max(1, childAt(0)->getHeight());
+}
+
 int EP::getFirstShowingRow() {
     return yToRow(-(getY() + getInsets().top));
 }

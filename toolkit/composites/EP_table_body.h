@@ -80,6 +80,8 @@ public:
     IF* getScrollerX() override { return nullptr; }
     IF* getScrollerY() override { return nullptr; }
     int getUnitIncrement(int, int) override { return 4; }
+    /// Three rows a notch down the rows (of the first row's height); sideways the default.
+    int getWheelIncrement(int orientation, int portalExtent) override;
     Dimension getPortalPreferredSize() override { return getComponentPreferredSize2(); }
     int searchFor(const CharArray&) override { return -1; }
     void positionTo(int) override {}

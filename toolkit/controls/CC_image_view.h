@@ -87,6 +87,7 @@ public:
     IF* getScrollerY() override { return nullptr; }
     /// A twentieth of the width (HORIZONTAL) or height, at least 1.
     int getUnitIncrement(int orientation, int direction) override;
+    int getWheelIncrement(int, int portalExtent) override { return wheelShare(portalExtent); }
     Dimension getPortalPreferredSize() override;
     int searchFor(const CharArray&) override { return -1; }
     void positionTo(int) override {}

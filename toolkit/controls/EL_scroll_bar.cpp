@@ -87,6 +87,7 @@ EL::EL(int orientation) : orient_(orientation == VERTICAL ? VERTICAL : HORIZONTA
     }
     addFocusListener(this);
     addKeyListener(selfKeys_.get());
+    addMouseWheelListener(this);
     track_->addMouseListener(trackPart_.get());
     track_->addMouseMotionListener(trackPart_.get());
 }
@@ -101,7 +102,10 @@ EL::~EL() {
             if (orient_ == HORIZONTAL && ig->getScrollerX() == this) ig->setScrollerX(nullptr);
         }
     }
-    if (AA* p = portal_.get()) p->removeComponentListener(this);
+    if (AA* p = portal_.get()) {
+        p->removeComponentListener(this);
+        p->removeMouseWheelListener(this);
+    }
 }
 
 // ---- lengths ----
@@ -206,10 +210,14 @@ void EL::setSlave(AA* s) {
 
 void EL::setPortal(AA* p) {
     if (!p) throw NullError("EL portal is null");
-    if (AA* old = portal_.get()) old->removeComponentListener(this);
+    if (AA* old = portal_.get()) {
+        old->removeComponentListener(this);
+        old->removeMouseWheelListener(this);
+    }
     portal_ = WeakRef<AA>(p);
     p->setPaintBackground(true);
     p->addComponentListener(this);
+    p->addMouseWheelListener(this);
     if (AA* s = slave_.get()) {
         p->setBackground(s->getBackground());
         Insets in = p->getInsets();
@@ -316,27 +324,82 @@ void EL::moveaway() {
 
 void EL::step(bool towards) {
     if (towards ? trackpos_ <= 0 : trackpos_ >= getMaxPosition()) return;
-    float E = getSlaveExtent();
-    if (E == 0) return;
-    AA* s = slave_.get();
-    auto* ig = dynamic_cast<IG*>(s);
+    if (getSlaveExtent() == 0) return;
+    auto* ig = dynamic_cast<IG*>(slave_.get());
     if (!ig) {
         repaintDirect();
         return;
     }
-    int inc = ig->getUnitIncrement(orient_, towards ? TOWARDSHOME : AWAYFROMHOME);
+    if (shift(ig->getUnitIncrement(orient_, towards ? TOWARDSHOME : AWAYFROMHOME), towards)) showMoved();
+}
+
+bool EL::shift(int inc, bool towards) {
+    float E = getSlaveExtent();
     int c = slaveCoord();
     // Never past either end, whatever the content's step: the last step brings the content's
     // edge just into view, so the content covers the portal and stands where the slider says.
     const int last = std::min(0, static_cast<int>(std::lround(portalextent_ - E)));
     int next = std::clamp(towards ? c + inc : c - inc, last, 0);
-    if (next == c) return;
+    if (next == c) return false;
+    AA* s = slave_.get();
     Insets in = portal_ ? portal_->getInsets() : Insets{};
-    moveSlaveTo(next + (orient_ == VERTICAL ? in.top : in.left));
+    int at = next + (orient_ == VERTICAL ? in.top : in.left);
+    if (orient_ == VERTICAL)
+        s->setLocation(s->getX(), at);
+    else
+        s->setLocation(at, s->getY());
     float L = static_cast<float>(getTrackLength()), S = getSliderLength();
     trackpos_ = clampPos((L - S) * static_cast<float>(-next) / (E - portalextent_), getMaxPosition());
+    return true;
+}
+
+void EL::showMoved() {
+    repaintSlave();
     checkEnabled();
     repaintDirect();
+}
+
+bool EL::wheelScroll(double notches) {
+    auto* ig = dynamic_cast<IG*>(slave_.get());
+    if (!ig || !isVisible() || !isEnabled() || !isSliderPainted() || getSlaveExtent() == 0) return false;
+    if (notches == 0 || !std::isfinite(notches)) return true;
+    // A turn the other way starts afresh: the rest of the last one would hold it back.
+    if ((notches > 0) != (wheelrest_ > 0)) wheelrest_ = 0;
+    const int px = ig->getWheelIncrement(orient_, roundHalf(portalextent_));
+    wheelrest_ += notches * (px > 0 ? px : 3);  // pixels, or unit increments
+    // Whole steps only, the rest kept (a hair over, so that ten tenths of a notch, summed in
+    // binary, make the whole notch); a burst is cut to the content's length in pixels, or to
+    // ten thousand rows.
+    const double most = px > 0 ? static_cast<double>(getSlaveExtent()) : 10000.0;
+    const double steps = std::trunc(std::clamp(wheelrest_ + std::copysign(1e-6, wheelrest_), -most, most));
+    wheelrest_ -= steps;
+    const bool towards = steps < 0;
+    bool moved = false;
+    if (px > 0) {
+        moved = shift(static_cast<int>(std::fabs(steps)), towards);
+    } else {
+        for (int n = static_cast<int>(std::fabs(steps)); n > 0; --n) {
+            if (towards ? trackpos_ <= 0 : trackpos_ >= getMaxPosition()) break;
+            if (!shift(ig->getUnitIncrement(orient_, towards ? TOWARDSHOME : AWAYFROMHOME), towards)) break;
+            moved = true;
+        }
+    }
+    if (moved)
+        showMoved();
+    else if (steps != 0)
+        wheelrest_ = 0;  // at the end: nothing is saved up against it
+    return true;
+}
+
+void EL::mouseWheelMoved(MouseWheelEvent& e) {
+    double along;
+    if (e.getSource() == this)
+        along = std::fabs(e.getWheelY()) >= std::fabs(e.getWheelX()) ? e.getWheelY() : e.getWheelX();
+    else if (orient_ == VERTICAL)
+        along = e.isShiftDown() ? 0 : e.getWheelY();
+    else
+        along = e.getWheelX() + (e.isShiftDown() ? e.getWheelY() : 0);
+    if (along != 0 && wheelScroll(along)) e.consume();
 }
 
 // ---- painting and theme ----

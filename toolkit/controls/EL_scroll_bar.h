@@ -20,10 +20,17 @@ namespace vexomir {
 /// slider shows only while P < E). Steps come from its two arrows (200 ms repetition while
 /// held), the arrow keys, Home, End and Escape (the middle); the slider can be dragged, and,
 /// where allowed, the content itself. It is the slave's scroller (IF): the slave reports its own
-/// moves through setSlavePosition. The bar owns its arrows and track (children); slave and
+/// moves through setSlavePosition. The mouse wheel steps it too (wheelScroll): over the
+/// portal it takes the turns along its axis, over the bar itself any turn. The bar owns its
+/// arrows and track (children); slave and
 /// portal are held weakly and are owned by the scroll pane. Event thread only (held arrows
 /// repeat on event-thread timers).
-class EL : public AA, public IF, public IT, public FocusListener, public ComponentListener {
+class EL : public AA,
+           public IF,
+           public IT,
+           public FocusListener,
+           public ComponentListener,
+           public MouseWheelListener {
 public:
     explicit EL(int orientation);
     ~EL() override;
@@ -58,6 +65,17 @@ public:
     void actionSignalled(Object* source, int action) override;
     void movetowards();
     void moveaway();
+    /// The mouse wheel turned by `notches` along the bar's axis (positive away from home): the
+    /// content moves by its wheel step (IG::getWheelIncrement: three unit increments a notch
+    /// for rows, or the pixels it names), never past either end, as the arrows move it; parts
+    /// of a step are kept for the next turn the same way. False, with nothing done, when the
+    /// bar cannot scroll (hidden, disabled, or the content fits the portal): the turn is then
+    /// another component's. At either end the turn is taken and nothing moves.
+    bool wheelScroll(double notches);
+    /// Over the portal: a vertical bar takes the vertical turns without Shift; a horizontal
+    /// bar the sideways turns and, with Shift, the vertical ones. Over the bar itself: any turn.
+    /// Consumed when the bar took it.
+    void mouseWheelMoved(MouseWheelEvent& e) override;
 
     void focusGained(FocusEvent& e) override;
     void focusLost(FocusEvent& e) override;
@@ -80,6 +98,11 @@ private:
     void slaveDragged(MouseEvent& e);
     void keyPressed(KeyEvent& e, bool fromPart);
     void step(bool towards);
+    /// Moves the slave by inc pixels towards or away from home, never past either end, and
+    /// sets the slider; nothing is painted. False when nothing moved.
+    bool shift(int inc, bool towards);
+    /// After moves: the slave's visible part, the arrows and the bar.
+    void showMoved();
     float portalInner();
     int slaveCoord();
     void moveSlaveTo(int c);
@@ -97,6 +120,7 @@ private:
     int dragoffset_ = -1;
     bool drag_ = false, slavedragallowed_ = false, slavedrag_ = false;
     int slavedragpos_ = -1;
+    double wheelrest_ = 0;  // the part of a wheel step not moved yet, in steps (signed)
     std::unique_ptr<Part> trackPart_, slavePart_, keyPart_, selfKeys_;
 };
 

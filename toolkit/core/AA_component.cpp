@@ -524,6 +524,8 @@ bool AA::eventEnabled(int id) const {
     if (id >= KeyEvent::KEY_TYPED && id <= KeyEvent::KEY_RELEASED)
         return (eventmask_ & AWTEvent::KEY_EVENT_MASK) || !keylisteners_.empty();
     if (isMotion(id)) return (eventmask_ & AWTEvent::MOUSE_MOTION_EVENT_MASK) || !motionlisteners_.empty();
+    if (id == MouseWheelEvent::MOUSE_WHEEL)
+        return (eventmask_ & AWTEvent::MOUSE_WHEEL_EVENT_MASK) || !wheellisteners_.empty();
     if (id >= MouseEvent::MOUSE_CLICKED && id <= MouseEvent::MOUSE_EXITED)
         return (eventmask_ & AWTEvent::MOUSE_EVENT_MASK) || !mouselisteners_.empty();
     return false;
@@ -550,7 +552,9 @@ void AA::sendFocusEvent(int id) {
 
 void AA::processEvent(AWTEvent& e) {
     const int id = e.getID();
-    if (auto* m = dynamic_cast<MouseEvent*>(&e)) {
+    if (auto* w = dynamic_cast<MouseWheelEvent*>(&e)) {
+        processMouseWheelEvent(*w);
+    } else if (auto* m = dynamic_cast<MouseEvent*>(&e)) {
         if (isMotion(id)) processMouseMotionEvent(*m);
         else processMouseEvent(*m);
     } else if (auto* k = dynamic_cast<KeyEvent*>(&e)) {
@@ -606,6 +610,10 @@ void AA::processMouseMotionEvent(MouseEvent& e) {
     if (e.getID() == MouseEvent::MOUSE_MOVED) motionlisteners_.send([&](MouseMotionListener& l) { l.mouseMoved(e); });
     else if (e.getID() == MouseEvent::MOUSE_DRAGGED)
         motionlisteners_.send([&](MouseMotionListener& l) { l.mouseDragged(e); });
+}
+
+void AA::processMouseWheelEvent(MouseWheelEvent& e) {
+    wheellisteners_.send([&](MouseWheelListener& l) { l.mouseWheelMoved(e); });
 }
 
 AA* AA::getMouseEventTarget(int x, int y, Point* local) {

@@ -31,7 +31,8 @@ class IC;
 /// repaintDirect only reads the tree.
 ///
 /// Events: a component takes only the kinds it asks for, with a listener of the kind or with
-/// enableEvents (component 1, focus 4, key 8, mouse 16, mouse motion 32; the toolkit's own
+/// enableEvents (component 1, focus 4, key 8, mouse 16, mouse motion 32, mouse wheel 131072;
+/// the toolkit's own
 /// events above id 1999 always pass). Everything reaches it through dispatchEvent, which drops
 /// the kinds not asked for and hands the rest to processEvent, which sorts them into
 /// processComponentEvent, processFocusEvent, processKeyEvent, processMouseEvent and
@@ -287,8 +288,9 @@ public:
     void disableEvents(int64_t mask) { eventmask_ &= ~mask; }
     int64_t getEnabledEvents() const { return eventmask_; }
     /// Whether an event of this id reaches processEvent: ids above 1999 always; component
-    /// (100-103), focus (1004, 1005), key (400-402), mouse (500-502, 504, 505) and mouse motion
-    /// (503, 506) events with a listener of their kind or their mask; other ids never.
+    /// (100-103), focus (1004, 1005), key (400-402), mouse (500-502, 504, 505), mouse motion
+    /// (503, 506) and mouse wheel (507) events with a listener of their kind or their mask;
+    /// other ids never.
     bool eventEnabled(int id) const;
     /// Whether the component takes mouse or mouse-motion events: the mouse goes only to such.
     bool takesMouseEvents() const;
@@ -302,6 +304,11 @@ public:
     void removeMouseListener(MouseListener* l) { mouselisteners_.remove(l); }
     void addMouseMotionListener(MouseMotionListener* l) { motionlisteners_.add(l); }
     void removeMouseMotionListener(MouseMotionListener* l) { motionlisteners_.remove(l); }
+    /// The wheel is not mouse input of the kind above: it does not make a component a target
+    /// of the pointer. The root pane offers it to the component under the pointer and then to
+    /// its ancestors, up to the first that consumes it (see AB::windowWheelEvent).
+    void addMouseWheelListener(MouseWheelListener* l) { wheellisteners_.add(l); }
+    void removeMouseWheelListener(MouseWheelListener* l) { wheellisteners_.remove(l); }
     /// The one way in for every event meant for this component (the event queue's, the root
     /// pane's): processEvent(e) when the kind is enabled, otherwise nothing.
     void dispatchEvent(AWTEvent& e) override;
@@ -323,6 +330,8 @@ public:
     /// Moved and dragged events: the parent's motion processing first when reportmouse is set,
     /// then the motion listeners.
     virtual void processMouseMotionEvent(MouseEvent& e);
+    /// Tells the wheel listeners (never the parent: the root pane offers the event upwards).
+    virtual void processMouseWheelEvent(MouseWheelEvent& e);
     /// The deepest visible component at (x, y) (this component's coordinates) that takes mouse
     /// events, children searched in child order (child 0 lies on top) and skipped when out of
     /// layout: a child whose part of the tree takes none there lets the search go on to the
@@ -431,6 +440,7 @@ private:
     ListenerList<KeyListener> keylisteners_;
     ListenerList<MouseListener> mouselisteners_;
     ListenerList<MouseMotionListener> motionlisteners_;
+    ListenerList<MouseWheelListener> wheellisteners_;
 
     int8_t bordertype_ = NONE;
     Color bordercolor_, bordertextcolor_;

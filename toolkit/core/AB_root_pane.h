@@ -163,6 +163,18 @@ public:
     /// the component that got the press and had the release over it, still showing, whatever lies
     /// under the pointer by then; otherwise it goes nowhere.
     void windowMouseEvent(MouseEvent& e);
+    /// The mouse wheel in window coordinates: offered to the deepest showing component under
+    /// the pointer (in the pop-up and menu panes above the content, as the pointer sees them),
+    /// then to each of its ancestors that takes wheel events, each in its own coordinates, up to
+    /// the first that consumes it (a scroll bar's portal, when it can scroll that way). A wheel
+    /// outside the open pop-ups closes them first, as a press does. The turns are gathered:
+    /// the wheel events queued behind one another for the same component and modifiers go as
+    /// one event with their sum, once the queue has reached that point, so a burst of small
+    /// steps (a trackpad's) scrolls once and paints once. A window blocked by a modal box gets
+    /// no wheel (the platform drops it, and a gathered one is dropped as the box shows). After
+    /// a turn that was taken, with no button held, a move at the pointer's place tells what now
+    /// lies under it (its hover look).
+    void windowWheelEvent(MouseWheelEvent& e);
     /// The window's size changed: the pane follows, is laid out and repainted.
     void windowResized(int w, int h);
     /// Paints the whole pane into g (the window's paint).
@@ -249,6 +261,18 @@ private:
     /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
     /// are left out of the modifiers (after a release).
     void setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp = false);
+    /// The wheel's turns gathered for one component, sent by the deferred call `posted` marks.
+    struct PendingWheel {
+        WeakRef<AA> target;
+        Point at;  // the pointer in window coordinates
+        int64_t when = 0;
+        int modifiers = 0;
+        double dx = 0, dy = 0;
+        bool posted = false;
+    };
+    PendingWheel wheel_;
+    /// Sends the gathered wheel (nothing when none is gathered).
+    void sendWheel();
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
     IB* hostIB() const;

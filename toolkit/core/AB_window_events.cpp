@@ -244,6 +244,59 @@ void AB::windowMouseEvent(MouseEvent& e) {
     if (captured && id == MouseEvent::MOUSE_RELEASED) setMouseOver(getMouseEventTarget(p.x, p.y), e, p, true);
 }
 
+void AB::windowWheelEvent(MouseWheelEvent& e) {
+    AA* hit = componentAt(e.getX(), e.getY());
+    if (hit == this) hit = nullptr;
+    if (wheel_.posted && (wheel_.target.get() != hit || wheel_.modifiers != e.getModifiers())) sendWheel();
+    if (!hit) return;
+    wheel_.target = WeakRef<AA>(hit);
+    wheel_.at = e.getPoint();
+    wheel_.when = e.getWhen();
+    wheel_.modifiers = e.getModifiers();
+    wheel_.dx += e.getWheelX();
+    wheel_.dy += e.getWheelY();
+    if (wheel_.posted) return;
+    wheel_.posted = true;
+    WeakRef<AA> self(this);
+    EventQueue::invokeLater(WeakRef<Object>(self), [self] {
+        if (AA* a = self.get()) static_cast<AB*>(a)->sendWheel();
+    });
+}
+
+void AB::sendWheel() {
+    if (!wheel_.posted) return;
+    PendingWheel w = wheel_;
+    wheel_ = PendingWheel{};
+    Window* win = host_.get();
+    if (win && win->isBlockedByModal()) return;
+    Ref<AA> target = refOf(w.target.get());
+    if (!target || !visibleUnder(this, target.get())) return;
+    // The open drop-down lists stand where their owners were: scrolling those away from under
+    // them would leave the lists hanging, so a wheel elsewhere closes them, as a press does.
+    if (popup_->getComponentCount() > 0 && !popup_->isAncestorOf(target.get())) {
+        dropPopups();
+        if (!visibleUnder(this, target.get())) return;
+    }
+    // Each component on the way up hears it in its own coordinates, as its source.
+    for (Ref<AA> c = target; c && c.get() != this; c = refOf(c->getParent())) {
+        if (!c->eventEnabled(MouseWheelEvent::MOUSE_WHEEL)) continue;
+        Point at = toLocal(this, c.get(), w.at);
+        MouseWheelEvent ev(WeakRef<Object>(c.get()), w.when, w.modifiers, at.x, at.y, w.dx, w.dy);
+        c->dispatchEvent(ev);
+        if (!ev.isConsumed()) continue;
+        // What lies under the resting pointer has changed: a move at the same place tells it (a
+        // list's row under the pointer), unless a button is held (a drag goes on from the next
+        // real motion).
+        const int buttons = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
+        if (!(w.modifiers & buttons) && !pressed_.get()) {
+            MouseEvent move(WeakRef<Object>(this), MouseEvent::MOUSE_MOVED, w.when, w.modifiers, w.at.x, w.at.y, 0,
+                            false);
+            windowMouseEvent(move);
+        }
+        return;
+    }
+}
+
 void AB::windowResized(int w, int h) {
     // Open pop-ups were placed for the old size.
     if (w != getWidth() || h != getHeight()) dropPopups();

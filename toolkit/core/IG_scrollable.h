@@ -17,6 +17,16 @@ public:
     virtual IF* getScrollerX() = 0;
     virtual IF* getScrollerY() = 0;
     virtual int getUnitIncrement(int orientation, int direction) = 0;
+    /// How far one notch of the mouse wheel moves the content along an axis, with the portal's
+    /// inner extent along it: 0 (the default) for three unit increments, as lists and text move
+    /// by rows; otherwise that many pixels (pictures and drawings: wheelShare of the portal).
+    virtual int getWheelIncrement(int orientation, int portalExtent) {
+        (void)orientation;
+        (void)portalExtent;
+        return 0;
+    }
+    /// The wheel step of pictures and drawings: a tenth of what the portal shows, at least a pixel.
+    static int wheelShare(int portalExtent) { return portalExtent / 10 > 1 ? portalExtent / 10 : 1; }
     /// The size the content wants to show in the portal.
     virtual Dimension getPortalPreferredSize() = 0;
     virtual int searchFor(const CharArray& text) = 0;

@@ -44,6 +44,11 @@ protected:
         rootpane_->windowMouseEvent(local);
         Base::processMouseMotionEvent(e);
     }
+    void processMouseWheelEvent(MouseWheelEvent& e) override {
+        MouseWheelEvent local = e;
+        rootpane_->windowWheelEvent(local);
+        Base::processMouseWheelEvent(e);
+    }
     void processWindowEvent(WindowEvent& e) override {
         if (e.getID() == WindowEvent::WINDOW_ACTIVATED) rootpane_->windowActivated(true);
         if (e.getID() == WindowEvent::WINDOW_DEACTIVATED) rootpane_->windowActivated(false);

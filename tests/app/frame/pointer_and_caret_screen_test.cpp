@@ -162,19 +162,10 @@ TEST_F(PointerAndCaretScreen, FindAfterAMissAndHoverLooksAfterACardSwitchAndACan
     xwatch::VirtualScreen screen;
     if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
     TempFolder t;
-    std::string folder = t / "work";
-    std::filesystem::create_directories(folder + "/CONFIG");
-    std::filesystem::create_directories(folder + "/DATA");
-    std::filesystem::copy_file(std::string(STIRPOLA_TEST_DATA) + "/gedcom/bach.ged", folder + "/DATA/bach.ged");
-    std::filesystem::permissions(folder + "/DATA/bach.ged", std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/bach.ged\n");
-    pid_t program = startProgram(screen.display(), folder, {});
+    int boxes = 0;
+    pid_t program = screentest::startWithFile(screen.display(), t, "bach.ged", boxes);
     ASSERT_GT(program, 0);
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
-    // The boxes of the start-up load ("File Load Completed", then "File Load"), answered OK.
-    int boxes = 0;
-    while (boxes < 3 && drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
     const std::string main = "Database Window";
     // Find: a miss, then the text edited back to a name in the list.
     int findStatus = drive(screen.display(), main,

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +55,27 @@ inline pid_t startProgram(const std::string& display, const std::string& folder,
     pid_t pid = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + display, "STIRPOLA_DISPLAY=sdl"}), &a);
     posix_spawn_file_actions_destroy(&a);
     return pid;
+}
+
+/// The program started on the display in t's folder "work", remembering the GEDCOM test file
+/// `name` (copied into its DATA, writable) so that it loads it at start; the boxes of that load
+/// ("File Load Completed", then "File Load") answered OK. The program's id; `boxes` how many
+/// boxes came.
+inline pid_t startWithFile(const std::string& display, const TempFolder& t, const std::string& name, int& boxes) {
+    std::string folder = t / "work";
+    std::filesystem::create_directories(folder + "/CONFIG");
+    std::filesystem::create_directories(folder + "/DATA");
+    std::filesystem::copy_file(std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + name, folder + "/DATA/" + name);
+    std::filesystem::permissions(folder + "/DATA/" + name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/" + name + "\n");
+    pid_t program = startProgram(display, folder, {});
+    boxes = 0;
+    if (program > 0)
+        // The first box comes when the load is done (a big file under the sanitizers takes a while).
+        while (boxes < 3 && drive(display, "File Load", {"key=alt+o"}, t / "box.txt", boxes == 0 ? 90 : 5) == 0)
+            boxes++;
+    return program;
 }
 
 inline void stopProgram(pid_t pid) {
