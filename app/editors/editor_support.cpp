@@ -88,8 +88,7 @@ void EditorNotes::save(ED& ed, PA& r) {
     Ref<BP> text = ed.getCharsBP();
     BP& notes = r.editNotes();
     notes.removeAll();
-    // Lines that are all blank are no note: nothing typed stores nothing.
-    if (text && PA::holdsText(text.get())) notes.append(*text);
+    if (text) notes.append(*text);
     r.notesind = firstRow(ed);
     ed.setPending(false);
 }

@@ -138,8 +138,8 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         auto has = [&](const std::string& line) {
             return std::find(exported.begin(), exported.end(), line) != exported.end();
         };
-        EXPECT_TRUE(has("1 NAME New Forename /New standalone/")) << "the NAME value";
-        EXPECT_TRUE(has("2 NPFX New Title")) << "the title the NAME value would make forenames of";
+        EXPECT_TRUE(has("1 NAME New Title New Forename /New standalone/")) << "the NAME value, whole";
+        EXPECT_TRUE(has("2 NPFX New Title")) << "the title, one part";
         EXPECT_TRUE(has("1 TITL " + title));
         for (const char* type : {"Military", "CENSUS", "Élection", "Separation", "SEPA"})
             EXPECT_TRUE(has(std::string("2 TYPE ") + type)) << type;
