@@ -69,15 +69,9 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         ASSERT_TRUE(pl);
 
         // A source from the Evidence tab, its description typed and applied.
-        ctrlKey(u'V');
-        auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-        ASSERT_TRUE(p9);
-        clickCentre(p9->button(P9::ADD1));
-        int source = p9->evidenceList()->getSelectedId();
-        ASSERT_GT(source, 0);
-        openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
-        P8* p8 = p9->globalEditor();
-        ASSERT_TRUE(p8 && p9->cards()->getVisibleObject() == p8);
+        P8* p8 = newSourceEditor(pd);
+        ASSERT_TRUE(p8);
+        int source = p8->recordId();
         CG* entry = p8->form()->entry(PI::name1);
         clickCentre(entry);
         entry->selectAll();

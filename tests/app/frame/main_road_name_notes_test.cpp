@@ -77,12 +77,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     ASSERT_TRUE(pl);
 
     // A source from the Evidence tab: its description typed and applied, nothing else.
-    ctrlKey(u'V');
-    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-    ASSERT_TRUE(p9);
-    clickCentre(p9->button(P9::ADD1));
-    openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
-    P8* p8 = p9->globalEditor();
+    P8* p8 = newSourceEditor(pd);
     ASSERT_TRUE(p8);
     CG* entry = p8->form()->entry(PI::name1);
     clickCentre(entry);
@@ -139,12 +134,17 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     title->editNotes().removeAll();
     title->editNotes().add(String("Doctor of medicine, Uppsala 1845"));
 
-    ctrlKey(u'M');
-    PFFileWindow* pf = fileWindow("bach.ged");
-    ASSERT_TRUE(pf);
-    boxes.expect("File Save - in Gedcom format", "Yes");
-    saveAs(pf, "family.ged");
-    std::vector<std::string> first = fileLines(data / "family.ged");
+    // Saved as GEDCOM with the file window's Save As: the file's lines.
+    auto saveGedcom = [&](const std::string& from, const std::string& name) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow(from);
+        EXPECT_TRUE(pf) << from;
+        if (!pf) return std::vector<std::string>();
+        boxes.expect("File Save - in Gedcom format", "Yes");
+        saveAs(pf, name);
+        return fileLines(data / name);
+    };
+    std::vector<std::string> first = saveGedcom("bach.ged", "family.ged");
     ASSERT_FALSE(first.empty());
     const std::regex bare("^[0-9]+ NOTE *$|^[0-9]+ CONT (Evidence )?Assessment: *$");
     for (const std::string& l : first) EXPECT_FALSE(std::regex_match(l, bare)) << l;
@@ -159,7 +159,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     EXPECT_TRUE(has(first, "2 NPFX Dr med"));
 
     // Loaded again: the title is one record with its note; no forename holds a note.
-    closeFile(pf, boxes);
+    closeFile(fileWindow("family.ged"), boxes);
     PL* again = loadAgain("family.ged", boxes);
     ASSERT_TRUE(again);
     int back = personNamed(*again, "Lindqvist");
@@ -175,12 +175,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     EXPECT_EQ(noteText(*q), "") << "the person's notes hold nothing";
 
     // The export of the export is the export.
-    ctrlKey(u'M');
-    PFFileWindow* pf2 = fileWindow("family.ged");
-    ASSERT_TRUE(pf2);
-    boxes.expect("File Save - in Gedcom format", "Yes");
-    saveAs(pf2, "family-again.ged");
-    std::vector<std::string> second = fileLines(data / "family-again.ged");
+    std::vector<std::string> second = saveGedcom("family.ged", "family-again.ged");
     // The header names the file written.
     auto named = [](std::vector<std::string> v) {
         v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("1 FILE ", 0) == 0; }),
