@@ -2,9 +2,9 @@
 #include "app/gedcom/QY_name_parser.h"
 #include "app/model/shared_texts.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/edit/record_edits.h"
 #include "app/model/PJ_record_event.h"
@@ -393,14 +393,20 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person, const Name
     // surname. The prefixes are matched in their order at the front of the forename part, so a
     // title word that is also a forename of the person ("Major Major John", NPFX Major) is the
     // title once and then the forename.
-    auto in = [](const std::vector<std::u16string>& v, const std::u16string& k) {
-        return std::find(v.begin(), v.end(), k) != v.end();
-    };
-    auto prefixed = [&](const std::u16string& k) { return pieces && in(pieces->prefixes, k); };
-    auto suffixed = [&](const std::u16string& k) { return pieces && in(pieces->suffixes, k); };
+    // Looked up in sets: a hostile name of thousands of words is read in time to its length.
+    using Set = std::unordered_set<std::u16string>;
+    Set prefixSet, suffixSet, givenSet, surnameSet;
+    if (pieces) {
+        prefixSet.insert(pieces->prefixes.begin(), pieces->prefixes.end());
+        suffixSet.insert(pieces->suffixes.begin(), pieces->suffixes.end());
+        givenSet.insert(pieces->given.begin(), pieces->given.end());
+        surnameSet.insert(pieces->surnames.begin(), pieces->surnames.end());
+    }
+    auto prefixed = [&](const std::u16string& k) { return prefixSet.count(k) > 0; };
+    auto suffixed = [&](const std::u16string& k) { return suffixSet.count(k) > 0; };
     auto titled = [&](const std::u16string& k) { return prefixed(k) || suffixed(k); };
-    auto given = [&](const std::u16string& k) { return pieces && in(pieces->given, k); };
-    auto surnamed = [&](const std::u16string& k) { return pieces && in(pieces->surnames, k); };
+    auto given = [&](const std::u16string& k) { return givenSet.count(k) > 0; };
+    auto surnamed = [&](const std::u16string& k) { return surnameSet.count(k) > 0; };
     size_t nextPrefix = 0;
     bool use = true;
     Ref<PA> result;
