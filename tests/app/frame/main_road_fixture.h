@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
@@ -200,6 +201,16 @@ protected:
         std::ofstream(path) << text;
         start();
         ASSERT_TRUE(rz);
+    }
+    /// The lines of a file the program wrote, without line ends and the blanks before them.
+    static std::vector<std::string> fileLines(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::vector<std::string> v;
+        for (std::string l; std::getline(in, l);) {
+            while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+            v.push_back(l);
+        }
+        return v;
     }
     /// A new source made with the Evidence tab's Add, its line opened: its editor, shown; null when
     /// the tab or the editor is missing.

@@ -30,16 +30,6 @@ std::string text(const CharArray& c) {
     return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
 }
 
-std::vector<std::string> fileLines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> v;
-    for (std::string l; std::getline(in, l);) {
-        while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 /// The id of the first global event whose own type text is `type`; 0 for none.
 int globalEventOfType(PL& pl, const std::string& type) {
     IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVENT);

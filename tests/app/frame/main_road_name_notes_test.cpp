@@ -35,16 +35,6 @@ std::string text(const CharArray& c) {
     return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
 }
 
-std::vector<std::string> fileLines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> v;
-    for (std::string l; std::getline(in, l);) {
-        while (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 /// A record's note lines, each ended by "|", without those that are all blank.
 std::string noteText(const PA& r) {
     std::string out;
