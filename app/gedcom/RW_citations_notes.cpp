@@ -589,6 +589,70 @@ void GedcomLoad::multimediaSlideShow(const CharArray& line, BP& lines, int level
     }
 }
 
+// Whether the multimedia link whose lines start at the cursor (at level L) is one of the source's
+// own computer files: the program's own export marks such a block with an _OWN line.
+bool GedcomLoad::ownSourceFile(BP& lines, int L) const {
+    if (!ownfile) return false;
+    for (int i = cur.curr; i < lines.size(); ++i) {
+        const CharArray& l = lines.get(i);
+        int level = GedcomLineCursor::getLevel(l);
+        if (level < L) break;
+        if (level != L) continue;
+        std::u16string_view v(l.data(), static_cast<size_t>(l.length()));
+        size_t at = v.find(u' ');
+        if (at != std::u16string_view::npos && v.substr(at + 1, 4) == u"_OWN" &&
+            (v.size() == at + 5 || v[at + 5] == u' '))
+            return true;
+    }
+    return false;
+}
+
+// "NOTE Original File Name:" of a multimedia link of the program's own file: the FILE value was
+// the file's own name (its place in the media folder), and the CONT line, when there is one, the
+// name it had before. False for any other note. A name that would leave the media folder (an
+// absolute name, a ".." part) stays the name the file had, as any other file's FILE value.
+bool GedcomLoad::originalNameNote(const CharArray& line, BP& lines, int level, PA& file) {
+    if (fieldView(line, cur.aftertagpos) != u"Original File Name:") return false;
+    CharArray given = getUser(file, YU::ORIGINAL_NAME);
+    std::u16string_view name(given.data(), static_cast<size_t>(given.lengthOrZero()));
+    bool inside = !name.empty() && name[0] != u'/' && name[0] != u'\\' && name.find(u':') == std::u16string_view::npos;
+    for (size_t b = 0; inside && b <= name.size();) {
+        size_t e = name.find_first_of(u"/\\", b);
+        if (e == std::u16string_view::npos) e = name.size();
+        if (name.substr(b, e - b) == u"..") inside = false;
+        b = e + 1;
+    }
+    CharArray original;
+    CharArray l2;
+    LineTag t2;
+    while (cur.nextTagLine(lines, level, l2, t2))
+        if (t2.is(tc("CONT")) && original.isNull()) original = copyField(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
+    if (!inside) return true;
+    setUser(file, YU::FILE_NAME, given);
+    setUser(file, YU::ORIGINAL_NAME, original.isNull() ? CharArray(0) : original);
+    return true;
+}
+
+// A multimedia link's FORM for one of its files: the file's type and format.
+void GedcomLoad::fileFormat(PA& file, const CharArray& value) {
+    // The program's own export writes a file that has no format of its own, and whose name gives
+    // none that the type comes back from, with the name of its file type ("image", "plain text"
+    // ...) for FORM: that gives the type back, no format.
+    int fileType = -1;
+    if (ownfile) {
+        String f = String::fromChars(value);
+        for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
+            if (f.equals(PA::getFileType(i))) fileType = i;
+    }
+    if (fileType >= 0) {
+        file.type2 = static_cast<int8_t>(fileType);
+        return;
+    }
+    CharArray form = upperCopy(value);
+    file.type2 = static_cast<int8_t>(gedtext::fileTypeOfFormat(form));
+    setUser(file, YU::OTHER_FILE_TYPE, form);
+}
+
 void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner) {
     if (!owner) return;
     int L = cur.currlevel + 1;
@@ -601,6 +665,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
     continuedPicture = {};
     if (tagt[0] == 0 && continued > 0 && (ge = store()->get(continued)) && ge->type == GLOBALEVIDENCE) {
         // The evidence and its citation are the block before's.
+    } else if (tagt[0] == 0 && owner->type == GLOBALEVIDENCE && ownSourceFile(lines, L)) {
+        // A computer file of the source itself, as the program's own export marks it.
+        ge = store()->get(owner->iid);
     } else if (tagt[0] > 0) {
         ge = findOrCreate(tagt, GLOBALEVIDENCE, lines);
         if (!ge) return;
@@ -627,6 +694,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         CharArray form, title;
         bool titled = false;
         Ref<PA> file;
+        std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
         CharArray sl;
         LineTag t;
         while (cur.nextTagLine(lines, L, sl, t)) {
@@ -637,8 +705,11 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 titled = true;
                 if (hv) {
                     title = copyField(sl, cur.aftertagpos);
-                    setUser(*ge, VU::DESCRIPTION, title);
+                    // A source's own file leaves the description its record gave.
+                    if (pe || getUser(*ge, VU::DESCRIPTION).length() == 0) setUser(*ge, VU::DESCRIPTION, title);
                 }
+            } else if (t.is(tc("_OWN")) && ge.get() == owner) {
+                // the mark of a source's own file
             } else if (t.is(tc("_DATE"))) {
                 noteValue(*ge, "OBJE._DATE: ", sl);
             } else if (t.is(tc("_SCBK"))) {
@@ -660,6 +731,16 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 setUserText(*file, YU::ORIGINAL_NAME, fieldView(sl, cur.aftertagpos));
                 linked(*ge, *file);
                 endOfLoad_.computerFile(file->iid);
+                // GEDCOM 5.5.1 gives each file its format under its FILE line.
+                CharArray l2;
+                LineTag t2;
+                while (cur.nextTagLine(lines, L + 1, l2, t2))
+                    if (t2.is(tc("FORM")) && hasValue(*this, l2)) {
+                        fileFormat(*file, copyField(l2, cur.aftertagpos));
+                        formed.push_back(file);
+                    }
+            } else if (t.is(tc("NOTE")) && file && ownfile && originalNameNote(sl, lines, L + 1, *file)) {
+                // The file's own name and the name it had before it came into the media folder.
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {
@@ -670,23 +751,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
-            // The program's own export writes a file that has no format of its own with the name
-            // of its file type ("unset", "image" ...) for FORM: that gives the type back, no format.
-            int fileType = -1;
-            if (ownfile && !form.isNull()) {
-                String f = String::fromChars(form);
-                for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
-                    if (f.equals(PA::getFileType(i))) fileType = i;
-            }
-            if (fileType >= 0) {
-                file->type2 = static_cast<int8_t>(fileType);
-            } else if (!form.isNull()) {
-                form = upperCopy(form);
-                bool image = gedtext::equals2(form, "JPG") || gedtext::equals2(form, "BMP") ||
-                             gedtext::equals2(form, "GIF") || gedtext::equals2(form, "PNG");
-                file->type2 = image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
-                setUser(*file, YU::OTHER_FILE_TYPE, form);
-            }
+            if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
+                fileFormat(*file, form);
         }
         if (ownfile && file && !titled) continuedPicture = {owner->iid, ge->iid};
     }

@@ -583,6 +583,12 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
     nameEvent(*this, *ge, name);
+    // The program's own export writes an event's category (the private event's, or else its
+    // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
+    // written with the global event's own type text, which stays the global event's.
+    if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
+        ge->type2 != rec::code::eventtype::OTHER)
+        pe->type2 = ge->type2;
     ids.add(ge->iid);
     return pe;
 }

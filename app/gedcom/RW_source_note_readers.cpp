@@ -424,8 +424,28 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
+    if (ownfile) takeAssessment(r);
     if (own.evidname.size() > 0) r.editNotes().append(own.evidname);
     listSource(r);
+}
+
+// The program's own export writes a source's assessment after its notes, each line behind
+// "Evidence Assessment: ": those last lines of the notes are its assessment again.
+void GedcomLoad::takeAssessment(PA& r) {
+    static constexpr std::u16string_view label = u"Evidence Assessment: ";
+    const BP& notes = *r.notes;
+    int first = notes.size();
+    while (first > 0) {
+        CharArray l = notes.get(first - 1);
+        std::u16string_view v(l.data(), static_cast<size_t>(l.lengthOrZero()));
+        if (v.substr(0, label.size()) != label) break;
+        --first;
+    }
+    int n = notes.size();
+    if (first == n) return;
+    BP& assessment = r.editLines(VS::ASSESSMENT);
+    for (int i = first; i < n; ++i) assessment.add(notes.get(i), static_cast<int>(label.size()));
+    r.editNotes().remove(first, n - 1);
 }
 
 // ---------------------------------------------------------------------------------------------

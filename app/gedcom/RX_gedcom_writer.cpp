@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -617,18 +618,12 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
     CharArray E1 = getGEDDateFromISODate(E.date1);
     auto text = [](const CharArray& t) { return t.isNull() ? CharArray(0) : t; };
     CharArray N1 = text(S.narrative1), N2 = text(S.narrative2), EN = text(E.narrative1);
-    // Narratives alone that stand for the parts of a range or period a file gave ("BET 810 AND
-    // 900": years of three digits, which the import does not read): their own words, when they
-    // are a GEDCOM 5.5 date value that the import splits into the same narratives again.
-    if (D1.length() == 0 && D2.length() == 0 && E1.length() == 0 && N1.length() > 0 &&
-        (N2.length() > 0 || EN.length() > 0)) {
-        v.append(N1);
-        if (N2.length() > 0) v.append(u' ').append(N2);
-        if (EN.length() > 0) v.append(u' ').append(EN);
-        CharArray words = v.getChars();
-        if (isDateValue55(words) && readsBack(words, S, E)) return words;
-        v.reset();
-    }
+    // A narrative that is itself a GEDCOM 5.5 date value the import keeps as text (a year of three
+    // digits, a dual year, B.C.), alone or as the parts of a range or period with its other date:
+    // written as that value, keywords in capitals, when the import reads it back the same.
+    CharArray words = datesAsWritten(S, E);
+    if (len(words) > 0 && isDateValue55(words) && readsBack(words, S, E)) return words;
+    v.reset();
     auto rest = [&](int slot, const CharArray& t) {
         if (len(t) > 0) dateRest_.push_back({slot, t});
     };
@@ -705,14 +700,77 @@ CharArray RX::narrativeDate(const RB& S, const RB& E) {
     return v.getChars();
 }
 
+// The words of the date's slots as a file gives them: each slot's narrative where it has no date,
+// else its date with the word of its place in a range or period, in the words GEDCOM 5.5 writes
+// (canonicalDateWords). Empty when a slot holds both a date and a narrative.
+CharArray RX::datesAsWritten(const RB& S, const RB& E) {
+    BJ& v = bzdate_;
+    v.reset();
+    auto text = [](const CharArray& t) { return t.isNull() ? CharArray(0) : t; };
+    bool pair = len(S.date2) > 0 || len(S.narrative2) > 0;
+    auto slot = [&](const CharArray& date, const CharArray& narrative, const char* word) {
+        CharArray d = getGEDDateFromISODate(text(date)), n = text(narrative);
+        if (len(d) > 0 && len(n) > 0) return false;
+        if (len(d) == 0 && len(n) == 0) return true;
+        if (v.length() > 0) v.append(u' ');
+        if (len(d) > 0) v.append(word).append(d);
+        else v.append(n);
+        return true;
+    };
+    const char* first = S.date1type == RB::AFT && pair ? "BET " : S.date1type == RB::FRM ? "FROM " : qualifierWord(S.date1type);
+    if (!slot(S.date1, S.narrative1, first) || !slot(S.date2, S.narrative2, S.date2type == RB::BEF ? "AND " : "") ||
+        !slot(E.date1, E.narrative1, "TO "))
+        return CharArray(0);
+    return canonicalDateWords(v.getChars());
+}
+
+// The words of a date value with its key words and months in capitals and a year before Christ
+// marked "B.C." (also when written "BC"), as GEDCOM 5.5 writes them; other words unchanged.
+CharArray RX::canonicalDateWords(const CharArray& text) {
+    static const char* const keys[] = {"ABT", "CAL", "EST", "BEF", "AFT", "BET", "AND", "FROM", "TO", "B.C."};
+    BJ out(len(text) + 8);
+    for (int i = 0, n = len(text); i < n;) {
+        if (text[i] == u' ') {
+            out.append(text[i++]);
+            continue;
+        }
+        int b = i;
+        while (i < n && text[i] != u' ') ++i;
+        auto is = [&](const char* k) {
+            int m = static_cast<int>(std::strlen(k));
+            if (m != i - b) return false;
+            for (int j = 0; j < m; ++j) {
+                char16_t c = text[b + j];
+                if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+                if (c != static_cast<char16_t>(k[j])) return false;
+            }
+            return true;
+        };
+        const char* hit = is("BC") ? "B.C." : nullptr;
+        for (const char* k : keys)
+            if (is(k)) hit = k;
+        for (const char* m : MONTHS)
+            if (is(m)) hit = m;
+        if (hit)
+            out.append(hit);
+        else
+            for (int j = b; j < i; ++j) out.append(text[j]);
+    }
+    return out.getChars();
+}
+
 bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
     CharArray copy = CharArray::of(value.data(), len(value));
     const RU::Slot* s = dates_.parse(copy, 0, RU::DATE1);
     if (!s) return false;
-    auto same = [](const CharArray& a, const CharArray& b) {
+    // The import keeps the words of a narrative as written; the value may have put its key words
+    // and months in capitals and its "BC" as "B.C.".
+    auto same = [](const CharArray& x, const CharArray& y) {
+        CharArray a = canonicalDateWords(x), b = canonicalDateWords(y);
         if (len(a) != len(b)) return false;
+        auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };
         for (int i = 0; i < len(a); ++i)
-            if (a[i] != b[i]) return false;
+            if (fold(a[i]) != fold(b[i])) return false;
         return true;
     };
     auto slot = [&](int k, int type, const CharArray& date, const CharArray& narrative) {

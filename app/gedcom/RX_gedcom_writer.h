@@ -198,7 +198,10 @@ private:
     bool titledByDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
-    bool writeMediaBlock(PA& f, int level = 1, bool titled = true);
+    /// `own`: a file of the source whose record holds the block, marked so for the program's own
+    /// import (an OBJE block of a SOUR record is otherwise an evidence of its own below it).
+    bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false);
+    static bool anyText(const BP* lines);
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
     /// file, then w's notes below the block).
     void writePictureBlock(PA& w, int level);
@@ -274,6 +277,8 @@ private:
     void writeEventDate(PA& e, int level, int noteLevel = -1);
     void writeAttributeDate(PA& r, int level);
     CharArray narrativeDate(const RB& S, const RB& E);
+    CharArray datesAsWritten(const RB& S, const RB& E);
+    static CharArray canonicalDateWords(const CharArray& text);
     void writeEventDetail(PA& e, int level);
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);

@@ -1182,7 +1182,7 @@ void RX::writeGEDSource(PA& v) {
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)
-            if (PA* f = rec(files->get(i))) writeMediaBlock(*f);
+            if (PA* f = rec(files->get(i))) writeMediaBlock(*f, 1, true, true);
     // The media that the import gave this source as evidence of its own (an OBJE block of its SOUR
     // record, or under a citation of it) come back as blocks of this record, as they were read.
     for (int i = 0; i < v.evidid->size(); ++i) {
@@ -1207,7 +1207,7 @@ void RX::writeGEDSource(PA& v) {
 }
 
 // One computer file of a source as a multimedia link: false for a file without a name.
-bool RX::writeMediaBlock(PA& f, int level, bool titled) {
+bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own) {
     CharArray original = line(f, YU::ORIGINAL_NAME);
     // A file named by a GEDCOM multimedia link that brought no picture has only the name the
     // file gave it, which FILE carries then.
@@ -1223,18 +1223,28 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled) {
     }
     line_.reset();
     num(level).lit(" OBJE").writeLine();
-    // The record's format as the import read it (in the lower case of GEDCOM's formats);
-    // a record with none, its file type.
+    // The record's format as the import read it (in the lower case of GEDCOM's formats); a
+    // record with none, the format its file's name gives where the import reads the file's type
+    // back from it (any, for a file of no type), else the name of its file type, which the
+    // import of the program's own file reads back as that type. A file of no type whose name
+    // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
+    CharArray byName = gedtext::formatOfFileName(name);
     if (len(format) > 0)
         num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
-    else
+    else if (len(byName) > 0 && (f.type2 == code::UNSET ||
+                                 gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2))
+        num(level + 1).lit(" FORM ").val(byName).writeLine();
+    else if (f.type2 != code::UNSET)
         num(level + 1).lit(" FORM ").val(PA::getFileType(f.type2)).writeLine();
     if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();
-    if (len(original) > 0 && !originalOnly) {
+    if (own) num(level + 1).lit(" _OWN").writeLine();
+    // FILE names a file of the media folder: the note says so (the import of the program's own
+    // file reads it back as the file's name), with the name the file had before, if any.
+    if (!originalOnly) {
         num(level + 1).lit(" NOTE Original File Name:").writeLine();
-        num(level + 2).lit(" CONT ").val(original).writeLine();
+        if (len(original) > 0) num(level + 2).lit(" CONT ").val(original).writeLine();
     }
     writeNotes(&f, level + 1);
     return true;
@@ -1284,8 +1294,8 @@ bool RX::embeddedMedia(PA& w) {
         if (const BP* details = w.linesIn(VS::DETAILS))
             for (int k = VD::TITLE; k < details->size(); ++k)
                 if (len(details->get(k)) > 0) return false;
-        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || size(w.linesIn(VS::TRANSCRIPTION)) > 0 ||
-            size(w.linesIn(VS::ASSESSMENT)) > 0 || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
+        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || anyText(w.linesIn(VS::TRANSCRIPTION)) ||
+            anyText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
             return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
@@ -1332,12 +1342,25 @@ PA* RX::pictureOwner(PA& q) {
     return lines == 1 ? owner : nullptr;
 }
 
+// Whether a list of lines holds a line with a character above the blank.
+bool RX::anyText(const BP* lines) {
+    if (!lines) return false;
+    for (int i = 0; i < lines->size(); ++i) {
+        CharArray l = lines->get(i);
+        for (int k = 0; k < len(l); ++k)
+            if (l[k] > u' ') return true;
+    }
+    return false;
+}
+
 bool RX::pictureEvidence(PA& w, PA& q) {
     namespace QU = rec::privateevidence::user;
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
-    if (len(line(q, QU::REFERENCE)) > 0 || len(q.sdp->date1) > 0 || len(q.sdp->narrative1) > 0 ||
-        (q.gconfi >= 1 && q.gconfi <= 4) || q.notes->size() > 0 || q.noteid->size() > 0 ||
-        size(q.linesIn(rec::privateevidence::slot::RELEVANCE)) > 0 || q.evidid->size() > 0)
+    // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
+    // write either.
+    if (len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
+        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || anyText(&*q.notes) ||
+        q.noteid->size() > 0 || anyText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
         return false;
     return picturesChain(w);
 }

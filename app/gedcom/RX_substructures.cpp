@@ -83,7 +83,9 @@ void RX::writeEventAddress(PA& r, int level) {
     if (!a) return;
     PA* b = rec(a->fwdiid);
     if (!b) return;
-    PA* c = rec(b->fwdiid);
+    // A private event reaches its address through its global event; an education or an
+    // occupation links its address itself.
+    PA* c = b->type == GLOBALADDRESS ? b : rec(b->fwdiid);
     if (!c) return;
     CharArray place = line(*c, rec::globaladdress::user::GEDCOM_PLAC);
     if (len(place) > 0) {

@@ -177,6 +177,10 @@ public:
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
     void initSOUR();
     void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
+    void fileFormat(PA& file, const CharArray& value);
+    bool ownSourceFile(BP& lines, int L) const;
+    void takeAssessment(PA& r);
+    bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);

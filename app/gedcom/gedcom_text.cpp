@@ -74,4 +74,29 @@ std::u16string_view countedView(const CharArray& buf) {
     return n > 0 ? std::u16string_view(buf.data() + 1, static_cast<std::size_t>(n)) : std::u16string_view();
 }
 
+int fileTypeOfFormat(const CharArray& upperForm) {
+    bool image = equals2(upperForm, "JPG") || equals2(upperForm, "BMP") || equals2(upperForm, "GIF") ||
+                 equals2(upperForm, "PNG");
+    return image ? rec::code::filetype::IMAGE : rec::code::filetype::OTHER;
+}
+
+CharArray formatOfFileName(const CharArray& name) {
+    int n = name.isNull() ? 0 : name.length();
+    int dot = -1;
+    for (int i = n - 1; i >= 0 && dot < 0; --i) {
+        if (name[i] == u'/' || name[i] == u'\\') break;
+        if (name[i] == u'.') dot = i;
+    }
+    int m = n - dot - 1;
+    if (dot <= 0 || name[dot - 1] == u'/' || name[dot - 1] == u'\\' || m < 1 || m > 8) return CharArray(0);
+    CharArray f(m);
+    for (int i = 0; i < m; ++i) {
+        char16_t c = name[dot + 1 + i];
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return CharArray(0);
+        f[i] = c;
+    }
+    return f;
+}
+
 }  // namespace stirpola::gedtext

@@ -36,5 +36,12 @@ std::u16string_view fieldView(const CharArray& line, int from);
 /// ("N-50-22-54"); empty when the value is not in that form.
 CharArray convertLati(const CharArray& line, int pos);
 CharArray convertLong(const CharArray& line, int pos);
+/// The file type (rec::code::filetype) a multimedia format in capitals gives: an image for JPG,
+/// BMP, GIF and PNG, other for any other.
+int fileTypeOfFormat(const CharArray& upperForm);
+/// The format a file's name gives: its extension in lower case ("jpg" of "photos/Louis.JPG"),
+/// when it has one of one to eight letters and digits after the last "." of its last part;
+/// else empty.
+CharArray formatOfFileName(const CharArray& name);
 
 }  // namespace stirpola::gedtext

@@ -134,6 +134,16 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         EXPECT_GT(globalEventOfType(*again, "Military"), 0);
         EXPECT_GT(globalEventOfType(*again, "Élection"), 0);
         EXPECT_GT(globalEventOfType(*again, "SEPA"), 0);
+        // The census's private event takes back the category its TYPE line gave, which the
+        // private event editor shows as the event's type.
+        int census = 0;
+        IntArray globals = again->indexKeysToSortedIntArray(PC::GLOBALEVENT);
+        for (int i = 0; i < globals.length() && census == 0; ++i)
+            if (PA::getEventType(again->get(globals[i])->type2).equals(String("census"))) census = globals[i];
+        ASSERT_GT(census, 0);
+        Ref<PA> census1 = again->get(again->get(census)->refby->get(0));
+        ASSERT_TRUE(census1);
+        EXPECT_EQ(census1->type2, again->get(census)->type2);
         bool titled = false, named = false;
         IntArray sources = again->indexKeysToSortedIntArray(PC::GLOBALEVIDENCE);
         for (int i = 0; i < sources.length(); ++i)

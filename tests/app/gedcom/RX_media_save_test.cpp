@@ -59,7 +59,7 @@ TEST_F(RXMediaSave, APictureNotMovedIsStillNamedInTheGedcomFile) {
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     auto obje = std::find(lines.begin(), lines.end(), "1 OBJE");
     ASSERT_NE(obje, lines.end());
-    EXPECT_EQ(Lines(obje, lines.end()), (Lines{"1 OBJE", "2 FORM unset", "2 TITL Baptism", "2 FILE " + name,
+    EXPECT_EQ(Lines(obje, lines.end()), (Lines{"1 OBJE", "2 FORM jpg", "2 TITL Baptism", "2 FILE " + name,
                                                "2 NOTE Original File Name:", "3 CONT c:\\pics\\baptism.jpg",
                                                "0 TRLR"}));
     std::vector<std::string> shown;

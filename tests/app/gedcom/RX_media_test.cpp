@@ -141,7 +141,8 @@ TEST_F(RXMedia, ExportMovesTemporaryFileAndRenamesEveryRecordNamingIt) {
         else if (x.rfind("0 ", 0) == 0) in = false;
         if (in) obje.push_back(x);
     }
-    EXPECT_EQ(obje, (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM image", "2 TITL Baptism entry", "2 FILE MM000042.jpg"}));
+    EXPECT_EQ(obje, (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL Baptism entry", "2 FILE MM000042.jpg",
+                           "2 _OWN", "2 NOTE Original File Name:"}));
     EXPECT_EQ(readFile(media / "MM000042.jpg"), "picture bytes");
     EXPECT_FALSE(fs::exists(media / "TEMP" / "scan.jpg")) << "moved, not left behind";
     EXPECT_EQ(str(pl->get(10)->user->get(rec::computerfile::user::FILE_NAME)), "MM000042.jpg");
@@ -253,12 +254,12 @@ TEST_F(RXMedia, FileNotMovedKeepsItsWholeBlock) {
     note(f, {"scanned 1990"});
     EXPECT_EQ(record("0 @S1@ SOUR"),
               (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL Baptism entry", "2 FILE TEMP/missing.jpg",
-                     "2 NOTE Original File Name:", "3 CONT c:\\pics\\scan.jpg", "2 NOTE scanned 1990"}));
+                     "2 _OWN", "2 NOTE Original File Name:", "3 CONT c:\\pics\\scan.jpg", "2 NOTE scanned 1990"}));
     EXPECT_EQ(rx.media().refused(), std::vector<std::string>{"TEMP/missing.jpg"}) << "the save's box names it";
     // A file of neither name is still left out.
     auto empty = add(PC::COMPUTERFILE, 11);
     link(*v, 8, 11);
-    EXPECT_EQ(record("0 @S1@ SOUR").size(), 8u);
+    EXPECT_EQ(record("0 @S1@ SOUR").size(), 9u);
 }
 
 // An inline multimedia link of a GEDCOM file keeps its file's name as the original name only (no
@@ -286,7 +287,7 @@ TEST_F(RXMedia, InlineMediaLinksComeBackAsTheyWere) {
     Lines person = testing_support::TextRoundTrip::record(t.exported, "0 @I");
     Lines block{"1 OBJE", "2 FORM jpg", "2 TITL John", "2 FILE c:\\pics\\john.jpg"};
     EXPECT_NE(std::search(person.begin(), person.end(), block.begin(), block.end()), person.end());
-    Lines expect{"0 @S@ SOUR", "1 TITL Register", "1 OBJE", "2 FORM unset", "2 TITL Birth entry", "2 FILE acte.jpg",
+    Lines expect{"0 @S@ SOUR", "1 TITL Register", "1 OBJE", "2 FORM jpg", "2 TITL Birth entry", "2 FILE acte.jpg",
                  "2 NOTE On loan", "1 OBJE", "2 FORM gif", "2 TITL ", "2 FILE page.gif"};
     EXPECT_EQ(sources, expect);
     EXPECT_EQ(blocks(t.again), sources) << "the export of the export";

@@ -232,13 +232,20 @@ TEST_F(RXDateValues, QualifiedDatesAsGedcomValues) {
 TEST_F(RXDateValues, ValuesReadBackAsTheSameDates) {
     // A DATE value read, written and read again gives the same dates: the undated events of real
     // files (three-digit and dual years, B.C.), ranges of years the import does not read, and
-    // narratives with brackets.
+    // narratives with brackets. The value may put a narrative's key words in capitals
+    // ("Bet 969 and 981" is written "BET 969 AND 981").
     RU ru;
     auto fields = [](const PA& r) {
+        auto folded = [](const CharArray& t) {
+            std::string s = str(t);
+            for (char& c : s)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            return s;
+        };
         std::string out;
         for (const RB* d : {&*r.sdp, &*r.edp})
-            out += std::to_string(d->date1type) + ":" + str(d->date1) + ":" + str(d->narrative1) + ":" +
-                   std::to_string(d->date2type) + ":" + str(d->date2) + ":" + str(d->narrative2) + " | ";
+            out += std::to_string(d->date1type) + ":" + str(d->date1) + ":" + folded(d->narrative1) + ":" +
+                   std::to_string(d->date2type) + ":" + str(d->date2) + ":" + folded(d->narrative2) + " | ";
         return out;
     };
     for (const char* value :
@@ -261,15 +268,22 @@ TEST_F(RXDateValues, ValuesReadBackAsTheSameDates) {
 
 TEST_F(RXDateValues, AnUnreadFirstDateBeforeAReadEndDate) {
     // "FROM 877 TO 1900": the import reads no three-digit year, so the start is a narrative and
-    // the end a date. No GEDCOM 5.5 value holds a phrase and then a date: the phrase stays the
-    // value and the end date goes beside it as text, which comes back as the end's narrative.
+    // the end a date. The narrative and the date together are the GEDCOM 5.5 value the file gave,
+    // which the import reads back so: it is written whole. With a word of its own beside the
+    // end date no GEDCOM 5.5 value holds a phrase and then a date: the phrase stays the value and
+    // the end date goes beside it as text, which comes back as the end's narrative.
     RU ru;
     auto first = add(PC::PRIVATEEVENT, 1);
     ru.convertDate(ca("FROM 877 TO 1900"), 0, first.get(), RU::DATE1);
-    EXPECT_EQ(str(rx.reformatDate(first.get(), nullptr)), "(FROM 877)");
+    EXPECT_EQ(str(rx.reformatDate(first.get(), nullptr)), "FROM 877 TO 1900");
+    EXPECT_EQ(rx.dateRest().size(), 0u);
+    auto second = add(PC::PRIVATEEVENT, 2);
+    ru.convertDate(ca("FROM 877 TO 1900 or so"), 0, second.get(), RU::DATE1);
+    EXPECT_EQ(str(rx.reformatDate(second.get(), nullptr)), "(FROM 877)");
     ASSERT_EQ(rx.dateRest().size(), 1u);
     EXPECT_EQ(rx.dateRest()[0].slot, RU::DATE2);
-    EXPECT_EQ(str(RU::dateNarrativeNote(rx.dateRest()[0].slot, rx.dateRest()[0].text)), "End date narrative: 1900");
+    EXPECT_EQ(str(RU::dateNarrativeNote(rx.dateRest()[0].slot, rx.dateRest()[0].text)),
+              "End date narrative: 1900 or so");
 }
 
 TEST_F(RXDateValues, FallbackRecordGivesTheWholeValue) {

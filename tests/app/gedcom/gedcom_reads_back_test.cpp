@@ -15,26 +15,16 @@ using stirpola::testing_support::comparable;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::isGedcom55Date;
+using stirpola::testing_support::all;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
 using stirpola::testing_support::TextRoundTrip;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string str(const CharArray& c) {
-    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
-}
-
 std::string userLine(const PA& r, int k) {
     return r.user && r.user->size() > k ? str(r.user->get(k)) : std::string();
-}
-
-/// The records of one type in the store, in id order.
-std::vector<Ref<PA>> all(PL& pl, char16_t type) {
-    std::vector<Ref<PA>> v;
-    for (auto it = pl.getIndexIterator(type); it.hasNext();)
-        if (Ref<PA> r = it.next()) v.push_back(r);
-    return v;
 }
 
 /// The title and forename records of the store's one person, in their order: text, position
@@ -333,7 +323,14 @@ TEST(GedcomReadsBack, PicturesEvidenceComesBackAsOneRecord) {
     EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
     EXPECT_EQ(all(*second, PC::COMPUTERFILE).size(), all(*first, PC::COMPUTERFILE).size());
     EXPECT_EQ(evidence(*first).size(), 5u);
-    EXPECT_EQ(evidence(*second), evidence(*first));
+    // A picture of no format and no type (the wedding's) is written with the format its name
+    // gives, which the import reads back as its format and type.
+    std::vector<std::string> expected = evidence(*first);
+    for (std::string& e : expected) {
+        size_t at = e.find("(Le mariage, type 0 )");
+        if (at != std::string::npos) e.replace(at, 21, "(Le mariage, type 1 JPG)");
+    }
+    EXPECT_EQ(evidence(*second), expected);
     EXPECT_EQ(userLine(*all(*second, PC::PERSON).at(0), rec::person::user::APPELLATION), "Le Juste");
     EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
     // Every block of the export is a GEDCOM 5.5 multimedia link: one FILE each.

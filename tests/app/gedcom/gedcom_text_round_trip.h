@@ -52,6 +52,19 @@ inline std::vector<std::string> exportStore(PL& pl) {
     return lines;
 }
 
+/// A record text as UTF-8 (a null text is empty).
+inline std::string str(const vexomir::CharArray& c) {
+    return c.isNull() ? std::string() : vexomir::String::fromChars(c).toUtf8();
+}
+
+/// The records of one type in the store, in id order.
+inline std::vector<vexomir::Ref<PA>> all(PL& pl, char16_t type) {
+    std::vector<vexomir::Ref<PA>> v;
+    for (auto it = pl.getIndexIterator(type); it.hasNext();)
+        if (vexomir::Ref<PA> r = it.next()) v.push_back(r);
+    return v;
+}
+
 inline std::string joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";

@@ -176,6 +176,87 @@ TEST_P(OwnRoundTrip, NameLinesStayAndDatesKeepToTheGrammar) {
     EXPECT_EQ(bad, 0) << GetParam() << ": DATE lines outside the GEDCOM 5.5 grammar";
 }
 
+namespace {
+
+/// The tags above each line of a GEDCOM file, joined by ".", with the line's value: "INDI.OCCU.PLAC"
+/// and "Versailles" (lines with a cross-reference or a pointer as written).
+struct TaggedLine {
+    std::string path, value;
+};
+
+std::vector<TaggedLine> tagged(const Lines& lines) {
+    std::vector<TaggedLine> out;
+    std::vector<std::string> stack;
+    for (std::string l : lines) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        size_t a = l.find_first_not_of(' ');
+        if (a == std::string::npos || !isdigit(static_cast<unsigned char>(l[a]))) continue;
+        size_t sp = l.find(' ', a);
+        if (sp == std::string::npos) continue;
+        int level = std::atoi(l.c_str() + a);
+        size_t t = l.find_first_not_of(' ', sp);
+        if (t == std::string::npos) continue;
+        if (l[t] == '@') t = l.find_first_not_of(' ', l.find(' ', t));
+        if (t == std::string::npos) continue;
+        size_t te = l.find(' ', t);
+        std::string tag = l.substr(t, te == std::string::npos ? std::string::npos : te - t);
+        std::string value = te == std::string::npos ? "" : l.substr(l.find_first_not_of(' ', te) == std::string::npos ? l.size() : l.find_first_not_of(' ', te));
+        if (level < 0 || level > 99) continue;
+        stack.resize(static_cast<size_t>(level));
+        stack.push_back(tag);
+        std::string path;
+        for (const std::string& s : stack) path += (path.empty() ? "" : ".") + s;
+        out.push_back({path, value});
+    }
+    return out;
+}
+
+/// The places of persons' occupations and educations ("OCCU: place"), sorted (the export writes
+/// the persons in its own order).
+Lines attributePlaces(const Lines& lines) {
+    Lines v;
+    for (const TaggedLine& t : tagged(lines))
+        if (t.path == "INDI.OCCU.PLAC" || t.path == "INDI.EDUC.PLAC") v.push_back(t.path.substr(5, 4) + ": " + t.value);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+/// The formats of every multimedia link inside a record (FORM under OBJE, or under its FILE), in
+/// lower case, sorted. (A level-0 OBJE record that only names its file is kept by the import as
+/// that evidence's notes, with no picture to write.)
+Lines pictureFormats(const Lines& lines) {
+    Lines v;
+    for (const TaggedLine& t : tagged(lines)) {
+        size_t at = t.path.rfind(".FORM");
+        if (at == std::string::npos || at + 5 != t.path.size()) continue;
+        std::string above = t.path.substr(0, at);
+        if (above.rfind("OBJE", 0) == 0) continue;
+        if (!(above.size() >= 4 && (above.compare(above.size() - 4, 4, "OBJE") == 0 ||
+                                    (above.size() >= 9 && above.compare(above.size() - 9, 9, "OBJE.FILE") == 0))))
+            continue;
+        std::string f = t.value;
+        for (char& c : f) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        v.push_back(f);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+}  // namespace
+
+// The places of occupations and educations and the formats of pictures: the original's, the
+// export's and the export's export are the same (no format the original lacked, no "unset").
+TEST_P(OwnRoundTrip, AttributePlacesAndPictureFormatsAsTheOriginal) {
+    fs::path source = fs::path(STIRPOLA_TEST_DATA) / "gedcom" / GetParam();
+    fs::path first = dir / "first.ged", second = dir / "second.ged";
+    exportTwice(source, first, second);
+    Lines o = readLines(source), a = readLines(first), b = readLines(second);
+    EXPECT_EQ(attributePlaces(a), attributePlaces(o)) << GetParam();
+    EXPECT_EQ(attributePlaces(b), attributePlaces(o)) << GetParam();
+    EXPECT_EQ(pictureFormats(a), pictureFormats(o)) << GetParam();
+    EXPECT_EQ(pictureFormats(b), pictureFormats(o)) << GetParam();
+}
+
 INSTANTIATE_TEST_SUITE_P(RealFiles, OwnRoundTrip, ::testing::ValuesIn(testFiles()), [](const auto& info) {
     std::string n = info.param;
     for (char& c : n)
