@@ -201,7 +201,6 @@ private:
     /// `own`: a file of the source whose record holds the block, marked so for the program's own
     /// import (an OBJE block of a SOUR record is otherwise an evidence of its own below it).
     bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false);
-    static bool anyText(const BP* lines);
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
     /// file, then w's notes below the block).
     void writePictureBlock(PA& w, int level);

@@ -1294,8 +1294,8 @@ bool RX::embeddedMedia(PA& w) {
         if (const BP* details = w.linesIn(VS::DETAILS))
             for (int k = VD::TITLE; k < details->size(); ++k)
                 if (len(details->get(k)) > 0) return false;
-        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || anyText(w.linesIn(VS::TRANSCRIPTION)) ||
-            anyText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
+        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || PA::holdsText(w.linesIn(VS::TRANSCRIPTION)) ||
+            PA::holdsText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
             return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
@@ -1342,25 +1342,14 @@ PA* RX::pictureOwner(PA& q) {
     return lines == 1 ? owner : nullptr;
 }
 
-// Whether a list of lines holds a line with a character above the blank.
-bool RX::anyText(const BP* lines) {
-    if (!lines) return false;
-    for (int i = 0; i < lines->size(); ++i) {
-        CharArray l = lines->get(i);
-        for (int k = 0; k < len(l); ++k)
-            if (l[k] > u' ') return true;
-    }
-    return false;
-}
-
 bool RX::pictureEvidence(PA& w, PA& q) {
     namespace QU = rec::privateevidence::user;
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
     if (len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || anyText(&*q.notes) ||
-        q.noteid->size() > 0 || anyText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
+        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
+        q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
         return false;
     return picturesChain(w);
 }
