@@ -13,6 +13,7 @@ using stirpola::testing_support::comparable;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -20,20 +21,11 @@ namespace {
 namespace ps = rec::person::slot;
 namespace code = rec::code;
 
-std::string str(const CharArray& c) {
-    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
-}
-
 std::string userLine(const PA& r, int k) {
     return r.user && r.user->size() > k ? str(r.user->get(k)) : std::string();
 }
 
-std::vector<Ref<PA>> persons(PL& pl) {
-    std::vector<Ref<PA>> v;
-    for (auto it = pl.getIndexIterator(PC::PERSON); it.hasNext();)
-        if (Ref<PA> r = it.next()) v.push_back(r);
-    return v;
-}
+std::vector<Ref<PA>> persons(PL& pl) { return testing_support::all(pl, PC::PERSON); }
 
 std::vector<Ref<PA>> namesOf(PL& pl, PA& p, int slot) {
     std::vector<Ref<PA>> v;
