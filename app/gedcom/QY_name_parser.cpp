@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/edit/record_edits.h"
 #include "app/model/PJ_record_event.h"
@@ -205,6 +206,75 @@ std::u16string QY::forenameWord(std::u16string t, bool& knownAs, bool& group2, b
     return t;
 }
 
+std::vector<std::u16string> QY::nameWords(std::u16string_view text) {
+    std::vector<std::u16string> out;
+    auto parts = [](char16_t c) {
+        return c <= 0x20 || c == u'/' || c == u',' || c == u';' || c == u':' || c == u'{' || c == u'}';
+    };
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        while (i < n && parts(text[i])) ++i;
+        size_t b = i;
+        while (i < n && !parts(text[i])) ++i;
+        if (i > b) out.emplace_back(text.substr(b, i - b));
+    }
+    return out;
+}
+
+std::vector<std::u16string> QY::titleParts(std::u16string_view text) {
+    std::vector<std::u16string> out;
+    size_t b = 0;
+    while (b <= text.size()) {
+        size_t e = text.find(u',', b);
+        if (e == std::u16string_view::npos) e = text.size();
+        std::u16string part;
+        size_t i = b;
+        while (i < e) {
+            while (i < e && text[i] <= 0x20) ++i;
+            size_t w = i;
+            while (i < e && text[i] > 0x20) ++i;
+            if (i > w) {
+                if (!part.empty()) part.push_back(u' ');
+                part.append(text.substr(w, i - w));
+            }
+        }
+        if (!part.empty() && !isUnknown(part)) out.push_back(std::move(part));
+        b = e + 1;
+    }
+    return out;
+}
+
+std::u16string QY::matchKey(std::u16string_view word) {
+    std::u16string t(word);
+    for (bool again = true; again && t.size() >= 2;) {
+        char16_t a = t.front(), z = t.back();
+        again = (a == '"' && z == '"') || (a == '(' && z == ')') || (a == '[' && z == ']') || (a == '\'' && z == '\'');
+        if (again) t = t.substr(1, t.size() - 2);
+    }
+    fullStop(t);
+    for (auto& c : t) c = upper(c);
+    return t;
+}
+
+void QY::NamePieces::add(std::u16string_view tag, std::u16string_view value) {
+    auto is = [&](const char* t) {
+        size_t n = std::char_traits<char>::length(t);
+        if (tag.size() != n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (upper(tag[i]) != static_cast<char16_t>(t[i])) return false;
+        return true;
+    };
+    std::vector<std::u16string>* to = is("NPFX")                   ? &prefixes
+                                      : is("NSFX") || is("TITL")   ? &suffixes
+                                      : is("GIVN")                 ? &given
+                                      : is("SURN")                 ? &surnames
+                                                                   : nullptr;
+    if (!to && !is("SPFX")) return;
+    any = true;
+    if (to)
+        for (const std::u16string& w : nameWords(value)) to->push_back(matchKey(w));
+}
+
 std::u16string QY::editFix(const std::u16string& w) {
     auto it = editFixes().find(w);
     return it == editFixes().end() ? w : it->second;
@@ -315,8 +385,29 @@ void appendBlankSeparated(std::u16string& to, std::u16string_view w) {
 
 }  // namespace
 
-Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
+Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person, const NamePieces* pieces) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return nullptr;
+    if (pieces && !pieces->any) pieces = nullptr;
+    // With pieces: the words they name. A word an NPFX or NSFX line names is a title that line
+    // makes (the value makes nothing of it), one GIVN names a forename, one SURN names a
+    // surname. The prefixes are matched in their order at the front of the forename part, so a
+    // title word that is also a forename of the person ("Major Major John", NPFX Major) is the
+    // title once and then the forename.
+    // Looked up in sets: a hostile name of thousands of words is read in time to its length.
+    using Set = std::unordered_set<std::u16string>;
+    Set prefixSet, suffixSet, givenSet, surnameSet;
+    if (pieces) {
+        prefixSet.insert(pieces->prefixes.begin(), pieces->prefixes.end());
+        suffixSet.insert(pieces->suffixes.begin(), pieces->suffixes.end());
+        givenSet.insert(pieces->given.begin(), pieces->given.end());
+        surnameSet.insert(pieces->surnames.begin(), pieces->surnames.end());
+    }
+    auto prefixed = [&](const std::u16string& k) { return prefixSet.count(k) > 0; };
+    auto suffixed = [&](const std::u16string& k) { return suffixSet.count(k) > 0; };
+    auto titled = [&](const std::u16string& k) { return prefixed(k) || suffixed(k); };
+    auto given = [&](const std::u16string& k) { return givenSet.count(k) > 0; };
+    auto surnamed = [&](const std::u16string& k) { return surnameSet.count(k) > 0; };
+    size_t nextPrefix = 0;
     bool use = true;
     Ref<PA> result;
     std::u16string prefnames, suffnames;
@@ -354,6 +445,14 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
             w.erase(w.begin());
             continue;
         }
+        if (pieces) {
+            std::u16string k = matchKey(w.front());
+            if (surnamed(k)) break;
+            if (prefixed(k)) {
+                w.erase(w.begin());
+                continue;
+            }
+        }
         if (!isNamePrefix(t)) break;
         appendBlankSeparated(prefnames, editFix(t));
         w.erase(w.begin());
@@ -365,6 +464,14 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         if (t.empty()) {
             w.pop_back();
             continue;
+        }
+        if (pieces) {
+            std::u16string k = matchKey(w.back());
+            if (surnamed(k)) break;
+            if (suffixed(k)) {
+                w.pop_back();
+                continue;
+            }
         }
         if (!isNameSuffix(t)) break;
         w.pop_back();
@@ -443,6 +550,16 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
             w.erase(w.begin());
             continue;
         }
+        if (pieces) {
+            std::u16string k = matchKey(w.front());
+            bool next = nextPrefix < pieces->prefixes.size() && pieces->prefixes[nextPrefix] == k;
+            if (next) ++nextPrefix;
+            if (!next && given(k)) break;
+            if (next || prefixed(k)) {
+                w.erase(w.begin());
+                continue;
+            }
+        }
         if ((kindsOf(t) & (PREFIX | PREFIX2)) == 0) break;
         appendBlankSeparated(prefnames, editFix(t));
         w.erase(w.begin());
@@ -455,6 +572,14 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
             w.pop_back();
             continue;
         }
+        if (pieces) {
+            std::u16string k = matchKey(w.back());
+            if (given(k)) break;
+            if (suffixed(k)) {
+                w.pop_back();
+                continue;
+            }
+        }
         if (!isNameSuffix(t)) break;
         w.pop_back();
         appendBlankSeparated(suffnames, editFix(t));
@@ -463,6 +588,10 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
     for (std::u16string_view word : w) {
         std::u16string t(word);
         if (isUnknown(t) || (count > 0 && isOr(t))) continue;
+        if (pieces) {
+            std::u16string k = matchKey(t);
+            if (titled(k) && !given(k)) continue;
+        }
         ++count;
         bool knownAs, group2;
         t = forenameWord(t, knownAs, group2, true);
@@ -482,6 +611,10 @@ Ref<PA> QY::extractNAME(const CharArray& line, int start, PA* person) {
         stripPair(t, '(', ')');
         fullStop(t);
         if (t.empty()) {
+            w.erase(w.begin());
+            continue;
+        }
+        if (suffixed(matchKey(w.front()))) {
             w.erase(w.begin());
             continue;
         }
@@ -575,10 +708,9 @@ void QY::extractSURN(const CharArray& line, int start, PA* person) {
 
 void QY::subTagTitle(const CharArray& line, int start, PA* person, int position) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
-    blank(line, start, u",");
-    for (std::u16string_view word : words(line, start)) {
-        std::u16string t(word);
-        fullStop(t);
+    std::u16string_view value(line.data() + start, static_cast<size_t>(line.length() - start));
+    for (std::u16string& t : titleParts(value)) {
+        if (!titlesAsWritten_) fullStop(t);
         if (t.empty() || isUnknown(t) || found(person, TITLES, t)) continue;
         Ref<PA> rec = makeName(person, 'I', TITLES, t);
         if (!rec) continue;

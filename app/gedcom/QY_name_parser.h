@@ -22,6 +22,18 @@ namespace stirpola {
 /// One thread at a time (the loader thread).
 class QY : public vexomir::Object {
 public:
+    /// The name pieces of one NAME structure (its GIVN, NPFX, NSFX or TITL, SPFX and SURN lines),
+    /// read ahead of its value: when there is any, they decide which words of the value are
+    /// titles, forenames and surnames. Each list holds the pieces' words as matchKey gives them,
+    /// in the order of their lines.
+    struct NamePieces {
+        bool any = false;
+        std::vector<std::u16string> prefixes, suffixes, given, surnames;
+        /// Adds the words of a piece's value to its list (NPFX to prefixes, NSFX and TITL to
+        /// suffixes, GIVN to given, SURN to surnames; SPFX only counts as a piece).
+        void add(std::u16string_view tag, std::u16string_view value);
+    };
+
     QY();
     const char* className() const override { return "QY"; }
 
@@ -31,7 +43,11 @@ public:
     /// Parses the NAME value at line[start..] into the person's name records and returns the last
     /// record made other than the narrative record, or null (nothing made, start at or past the
     /// end, or a null person). ",", ";", ":", "{" and "}" are blanked in the caller's line.
-    Ref<PA> extractNAME(const vexomir::CharArray& line, int start, PA* person);
+    /// With pieces (the NAME structure has GIVN, NPFX, NSFX, SPFX or SURN lines), a word of the
+    /// value that an NPFX or NSFX line names is a title, made by that line and never a forename;
+    /// a word that GIVN names is a forename, never a title; a word that SURN names is a surname,
+    /// never a title. Words the pieces do not name are read as without pieces.
+    Ref<PA> extractNAME(const vexomir::CharArray& line, int start, PA* person, const NamePieces* pieces = nullptr);
 
     /// Start of an INDI record: nothing pending.
     void startOfTag();
@@ -42,8 +58,12 @@ public:
     void extractGIVN(const vexomir::CharArray& line, int start, PA* person);
     void extractSURN(const vexomir::CharArray& line, int start, PA* person);
     void extractNPFX(const vexomir::CharArray& line, int start, PA* person);
-    /// NSFX and TITL.
+    /// NSFX and TITL. NPFX and NSFX make one title of each comma-separated part of the value
+    /// (GEDCOM's separator of name piece parts): "Dr med" is one title, "Dr, med" two.
     void extractNSFX(const vexomir::CharArray& line, int start, PA* person);
+    /// Titles of NPFX and NSFX lines as written (this program's own file): without this, a final
+    /// full stop of each part is taken off, as of every title word of another program's file.
+    void setTitlesAsWritten(bool asWritten) { titlesAsWritten_ = asWritten; }
     void extractSPFX(const vexomir::CharArray& line, int start, PA* person);
     void extractNICK(const vexomir::CharArray& line, int start, PA* person);
     /// AKA, _AKA and _AKAN.
@@ -57,6 +77,16 @@ public:
     /// The replacement of a title spelling ("MR" -> "Mr", "M.D" -> "MD"), matched exactly, or the
     /// word itself.
     static std::u16string editFix(const std::u16string& w);
+    /// The parts of a title text as NPFX and NSFX lines give them: the text cut at commas, each
+    /// part's words joined by one blank; empty parts and parts that stand for an unknown name
+    /// ("?", "(?)") are left out.
+    static std::vector<std::u16string> titleParts(std::u16string_view text);
+    /// A name word as the pieces and the NAME value are matched: enclosing quotes, parentheses
+    /// and square brackets and one final full stop taken off, upper-cased.
+    static std::u16string matchKey(std::u16string_view word);
+    /// The words of a name text as the NAME value's reading parts them: at blanks and at the
+    /// characters it blanks or parts at ("/" ",;:{}").
+    static std::vector<std::u16string> nameWords(std::u16string_view text);
     /// "?" and "(?)": a name word that stands for an unknown name and makes no record.
     static bool isUnknown(const std::u16string& w);
     /// "or" in any case: between two names it joins alternatives and makes no record.
@@ -89,6 +119,7 @@ private:
 
     PL* persons_ = nullptr;
     bool fast_ = false;
+    bool titlesAsWritten_ = false;
     Ref<PA> surpa_;        // the surname record the last SURN word made or matched
     std::u16string spfx_;  // surname particles pending for surpa_
     Words words_;          // the list words() fills

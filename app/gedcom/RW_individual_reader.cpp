@@ -228,16 +228,32 @@ bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
             group.push_back(r);
         }
     // Each name line starts the notes of the next record of that name; the first line after the
-    // heading must be one.
+    // heading must be one. A name of several words that came back as one record a word (a
+    // forename "Magnus Eduard" typed in the window) is the run of those records: its notes go to
+    // the first of them.
+    auto text = [](const CharArray& c) {
+        return c.isNull() ? std::u16string() : std::u16string(c.data(), static_cast<size_t>(c.length()));
+    };
+    auto runAt = [&](size_t at, const std::u16string& l) -> size_t {
+        std::u16string joined;
+        for (size_t k = at; k < group.size(); ++k) {
+            if (k > at) joined += u' ';
+            joined += text(GedcomLoad::getUser(*group[k], rec::name::user::NAME));
+            if (joined == l) return k - at + 1;
+            if (joined.size() >= l.size()) break;
+        }
+        return 0;
+    };
     std::vector<std::pair<Ref<PA>, std::vector<CharArray>>> found;
     size_t next = 0;
     for (int i = from + 1; i < n; ++i) {
         CharArray l = notes.get(i);
-        size_t at = next;
-        while (at < group.size() && !BP::equals(GedcomLoad::getUser(*group[at], rec::name::user::NAME), l)) ++at;
+        std::u16string lt = text(l);
+        size_t at = next, run = 0;
+        while (at < group.size() && (run = runAt(at, lt)) == 0) ++at;
         if (at < group.size()) {
             found.push_back({group[at], {}});
-            next = at + 1;
+            next = at + run;
         } else if (found.empty()) {
             return false;
         } else {
@@ -305,11 +321,55 @@ bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start
     return true;
 }
 
+/// The name pieces under the NAME line just read (its level-2 GIVN, NPFX, NSFX, TITL, SPFX and
+/// SURN lines, with the CONC lines under them), looked at ahead of the value from the cursor on,
+/// without moving it: the lines are read again one by one afterwards. A line without a level is
+/// passed over here and reported by that reading.
+QY::NamePieces namePiecesAhead(GedcomLoad& rw, Indi& st) {
+    QY::NamePieces pieces;
+    BP& lines = st.lines;
+    std::u16string tag, value;
+    auto flush = [&] {
+        if (!tag.empty()) pieces.add(tag, value);
+        tag.clear();
+        value.clear();
+    };
+    for (int i = rw.line().cur.curr; i < lines.size(); ++i) {
+        const CharArray& l = lines.at(i);
+        int level = GedcomLineCursor::getLevel(l);
+        if (level < 0) continue;
+        if (level <= 1) break;
+        std::u16string_view text(l.data(), static_cast<size_t>(l.length()));
+        size_t at = 0;
+        while (at < text.size() && text[at] > u' ') ++at;  // the level
+        auto word = [&] {
+            while (at < text.size() && text[at] <= u' ') ++at;
+            size_t b = at;
+            while (at < text.size() && text[at] > u' ') ++at;
+            return text.substr(b, at - b);
+        };
+        std::u16string_view t = word();
+        while (at < text.size() && text[at] <= u' ') ++at;
+        std::u16string_view rest = text.substr(at);
+        if (level == 2) {
+            flush();
+            tag.assign(t);
+            value.assign(rest);
+        } else if (level == 3 && !tag.empty() && (t == u"CONC" || t == u"conc")) {
+            value.append(rest);
+        }
+    }
+    flush();
+    return pieces;
+}
+
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
-    st.name = rw.names().extractNAME(value, start, &person);
+    QY::NamePieces pieces = namePiecesAhead(rw, st);
+    rw.names().setTitlesAsWritten(rw.ownFile());
+    st.name = rw.names().extractNAME(value, start, &person, &pieces);
     CharArray l2;
     while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
         int p = rw.line().cur.aftertagpos;

@@ -201,7 +201,6 @@ private:
     /// `own`: a file of the source whose record holds the block, marked so for the program's own
     /// import (an OBJE block of a SOUR record is otherwise an evidence of its own below it).
     bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false);
-    static bool anyText(const BP* lines);
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
     /// file, then w's notes below the block).
     void writePictureBlock(PA& w, int level);
@@ -232,13 +231,17 @@ private:
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
     };
     NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;
-    /// The first NAME line; `surnames` are the person's surname records, in order.
+    /// The first NAME line; `surnames` are the person's surname records, in order. `npfx` and
+    /// `nsfx` are given the titles of the two sides, front and in-fix titles first.
     void writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
                        std::vector<PA*>& nsfx);
     void writeForenames(const std::vector<PA*>& forenames);
     void writeSurnamesOnly(const std::vector<PA*>& surnames);
     void writeSurnLine(const NameLine& line);
-    /// The titles' (or names') texts on one line after the tag; `end` false leaves the line open.
+    /// The NPFX or NSFX line of a side's titles: each title part once, after a comma and a blank
+    /// from the second on; no line when there is none.
+    void writeTitleLine(const char* tag, const std::vector<PA*>& titles);
+    /// The names' texts on one line after the tag; `end` false leaves the line open.
     void writeNamePieces(const char* tag, const std::vector<PA*>& titles, bool end = true);
     void writeGivenNames(const std::vector<PA*>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);

@@ -45,8 +45,9 @@ int size(const BB* b) {
 int size(const BP* b) {
     return b ? b->size() : 0;
 }
+/// The note lines to write: none when every line is blank (a note nobody typed is no note).
 int noteCount(const PA& r) {
-    return r.notes->size();
+    return r.notesHoldText() ? r.notes->size() : 0;
 }
 
 CharArray sub(const CharArray& a, int from, int to) {
@@ -107,22 +108,25 @@ std::vector<U16> words(const U16& text) {
 constexpr const char16_t* FORENAME_BREAKS = u"/,;:{}";
 constexpr const char16_t* SURNAME_BREAKS = u"/,;:{}<>";
 
-/// A title word where the import takes title words off a name part: in front of the forenames
-/// (prefix) or at the end of a part (suffix), once ")" with its "(" and a final full stop are off.
-bool titleWord(U16 w, bool prefix, bool prefix2) {
-    QY::stripPair(w, u'(', u')');
-    QY::fullStop(w);
-    if (w.empty()) return true;
-    return prefix ? QY::isNamePrefix(w) || (prefix2 && QY::isNamePrefix2(w)) : QY::isNameSuffix(w);
+/// The title parts of a side's titles, in order (see QY::titleParts).
+std::vector<U16> titleParts(const std::vector<PA*>& titles) {
+    std::vector<U16> out;
+    for (const PA* r : titles)
+        for (U16& part : QY::titleParts(r->user && r->user->size() > IU::NAME ? u16(r->user->get(IU::NAME)) : U16())) out.push_back(std::move(part));
+    return out;
 }
 
-/// True when the import reads every word of a title text at its place in the NAME value as a title
-/// (a prefix in front of the forenames, a suffix right after the surname).
-bool readsAsTitle(const CharArray& t, bool prefix) {
-    for (const U16& w : words(u16(t)))
-        if (!titleWord(w, prefix, true)) return false;
-    return true;
+/// Title parts as an NPFX or NSFX value: separated by a comma and a blank.
+U16 joinedParts(const std::vector<U16>& parts) {
+    U16 out;
+    for (const U16& part : parts) {
+        if (!out.empty()) out += u", ";
+        out += part;
+    }
+    return out;
 }
+
+CharArray chars(const U16& s) { return CharArray::of(s.data(), static_cast<int>(s.size())); }
 
 namespace code = rec::code;
 
@@ -140,17 +144,6 @@ bool knownEventType(const PA& e) {
 /// A couple type from "married" to "other": one that is set and known.
 bool knownCoupleType(const PA& c) {
     return c.type2 >= code::coupletype::MARRIED && c.type2 <= code::coupletype::OTHER;
-}
-
-/// The word the name line writes for a forename, without its other spellings ("" for none).
-U16 forenameWritten(const PA& g, const CharArray& stored) {
-    CharArray t = unwrap(unwrap(unwrap(stored, u'"', u'"'), u'(', u')'), u'[', u']');
-    if (len(t) == 0) return {};
-    U16 w = u16(t);
-    if (bracketed(g, true)) w = u'[' + w + u']';
-    if (g.type4 == code::knownas::YES) w = u'"' + w + u'"';
-    if (g.type3 == code::nameuse::NO) w = u'(' + w + u')';
-    return w;
 }
 
 /// True when the import reads the forename back from its word in a NAME value as the name line
@@ -342,7 +335,7 @@ void RX::writeGEDIndividual(PA& p) {
     NamePlan plan = planNames(forenames, surnames);
     std::vector<PA*> npfx, nsfx;
     writeNameLine(p, plan, surnames, npfx, nsfx);
-    writeNamePieces("2 NPFX ", npfx);
+    writeTitleLine("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the nicknames, then the person's appellation in double quotes. The
     // import of this program's own file reads the text from the first double quote on as the
@@ -354,16 +347,18 @@ void RX::writeGEDIndividual(PA& p) {
         if (plan.nicknames.empty()) lit("2 NICK");
         lit(" \"").val(line(p, PU::APPELLATION)).lit("\"").writeLine();
     }
-    writeNamePieces("2 NSFX ", nsfx);
+    writeTitleLine("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
     // Further NAME lines repeat the forenames, which the import does not make twice, so that other
-    // programs show them as whole names.
+    // programs show them as whole names; their GIVN line names them forenames there too (a
+    // forename "Sir" would be read as a title otherwise).
     for (size_t i = 1; i < plan.lines.size(); ++i) {
         lit("1 NAME ");
         writeForenames(plan.valueForenames);
         lit(plan.valueForenames.empty() ? "/" : " /");
         writeSurnamesOnly(plan.lines[i].surnames);
         lit("/").writeLine();
+        if (!plan.valueForenames.empty()) writeGivenNames(plan.valueForenames, plan.valueForenames.size());
         writeSurnLine(plan.lines[i]);
     }
     writeNameCitations(prefixTitles);
@@ -423,8 +418,7 @@ void RX::writeGEDIndividual(PA& p) {
 // The import reads a NAME value by words and marks only the last surname of each NAME line in use,
 // so one NAME value cannot give back every name as stored. The plan:
 // - The first NAME value gives the forenames up to the first one it cannot carry (a word holding
-//   "/" or a separator, "or" after the first, a text the import would change, a title word in
-//   front or at the end); those from there on are given by the GIVN line alone, which the import
+//   "/" or a separator, "or" after the first, a text the import would change); those from there on are given by the GIVN line alone, which the import
 //   adds after the NAME value's forenames, in order.
 // - Nicknames (forenames read from a NICK line) at the end of the forenames go on a NICK line of
 //   their own, as they came, and not in the NAME value or the GIVN line: read from the NAME value
@@ -448,15 +442,9 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
     plan.nicknames.assign(given.begin() + static_cast<std::ptrdiff_t>(nick), given.end());
     given.resize(nick);
     size_t k = 0;
+    // A forename word that reads like a title ("King" in front, "VIII" at the end) is read back as
+    // a forename: the GIVN line names it.
     while (k < given.size() && forenameFitsNameValue(*given[k], line(*given[k], GU::NAME), k == 0)) ++k;
-    // The import takes title words off the front and the end of the forename part: the first word
-    // of the first forename and the last word of the last one must not read as titles.
-    auto written = [&](size_t i, bool last) {
-        std::vector<U16> w = words(forenameWritten(*given[i], line(*given[i], GU::NAME)));
-        return w.empty() ? U16() : last ? w.back() : w.front();
-    };
-    if (k > 0 && titleWord(written(0, false), true, true)) k = 0;
-    while (k > 0 && titleWord(written(k - 1, true), false, false)) --k;
     plan.valueForenames.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(k));
 
     plan.lines.emplace_back();
@@ -484,18 +472,18 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
     return plan;
 }
 
-// The NAME value holds, in front of the forenames, only titles that the import reads back as
-// titles there, and after the surname only titles it reads back as suffixes: a title it would read
-// as a forename ("Lady", "New Title", "med") or as the start of a married-name text ("Count") is
-// written on an NPFX or NSFX line alone. The import reads those lines' titles after the NAME
-// value's, skipping those it already made, so the value holds only the run of readable titles at
-// the start of each list, and the line, when one is needed, every title of its side in order
-// ("Dr med", not "med"): a reader of NPFX finds the whole prefix, and the order comes back ("Count
-// IV" would come back as "IV Count" otherwise). In-fix titles follow the front titles.
+// The NAME value holds the name whole, as the person holds it: every front and in-fix title before
+// the forenames, the surnames, every title after them, then the married-name text. The NPFX and
+// NSFX lines hold every title of their side, in order, one comma-separated part each, as GEDCOM
+// parts name pieces: the import makes one title of each part ("Dr med" stays one title, "Dr" and
+// "med" stay two), and reads the NAME value's words that these lines name as those titles, never
+// as forenames. After the surname the NAME value has the NSFX line's very text, so that a reader
+// that joins the value's suffix and the NSFX line finds them equal. In-fix titles follow the
+// front titles.
 void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
                        std::vector<PA*>& nsfx) {
     lit("1 NAME");
-    std::vector<PA*> front, infix, back;
+    std::vector<PA*> infix;
     if (auto t = p.idsIn(PS::TITLES)) {
         for (int i = 0; i < t->size(); ++i) {
             PA* r = rec(t->get(i));
@@ -503,28 +491,24 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
             if (r->type2 == code::titlepos::IN_FIX)
                 infix.push_back(r);
             else if (r->type2 == code::titlepos::POST_FIX)
-                back.push_back(r);
+                nsfx.push_back(r);
             else
-                front.push_back(r);
+                npfx.push_back(r);
         }
     }
-    front.insert(front.end(), infix.begin(), infix.end());
-    // The titles of one side that the NAME value holds: all of them, or the readable run at the
-    // start with the whole list on the side's own line.
-    auto split = [](const std::vector<PA*>& titles, bool prefix, std::vector<PA*>& own) {
-        size_t run = 0;
-        while (run < titles.size() && readsAsTitle(line(*titles[run], IU::NAME), prefix)) ++run;
-        if (run < titles.size()) own = titles;
-        return std::vector<PA*>(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(run));
-    };
-    std::vector<PA*> prefix = split(front, true, npfx), postfix = split(back, false, nsfx);
-    for (auto& r : prefix) lit(" ").val(line(*r, IU::NAME));
+    npfx.insert(npfx.end(), infix.begin(), infix.end());
+    // In the value a "/" of a title would end a name part: it stands there as a blank.
+    for (const U16& part : titleParts(npfx))
+        for (const U16& w : QY::nameWords(part)) lit(" ").val(chars(w));
     lit(" ");
     writeForenames(plan.valueForenames);
     lit(" /");
     writeSurnamesOnly(plan.lines.front().surnames);
     lit("/");
-    for (auto& r : postfix) lit(" ").val(line(*r, IU::NAME));
+    U16 after = joinedParts(titleParts(nsfx));
+    for (char16_t& c : after)
+        if (c == u'/') c = u' ';
+    if (!after.empty()) lit(" ").val(chars(after));
     // The married-name text is made of the narrative surnames of the first name group: most
     // persons have none, and then it is not looked for again.
     bool narrative = std::any_of(surnames.begin(), surnames.end(), [](const PA* h) {
@@ -533,6 +517,11 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
     CharArray married = narrative ? PA::getSurnameNarrative(*persons_, &p, wbz_) : CharArray();
     if (len(married) > 0) lit(" ").val(married);
     writeLine();
+}
+
+void RX::writeTitleLine(const char* tag, const std::vector<PA*>& titles) {
+    U16 parts = joinedParts(titleParts(titles));
+    if (!parts.empty()) lit(tag).val(chars(parts)).writeLine();
 }
 
 void RX::writeSurnLine(const NameLine& line) {
@@ -658,11 +647,12 @@ void RX::writeNameCitations(const std::vector<PA*>& names) {
 void RX::writeNameNotes(const char* header, const std::vector<PA*>& names) {
     bool started = false;
     for (auto& r : names) {
-        if (noteCount(*r) == 0) continue;
+        int n = noteCount(*r);
+        if (n == 0) continue;
         if (!started) lit(header).writeLine();
         started = true;
         lit("3 CONT ").val(line(*r, rec::name::user::NAME)).writeLine();
-        for (int i = 0; i < r->notes->size(); ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
+        for (int i = 0; i < n; ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
     }
 }
 
@@ -1137,7 +1127,7 @@ void RX::writeGEDArchive(PA& x) {
         started = true;
     }
     const BP* assessment = x.linesIn(ARCHIVE_ASSESSMENT);
-    if (size(assessment) > 0)
+    if (PA::holdsText(assessment))
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
     writeRecordTrailer(&x);
 }
@@ -1211,7 +1201,7 @@ void RX::writeGEDSource(PA& v) {
     }
     writeNotes(&v, 1);
     const BP* assessment = v.linesIn(VS::ASSESSMENT);
-    if (size(assessment) > 0)
+    if (PA::holdsText(assessment))
         writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Evidence Assessment: ");
     writeRecordTrailer(&v);
 }
@@ -1304,8 +1294,8 @@ bool RX::embeddedMedia(PA& w) {
         if (const BP* details = w.linesIn(VS::DETAILS))
             for (int k = VD::TITLE; k < details->size(); ++k)
                 if (len(details->get(k)) > 0) return false;
-        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || anyText(w.linesIn(VS::TRANSCRIPTION)) ||
-            anyText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
+        if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || PA::holdsText(w.linesIn(VS::TRANSCRIPTION)) ||
+            PA::holdsText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
             return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
@@ -1352,25 +1342,14 @@ PA* RX::pictureOwner(PA& q) {
     return lines == 1 ? owner : nullptr;
 }
 
-// Whether a list of lines holds a line with a character above the blank.
-bool RX::anyText(const BP* lines) {
-    if (!lines) return false;
-    for (int i = 0; i < lines->size(); ++i) {
-        CharArray l = lines->get(i);
-        for (int k = 0; k < len(l); ++k)
-            if (l[k] > u' ') return true;
-    }
-    return false;
-}
-
 bool RX::pictureEvidence(PA& w, PA& q) {
     namespace QU = rec::privateevidence::user;
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
     if (len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || anyText(&*q.notes) ||
-        q.noteid->size() > 0 || anyText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
+        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
+        q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
         return false;
     return picturesChain(w);
 }

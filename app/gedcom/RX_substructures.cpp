@@ -10,8 +10,9 @@ namespace {
 int len(const CharArray& a) {
     return a.isNull() ? 0 : a.length();
 }
+/// The note lines to write: none when every line is blank (a note nobody typed is no note).
 int noteCount(const PA& r) {
-    return r.notes->size();
+    return r.notesHoldText() ? r.notes->size() : 0;
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
     const BP* assessment = v.linesIn(rec::privateevidence::slot::RELEVANCE);
-    if (assessment && assessment->size() > 0) {
+    if (PA::holdsText(assessment)) {
         for (int i = 0; i < assessment->size(); ++i) {
             if (i == 0 && noteCount(v) == 0)
                 num(level + 1).lit(" NOTE ");

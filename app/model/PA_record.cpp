@@ -222,6 +222,18 @@ const TypeSetup& setupOrNone(char16_t type) {
 RB& PA::editSdp() { return sdp.orMake(); }
 RB& PA::editEdp() { return edp.orMake(); }
 BP& PA::editNotes() { return notes.orMake(1, 10); }
+
+bool PA::holdsText(const BP* lines) {
+    if (!lines) return false;
+    for (int i = 0; i < lines->size(); ++i) {
+        CharArray l = lines->get(i);
+        for (int k = 0, n = l.lengthOrZero(); k < n; ++k)
+            if (l[k] > u' ') return true;
+    }
+    return false;
+}
+
+bool PA::notesHoldText() const { return holdsText(notes.operator->()); }
 BB& PA::editTaskid() { return taskid.orMake(1, 2); }
 BB& PA::editNoteid() { return noteid.orMake(1, 2); }
 BB& PA::editEvidid() { return evidid.orMake(setupOrNone(type).evidid, 2); }

@@ -107,6 +107,12 @@ public:
     BP& editPrevids();
     BB& editPrevidtypes();
 
+    /// True when some line holds a character above the blank. Lines that are all blank (an
+    /// editor applied with nothing typed) are no text: no note, no assessment.
+    static bool holdsText(const BP* lines);
+    /// holdsText of the record's note lines.
+    bool notesHoldText() const;
+
     void setId(int id) { iid = id; }
     int32_t hashCode() const { return iid; }
     /// Empties and releases the dates and lists (holders of a list see it empty) and empties

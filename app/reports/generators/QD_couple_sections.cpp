@@ -150,7 +150,8 @@ void QD::couple249(int index, PA* current) {
     PA& c = *current;
     couple2(c);
     v->add(String("NOTESRECORD:"));
-    if (c.notes->size() > 0) {
+    // Lines that are all blank (a couple made in the window holds one) are no notes.
+    if (c.notesHoldText()) {
         for (int i = 0; i < c.notes->size(); i++) addText(c.notes->get(i));
     } else {
         v->add(String("(none)"));

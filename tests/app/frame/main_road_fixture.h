@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/editors/evidence/P0_private_evidence_editor.h"
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -198,6 +201,28 @@ protected:
         std::ofstream(path) << text;
         start();
         ASSERT_TRUE(rz);
+    }
+    /// The lines of a file the program wrote, without line ends and the blanks before them.
+    static std::vector<std::string> fileLines(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::vector<std::string> v;
+        for (std::string l; std::getline(in, l);) {
+            while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+            v.push_back(l);
+        }
+        return v;
+    }
+    /// A new source made with the Evidence tab's Add, its line opened: its editor, shown; null when
+    /// the tab or the editor is missing.
+    P8* newSourceEditor(PD* pd) {
+        ctrlKey(u'V');
+        auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+        if (!p9) return nullptr;
+        clickCentre(p9->button(P9::ADD1));
+        if (p9->evidenceList()->getSelectedId() <= 0) return nullptr;
+        openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
+        P8* p8 = p9->globalEditor();
+        return p8 && p9->cards()->getVisibleObject() == p8 ? p8 : nullptr;
     }
     /// A click on c in another top-level window of the program (the quick entry window), as a
     /// hand makes it: the pointer comes, the button goes down and up.

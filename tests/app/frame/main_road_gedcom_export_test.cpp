@@ -30,16 +30,6 @@ std::string text(const CharArray& c) {
     return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
 }
 
-std::vector<std::string> fileLines(const fs::path& p) {
-    std::ifstream in(p);
-    std::vector<std::string> v;
-    for (std::string l; std::getline(in, l);) {
-        while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 /// The id of the first global event whose own type text is `type`; 0 for none.
 int globalEventOfType(PL& pl, const std::string& type) {
     IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVENT);
@@ -69,15 +59,9 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         ASSERT_TRUE(pl);
 
         // A source from the Evidence tab, its description typed and applied.
-        ctrlKey(u'V');
-        auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-        ASSERT_TRUE(p9);
-        clickCentre(p9->button(P9::ADD1));
-        int source = p9->evidenceList()->getSelectedId();
-        ASSERT_GT(source, 0);
-        openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
-        P8* p8 = p9->globalEditor();
-        ASSERT_TRUE(p8 && p9->cards()->getVisibleObject() == p8);
+        P8* p8 = newSourceEditor(pd);
+        ASSERT_TRUE(p8);
+        int source = p8->recordId();
         CG* entry = p8->form()->entry(PI::name1);
         clickCentre(entry);
         entry->selectAll();
@@ -138,8 +122,8 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         auto has = [&](const std::string& line) {
             return std::find(exported.begin(), exported.end(), line) != exported.end();
         };
-        EXPECT_TRUE(has("1 NAME New Forename /New standalone/")) << "the NAME value";
-        EXPECT_TRUE(has("2 NPFX New Title")) << "the title the NAME value would make forenames of";
+        EXPECT_TRUE(has("1 NAME New Title New Forename /New standalone/")) << "the NAME value, whole";
+        EXPECT_TRUE(has("2 NPFX New Title")) << "the title, one part";
         EXPECT_TRUE(has("1 TITL " + title));
         for (const char* type : {"Military", "CENSUS", "Élection", "Separation", "SEPA"})
             EXPECT_TRUE(has(std::string("2 TYPE ") + type)) << type;

@@ -213,10 +213,9 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
 
 // The name records of an exported person, read back by the import, are the ones written: forenames
 // that read like titles ("Sir" in front, "VIII" at the end, beside titles of the same words) come
-// back from the GIVN line, a forename with a lone bracket keeps it, and titles that would not be
-// read as titles at their place in the NAME value ("Baron" in front, "Count" after the surname)
-// are written on the NPFX and NSFX lines alone, each line with every title of its side in order,
-// and come back from there: none of them becomes a forename.
+// back as forenames, which the GIVN line names, a forename with a lone bracket keeps it, and every
+// title is in the NAME value and on the NPFX or NSFX line of its side, in order, known or not
+// ("Baron" in front, "Count" after the surname): none of them becomes a forename.
 TEST_F(RXIndividual, NamesReadBackAsWritten) {
     auto p = person(1, "William", "Gascoigne");
     auto addForename = [&](int id, const char* t) { forename(*p, id, t); };
@@ -231,21 +230,21 @@ TEST_F(RXIndividual, NamesReadBackAsWritten) {
     Lines l = record("0 @I1@ INDI");
     ASSERT_GE(l.size(), 5u);
     EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 5),
-              (Lines{"1 NAME Sir William VIII Peronne?) (Miss Sir /Gascoigne/ VIII", "2 NPFX Sir Baron",
-                     "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX VIII Count"}));
+              (Lines{"1 NAME Sir Baron William VIII Peronne?) (Miss Sir /Gascoigne/ VIII, Count", "2 NPFX Sir, Baron",
+                     "2 GIVN William VIII Peronne?) (Miss Sir", "2 NSFX VIII, Count"}));
 
     ReadBack back(l);
     ASSERT_TRUE(back.person);
     EXPECT_EQ(back.names(8, nameText),
               (std::vector<std::string>{"William", "VIII", "Peronne?)", "(Miss", "Sir"}));
     EXPECT_EQ(back.names(9, nameText), (std::vector<std::string>{"Gascoigne"}));
-    EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "VIII", "Baron", "Count"}));
-    EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "3", "1", "3"}));
+    EXPECT_EQ(back.names(10, nameText), (std::vector<std::string>{"Sir", "Baron", "VIII", "Count"}));
+    EXPECT_EQ(back.names(10, [](PA& r) { return std::to_string(r.type2); }), (std::vector<std::string>{"1", "1", "3", "3"}));
 }
 
-// Titles after one that goes on an NSFX line go there too, in their order (the import reads the
-// NAME value's titles first); a forename known as that the NAME value cannot carry goes on the
-// GIVN line in quotes, and one ending in a full stop with one more, which the import takes off.
+// Titles after the surname go on the NSFX line and after the surname in the NAME value, one part
+// each, in their order; a forename known as that the NAME value cannot carry goes on the GIVN line
+// in quotes, and one ending in a full stop with one more, which the import takes off.
 TEST_F(RXIndividual, TitlesAndGivenNamesReadBackInOrder) {
     auto p = person(1, "Aedd", "Mortimer");
     forename(*p, 120, "King/Duke")->type4 = rec::code::knownas::YES;
@@ -257,7 +256,8 @@ TEST_F(RXIndividual, TitlesAndGivenNamesReadBackInOrder) {
     Lines l = record("0 @I1@ INDI");
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(Lines(l.begin() + 1, l.begin() + 4),
-              (Lines{"1 NAME Aedd /Mortimer/", "2 GIVN Aedd \"King/Duke\" ...", "2 NSFX Earl of March I"}));
+              (Lines{"1 NAME Aedd /Mortimer/ Earl, of, March, I", "2 GIVN Aedd \"King/Duke\" ...",
+                     "2 NSFX Earl, of, March, I"}));
 
     ReadBack back(l);
     ASSERT_TRUE(back.person);
@@ -282,26 +282,27 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
         std::vector<Surname> back;  // the surnames read back, with type3
     } cases[] = {
         {{"America"}, {{"Workman", 1}, {"Grant", 1}},
-         {"1 NAME America /Workman/", "2 GIVN America", "1 NAME America /Grant/"},
+         {"1 NAME America /Workman/", "2 GIVN America", "1 NAME America /Grant/", "2 GIVN America"},
          {{"Workman", 1}, {"Grant", 1}}},
         {{"John"}, {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}},
-         {"1 NAME John /(Smith) Jones/", "2 GIVN John", "1 NAME John /(Brown)/"},
+         {"1 NAME John /(Smith) Jones/", "2 GIVN John", "1 NAME John /(Brown)/", "2 GIVN John"},
          {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}}},
         // A surname that reads as a title has a NAME value of its own, where the last word is a surname.
         {{"Gerald"}, {{"Ford", 2}, {"Jr", 1}},
-         {"1 NAME Gerald /(Ford)/", "2 GIVN Gerald", "1 NAME Gerald /Jr/"},
+         {"1 NAME Gerald /(Ford)/", "2 GIVN Gerald", "1 NAME Gerald /Jr/", "2 GIVN Gerald"},
          {{"Ford", 2}, {"Jr", 1}}},
         // A surname holding a separator goes on a SURN line under the NAME line before it.
         {{"Ada"}, {{"Bagration", 1}, {"Artani;", 0}, {"Kartli", 1}},
-         {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/"},
+         {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/", "2 GIVN Ada"},
          {{"Bagration", 1}, {"Artani;", 1}, {"Kartli", 1}}},
         {{}, {{"a/b", 2}}, {"1 NAME  //", "2 SURN (a/b)"}, {{"a/b", 1}}},
-        // Forenames from one holding "/" on, and all of them when the first reads as a title, come
-        // from the GIVN line alone; "?" stands for an unknown name and is not written.
+        // Forenames from one holding "/" on come from the GIVN line alone; one that reads as a title
+        // is in the NAME value too, as GIVN names it a forename; "?" stands for an unknown name and
+        // is not written.
         {{"Aedd", "King/Duke", "Mawr", "?"}, {{"Cornwall", 1}},
          {"1 NAME Aedd /Cornwall/", "2 GIVN Aedd King/Duke Mawr"}, {{"Cornwall", 1}}},
         {{"King", "Arthur"}, {{"?", 1}, {"Pendragon", 1}},
-         {"1 NAME  /Pendragon/", "2 GIVN King Arthur"}, {{"Pendragon", 1}}},
+         {"1 NAME King Arthur /Pendragon/", "2 GIVN King Arthur"}, {{"Pendragon", 1}}},
     };
     int id = 1;
     for (auto& c : cases) {

@@ -142,9 +142,9 @@ protected:
 };
 
 // A person made in the window has a surname of its name, the forename "New Forename" and the title
-// "New Title" (each a record of two words): the NAME value holds the forename in front of the
-// surname, the NPFX line the title (in the NAME value the import would read it as forenames), and
-// the import reads each word back (one record a word), the title's words as titles alone.
+// "New Title" (each a record of two words): the NAME value holds the title, then the forename in
+// front of the surname, the NPFX line the title; the import reads the forename's words back one
+// record a word, the title as one title, whose words are no forenames.
 TEST_F(KeptWindowTexts, NameValueHoldsTitleAndForenameOfTwoWords) {
     namespace ps = rec::person::slot;
     auto p = add(PC::PERSON, 1);
@@ -152,7 +152,7 @@ TEST_F(KeptWindowTexts, NameValueHoldsTitleAndForenameOfTwoWords) {
     name(*p, PC::FORENAME, ps::FORENAMES, 3, "New Forename");
     name(*p, PC::TITLE, ps::TITLES, 4, "New Title");
     Lines l = exportStore(*pl);
-    EXPECT_EQ(nameValue(l), "New Forename /Female in 021437/");
+    EXPECT_EQ(nameValue(l), "New Title New Forename /Female in 021437/");
     Lines indi = TextRoundTrip::record(l, "0 @I1@ INDI");
     EXPECT_NE(std::find(indi.begin(), indi.end(), "2 GIVN New Forename"), indi.end());
     EXPECT_NE(std::find(indi.begin(), indi.end(), "2 NPFX New Title"), indi.end());
@@ -166,10 +166,10 @@ TEST_F(KeptWindowTexts, NameValueHoldsTitleAndForenameOfTwoWords) {
         return out;
     };
     EXPECT_EQ(words(ps::FORENAMES), (Lines{"New", "Forename"}));
-    EXPECT_EQ(words(ps::TITLES), (Lines{"New", "Title"}));
+    EXPECT_EQ(words(ps::TITLES), (Lines{"New Title"}));
     EXPECT_EQ(words(ps::SURNAMES), (Lines{"Female", "in", "021437"}));
     // The export of that import gives every piece again.
-    EXPECT_EQ(nameValue(exportStore(*back)), "New Forename /(Female) (in) 021437/");
+    EXPECT_EQ(nameValue(exportStore(*back)), "New Title New Forename /(Female) (in) 021437/");
 }
 
 // A source made in the window (its description typed, no document details) is exported with its

@@ -74,8 +74,8 @@ std::string indi(const std::string& body) {
 
 // Names of real files and made in the window: the export, imported and exported again, gives the
 // same export, and the second import the same titles and forenames (text, order, position) as
-// the first. A title the import reads as a forename in the NAME value is written on the NPFX or
-// NSFX line alone, and such a line holds every title of its side.
+// the first. The NAME value holds every title, the NPFX and NSFX lines every title of their side,
+// one comma-separated part a title.
 TEST(GedcomReadsBack, TitlesAndForenamesAsTheFirstImportMadeThem) {
     struct Case {
         const char* what;
@@ -83,27 +83,28 @@ TEST(GedcomReadsBack, TitlesAndForenamesAsTheFirstImportMadeThem) {
         Lines nameLines;  // NAME, GIVN, NPFX and NSFX lines of the first export
     };
     const Case cases[] = {
-        {"recognised front title", "1 NAME Dr John /Smith/", {"1 NAME Dr John /Smith/", "2 GIVN John"}},
-        {"recognised front titles", "1 NAME Sir Dr John /Smith/", {"1 NAME Sir Dr John /Smith/", "2 GIVN John"}},
+        {"recognised front title", "1 NAME Dr John /Smith/", {"1 NAME Dr John /Smith/", "2 NPFX Dr", "2 GIVN John"}},
+        {"recognised front titles", "1 NAME Sir Dr John /Smith/",
+         {"1 NAME Sir Dr John /Smith/", "2 NPFX Sir, Dr", "2 GIVN John"}},
         {"unknown front title", "1 NAME John /Smith/\n2 NPFX Baron",
-         {"1 NAME John /Smith/", "2 NPFX Baron", "2 GIVN John"}},
-        {"unknown front titles", "1 NAME Mary /Jones/\n2 NPFX Lady Canon",
-         {"1 NAME Mary /Jones/", "2 NPFX Lady Canon", "2 GIVN Mary"}},
+         {"1 NAME Baron John /Smith/", "2 NPFX Baron", "2 GIVN John"}},
+        {"unknown front title of two words", "1 NAME Mary /Jones/\n2 NPFX Lady Canon",
+         {"1 NAME Lady Canon Mary /Jones/", "2 NPFX Lady Canon", "2 GIVN Mary"}},
         {"Dr. med.", "1 NAME Magnus Eduard /Kant/\n2 NPFX Dr. med.",
-         {"1 NAME Dr Magnus Eduard /Kant/", "2 NPFX Dr med", "2 GIVN Magnus Eduard"}},
+         {"1 NAME Dr. med Magnus Eduard /Kant/", "2 NPFX Dr. med", "2 GIVN Magnus Eduard"}},
         {"Ret Lt. Col", "1 NAME John /Smith/\n2 NPFX Ret Lt. Col",
-         {"1 NAME John /Smith/", "2 NPFX Ret Lt Col", "2 GIVN John"}},
-        {"unknown title before a known one", "1 NAME Ann /Lee/\n2 NPFX Baroness Dr",
-         {"1 NAME Ann /Lee/", "2 NPFX Baroness Dr", "2 GIVN Ann"}},
-        {"CJK title", "1 NAME 太郎 /山田/\n2 NPFX 博士", {"1 NAME 太郎 /山田/", "2 NPFX 博士", "2 GIVN 太郎"}},
+         {"1 NAME Ret Lt. Col John /Smith/", "2 NPFX Ret Lt. Col", "2 GIVN John"}},
+        {"unknown title before a known one", "1 NAME Ann /Lee/\n2 NPFX Baroness, Dr",
+         {"1 NAME Baroness Dr Ann /Lee/", "2 NPFX Baroness, Dr", "2 GIVN Ann"}},
+        {"CJK title", "1 NAME 太郎 /山田/\n2 NPFX 博士", {"1 NAME 博士 太郎 /山田/", "2 NPFX 博士", "2 GIVN 太郎"}},
         {"titles after the surname", "1 NAME John /Smith/ Jr\n2 NSFX Count",
-         {"1 NAME John /Smith/ Jr", "2 GIVN John", "2 NSFX Jr Count"}},
-        {"unknown title after the surname first", "1 NAME John /Smith/\n2 NSFX Count IV",
-         {"1 NAME John /Smith/", "2 GIVN John", "2 NSFX Count IV"}},
-        {"a title word that is also a forename", "1 NAME Canon /Smith/\n2 NPFX Canon",
-         {"1 NAME Canon /Smith/", "2 NPFX Canon", "2 GIVN Canon"}},
-        {"a known title word that is also a forename", "1 NAME King /Smith/\n2 GIVN King",
-         {"1 NAME King  /Smith/", "2 GIVN King"}},
+         {"1 NAME John /Smith/ Jr, Count", "2 GIVN John", "2 NSFX Jr, Count"}},
+        {"unknown title after the surname", "1 NAME John /Smith/\n2 NSFX Count IV",
+         {"1 NAME John /Smith/ Count IV", "2 GIVN John", "2 NSFX Count IV"}},
+        {"a word that NPFX names is no forename", "1 NAME Canon /Smith/\n2 NPFX Canon",
+         {"1 NAME Canon  /Smith/", "2 NPFX Canon"}},
+        {"a known title word that GIVN names is a forename", "1 NAME King /Smith/\n2 GIVN King",
+         {"1 NAME King /Smith/", "2 GIVN King"}},
     };
     for (const Case& c : cases) {
         TextRoundTrip t(indi(c.body));
@@ -113,8 +114,8 @@ TEST(GedcomReadsBack, TitlesAndForenamesAsTheFirstImportMadeThem) {
     }
 }
 
-// A title and a forename of two words each, typed in the window, come back one record a word
-// from the first import on, and stay so.
+// A title of two words typed in the window stays one title; a forename of two words comes back
+// one record a word from the first import on, and stays so.
 TEST(GedcomReadsBack, WindowMadeTitleAndForenameOfTwoWords) {
     Ref<PL> made = importText(indi("1 NAME Ann /Lee/"));
     PA& p = *all(*made, PC::PERSON).at(0);
@@ -134,13 +135,14 @@ TEST(GedcomReadsBack, WindowMadeTitleAndForenameOfTwoWords) {
     title("Lord Warden", rec::code::titlepos::POST_FIX);
     Lines first = exportStore(*made);
     EXPECT_EQ(linesOf(first, {"NAME", "GIVN", "NPFX", "NSFX"}),
-              (Lines{"1 NAME New Forename /Lee/", "2 NPFX New Title Dr", "2 GIVN New Forename", "2 NSFX Lord Warden"}));
+              (Lines{"1 NAME New Title Dr New Forename /Lee/ Lord Warden", "2 NPFX New Title, Dr", "2 GIVN New Forename",
+                     "2 NSFX Lord Warden"}));
     Ref<PL> once = importText(joined(first));
     Lines second = exportStore(*once);
     Ref<PL> twice = importText(joined(second));
     EXPECT_EQ(comparable(second), comparable(first));
-    EXPECT_EQ(names(*once), "titles: [New 1] [Title 1] [Dr 1] [Lord 3] [Warden 3] | forenames: [New 00] [Forename 00] | "
-                            "appellation: ");
+    EXPECT_EQ(names(*once),
+              "titles: [New Title 1] [Dr 1] [Lord Warden 3] | forenames: [New 00] [Forename 00] | appellation: ");
     EXPECT_EQ(names(*twice), names(*once));
 }
 
