@@ -1325,7 +1325,8 @@ bool RX::embeddedMedia(PA& w) {
 // block's TITL is the evidence's description. Any others (media a source holds, whose files have
 // descriptions of their own): each block titled by its file, all but the last with an _MORE line
 // (the next block adds its picture to the same evidence). The evidence's description, where it is
-// not the title the import gives it (the first TITL), is the last block's _EVID line.
+// not the one the import gives it (the first TITL's, else the one it makes), is the last block's
+// _EVID line.
 void RX::writePictureBlock(PA& w, int level) {
     flushPending();
     auto files = w.idsIn(VS::FILES);
@@ -1349,7 +1350,9 @@ void RX::writePictureBlock(PA& w, int level) {
                 return;
             }
             CharArray description = line(w, VU::DESCRIPTION);
-            if (len(description) > 0 && !gedtext::equals(description, given))
+            // (no title gives none: the import makes it, as derivedEvidenceDescription does)
+            CharArray imported = len(given) > 0 ? given : derivedEvidenceDescription(*persons_, w);
+            if (len(description) > 0 && !gedtext::equals(description, imported))
                 num(level + 1).lit(" _EVID ").val(description).writeLine();
             writeNotes(&w, level + 1);
         });
