@@ -1,6 +1,7 @@
 // tests/app/editors/evidence/evidence_picture_edit_gedcom_test.cpp - pictures' evidence of a real
 // GEDCOM file edited in the evidence editors as a user does, saved as GEDCOM and loaded again: one
-// evidence record each, with its description, file names, file types and pictures.
+// evidence record each, with its description, notes, file names, file types, formats, the files'
+// own notes and pictures.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -285,6 +286,15 @@ TEST(EvidencePictureEdit, EveryEditComesBackAsTheEvidenceItLeft) {
         h.focus(p8.filePanel()->notesEditor()->getCI());
         h.type(u"Copy kept by the family");
     };
+    auto removeFile = [&](int file) {
+        return [&filesTab, file](harness::WidgetHarness& h, P8& p8) {
+            filesTab(h, p8, file);
+            harness::ScriptedBoxes boxes;
+            boxes.expect("Confirm Computer File Removal", "Yes");
+            p8.removeButton()->doClick();
+            EXPECT_EQ(boxes.pending(), 0);
+        };
+    };
     const Edit edits[] = {
         {"a cited evidence's description apart from its file's", "Acte de Baptême de Louis XIV",
          [](harness::WidgetHarness& h, P8& p8) {
@@ -312,22 +322,9 @@ TEST(EvidencePictureEdit, EveryEditComesBackAsTheEvidenceItLeft) {
              p8.genericSignalled(p8.filePanel()->typeList(), IR::INDEX_VALUE_CHANGED);
              typeOver(h, p8.filePanel()->typeText(), u"JPG");
          }},
-        {"a file removed from a picture of two", "Acte de Mariage de Louis XVI et Marie Antoinette",
-         [&](harness::WidgetHarness& h, P8& p8) {
-             filesTab(h, p8, 0);
-             harness::ScriptedBoxes boxes;
-             boxes.expect("Confirm Computer File Removal", "Yes");
-             p8.removeButton()->doClick();
-             EXPECT_EQ(boxes.pending(), 0);
-         }},
+        {"a file removed from a picture of two", "Acte de Mariage de Louis XVI et Marie Antoinette", removeFile(0)},
         {"the file that gave a cited evidence its description removed", "Acte de Baptême de Louis XIV",
-         [&](harness::WidgetHarness& h, P8& p8) {
-             filesTab(h, p8, 1);
-             harness::ScriptedBoxes boxes;
-             boxes.expect("Confirm Computer File Removal", "Yes");
-             p8.removeButton()->doClick();
-             EXPECT_EQ(boxes.pending(), 0);
-         }},
+         removeFile(1)},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
