@@ -691,8 +691,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         linked(*pe, *ge);
     }
     if (tagt[0] == 0) {
-        CharArray form, title;
-        bool titled = false;
+        CharArray form, title, described;
+        bool titled = false, more = false, fileNotes = false;
         Ref<PA> file;
         std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
         CharArray sl;
@@ -710,6 +710,14 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 }
             } else if (t.is(tc("_OWN")) && ge.get() == owner) {
                 // the mark of a source's own file
+            } else if (t.is(tc("_EVID")) && ownfile && ge.get() != owner) {
+                // The evidence's own description, where the program's own export gives it apart
+                // from the first title of its pictures.
+                if (hv) described = copyField(sl, cur.aftertagpos);
+            } else if (t.is(tc("_MORE")) && ownfile && ge.get() != owner) {
+                more = true;  // the next block adds its picture to this evidence
+            } else if (t.is(tc("_FNOTE")) && ownfile && file) {
+                fileNotes = true;  // the notes below are the file's own
             } else if (t.is(tc("_DATE"))) {
                 noteValue(*ge, "OBJE._DATE: ", sl);
             } else if (t.is(tc("_SCBK"))) {
@@ -741,6 +749,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                     }
             } else if (t.is(tc("NOTE")) && file && ownfile && originalNameNote(sl, lines, L + 1, *file)) {
                 // The file's own name and the name it had before it came into the media folder.
+            } else if (t.is(tc("NOTE")) && fileNotes) {
+                readNoteStruc(sl, lines, file.get());
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else {
@@ -754,7 +764,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
                 fileFormat(*file, form);
         }
-        if (ownfile && file && !titled) continuedPicture = {owner->iid, ge->iid};
+        if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
+        if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};
     }
     listSource(*ge);
 }

@@ -438,13 +438,17 @@ void GedcomLoad::takeAssessment(PA& r) {
     while (first > 0) {
         CharArray l = notes.get(first - 1);
         std::u16string_view v(l.data(), static_cast<size_t>(l.lengthOrZero()));
-        if (v.substr(0, label.size()) != label) break;
+        // (a blank line of the assessment ends with the label's colon, its blank gone)
+        if (v.substr(0, label.size()) != label && v != label.substr(0, label.size() - 1)) break;
         --first;
     }
     int n = notes.size();
     if (first == n) return;
     BP& assessment = r.editLines(VS::ASSESSMENT);
-    for (int i = first; i < n; ++i) assessment.add(notes.get(i), static_cast<int>(label.size()));
+    for (int i = first; i < n; ++i) {
+        CharArray l = notes.get(i);
+        assessment.add(l, std::min(l.lengthOrZero(), static_cast<int>(label.size())));
+    }
     r.editNotes().remove(first, n - 1);
 }
 

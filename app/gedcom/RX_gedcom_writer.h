@@ -200,7 +200,9 @@ private:
     /// without a name.
     /// `own`: a file of the source whose record holds the block, marked so for the program's own
     /// import (an OBJE block of a SOUR record is otherwise an evidence of its own below it).
-    bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false);
+    /// `evidenceLines`: the lines the block says of its evidence, written before the file's notes.
+    bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false,
+                         const std::function<void()>& evidenceLines = {});
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
     /// file, then w's notes below the block).
     void writePictureBlock(PA& w, int level);

@@ -1188,18 +1188,10 @@ void RX::writeGEDSource(PA& v) {
     for (int i = 0; i < v.evidid->size(); ++i) {
         PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
         PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
-        if (!w || w == &v || !embeddedMedia(*w)) continue;
-        if (picturesChain(*w)) {
-            writePictureBlock(*w, 1);
-            continue;
-        }
-        bool any = false;
-        if (auto files = w->idsIn(VS::FILES))
-            for (int k = 0; k < files->size(); ++k)
-                if (PA* f = rec(files->get(k))) any = writeMediaBlock(*f) || any;
-        if (any) writeNotes(w, 2);
+        if (w && w != &v && embeddedMedia(*w)) writePictureBlock(*w, 1);
     }
     writeNotes(&v, 1);
+    // An Apply leaves an empty assessment as blank lines: nothing to write.
     const BP* assessment = v.linesIn(VS::ASSESSMENT);
     if (PA::holdsText(assessment))
         writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Evidence Assessment: ");
@@ -1207,7 +1199,7 @@ void RX::writeGEDSource(PA& v) {
 }
 
 // One computer file of a source as a multimedia link: false for a file without a name.
-bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own) {
+bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::function<void()>& evidenceLines) {
     CharArray original = line(f, YU::ORIGINAL_NAME);
     // A file named by a GEDCOM multimedia link that brought no picture has only the name the
     // file gave it, which FILE carries then.
@@ -1245,6 +1237,13 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own) {
     if (!originalOnly) {
         num(level + 1).lit(" NOTE Original File Name:").writeLine();
         if (len(original) > 0) num(level + 2).lit(" CONT ").val(original).writeLine();
+    }
+    if (evidenceLines) evidenceLines();
+    // The file's own notes follow an _FNOTE line, which the import of the program's own file
+    // reads as the end of the evidence's notes: a peer reads them as the picture's notes.
+    if (hasNotesToWrite(f) && (f.notesHoldText() || f.noteid->size() > 0)) {
+        line_.reset();
+        num(level + 1).lit(" _FNOTE").writeLine();
     }
     writeNotes(&f, level + 1);
     return true;
@@ -1310,19 +1309,44 @@ bool RX::embeddedMedia(PA& w) {
     return yes;
 }
 
-// One block a picture (a GEDCOM 5.5 multimedia link holds one file): all but the last without a
-// TITL line, which tells the program's own import that the next block adds its picture to the
-// same evidence; the last block's TITL is the evidence's description, and its notes follow it.
+// One block a picture (a GEDCOM 5.5 multimedia link holds one file), the evidence's notes in the
+// last. Pictures that picturesChain takes: all but the last block without a TITL line, which tells
+// the program's own import that the next block adds its picture to the same evidence; the last
+// block's TITL is the evidence's description. Any others (media a source holds, whose files have
+// descriptions of their own): each block titled by its file, all but the last with an _MORE line
+// (the next block adds its picture to the same evidence). The evidence's description, where it is
+// not the one the import gives it (the first TITL's, else the one it makes), is the last block's
+// _EVID line.
 void RX::writePictureBlock(PA& w, int level) {
     flushPending();
     auto files = w.idsIn(VS::FILES);
     if (!files) return;
+    auto named = [&](PA* f) { return f && (len(line(*f, YU::FILE_NAME)) > 0 || len(line(*f, YU::ORIGINAL_NAME)) > 0); };
     int last = -1;
     for (int i = 0; i < files->size(); ++i)
-        if (rec(files->get(i))) last = i;
-    for (int i = 0; i <= last; ++i)
-        if (PA* f = rec(files->get(i)); f && writeMediaBlock(*f, level, i == last) && i == last)
+        if (named(rec(files->get(i)))) last = i;
+    bool chain = picturesChain(w);
+    CharArray given;
+    bool titled = false;
+    for (int i = 0; i <= last; ++i) {
+        PA* f = rec(files->get(i));
+        if (!named(f)) continue;
+        bool title = !chain || i == last;
+        if (title && !titled) given = line(*f, YU::DESCRIPTION);
+        titled = titled || title;
+        writeMediaBlock(*f, level, title, false, [&] {
+            if (i < last) {
+                if (!chain) num(level + 1).lit(" _MORE").writeLine();
+                return;
+            }
+            CharArray description = line(w, VU::DESCRIPTION);
+            // (no title gives none: the import makes it, as derivedEvidenceDescription does)
+            CharArray imported = len(given) > 0 ? given : derivedEvidenceDescription(*persons_, w);
+            if (len(description) > 0 && !gedtext::equals(description, imported))
+                num(level + 1).lit(" _EVID ").val(description).writeLine();
             writeNotes(&w, level + 1);
+        });
+    }
 }
 
 

@@ -254,12 +254,13 @@ TEST_F(RXMedia, FileNotMovedKeepsItsWholeBlock) {
     note(f, {"scanned 1990"});
     EXPECT_EQ(record("0 @S1@ SOUR"),
               (Lines{"0 @S1@ SOUR", "1 OBJE", "2 FORM jpg", "2 TITL Baptism entry", "2 FILE TEMP/missing.jpg",
-                     "2 _OWN", "2 NOTE Original File Name:", "3 CONT c:\\pics\\scan.jpg", "2 NOTE scanned 1990"}));
+                     "2 _OWN", "2 NOTE Original File Name:", "3 CONT c:\\pics\\scan.jpg", "2 _FNOTE",
+                     "2 NOTE scanned 1990"}));
     EXPECT_EQ(rx.media().refused(), std::vector<std::string>{"TEMP/missing.jpg"}) << "the save's box names it";
     // A file of neither name is still left out.
     auto empty = add(PC::COMPUTERFILE, 11);
     link(*v, 8, 11);
-    EXPECT_EQ(record("0 @S1@ SOUR").size(), 9u);
+    EXPECT_EQ(record("0 @S1@ SOUR").size(), 10u);
 }
 
 // An inline multimedia link of a GEDCOM file keeps its file's name as the original name only (no

@@ -1,6 +1,7 @@
 // tests/app/gedcom/gedcom_reads_back_test.cpp - the export read back by the program's own import as it was written: titles, appellations, dates with narratives, pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -354,4 +355,47 @@ TEST(GedcomReadsBack, BourbonEvidenceRecordsStayAsMany) {
     EXPECT_EQ(evidence, 127u);
     EXPECT_EQ(all(*second, PC::GLOBALEVIDENCE).size() + all(*second, PC::PRIVATEEVIDENCE).size(), evidence);
     EXPECT_EQ(all(*second, PC::COMPUTERFILE).size(), all(*first, PC::COMPUTERFILE).size());
+}
+
+// The lines the program's own export gives media a source holds (_MORE: the next block adds its
+// picture to the same evidence; _EVID: the evidence's own description; _FNOTE: the notes below are
+// the file's own) are read only in the program's own file: any other file's import reads its
+// blocks as before, one evidence each, the lines kept among its notes as not understood.
+TEST(GedcomReadsBack, SourcesMediaLinesOfTheOwnExportOnlyInItsOwnFile) {
+    std::string body =
+        "0 @S1@ SOUR\n1 TITL Registre\n"
+        "1 OBJE\n2 FORM jpg\n2 TITL Recto\n2 FILE actes/recto.jpg\n2 _MORE\n"
+        "1 OBJE\n2 FORM pdf\n2 TITL Transcription\n2 FILE actes/transcription.pdf\n2 _EVID Acte de baptême\n"
+        "2 NOTE Cote 1168917\n2 _FNOTE\n2 NOTE Copie de 1920\n"
+        "0 TRLR\n";
+    auto evidence = [](PL& pl) {
+        std::vector<std::string> out;
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE)) {
+            std::string s = userLine(*v, rec::globalevidence::user::DESCRIPTION) + " |";
+            for (int i = 0; i < v->notes->size(); ++i) s += " " + stirpola::testing_support::u8(v->notes->get(i));
+            if (const BB* files = v->idsIn(rec::globalevidence::slot::FILES))
+                for (int k = 0; k < files->size(); ++k)
+                    if (Ref<PA> f = pl.get(files->get(k))) {
+                        s += " {" + userLine(*f, rec::computerfile::user::DESCRIPTION) + ":";
+                        for (int i = 0; i < f->notes->size(); ++i) s += " " + stirpola::testing_support::u8(f->notes->get(i));
+                        s += "}";
+                    }
+            out.push_back(s);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Ref<PL> own = importText("0 HEAD\n1 SOUR STIRPOLA\n2 NAME Stirpola Suite\n1 CHAR UTF-8\n" + body);
+    EXPECT_EQ(evidence(*own), (std::vector<std::string>{
+                                  "Acte de baptême | Cote 1168917 {Recto:} {Transcription: Copie de 1920}",
+                                  "Registre |",
+                              }));
+    Ref<PL> foreign = importText("0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n" + body);
+    EXPECT_EQ(evidence(*foreign),
+              (std::vector<std::string>{
+                  "Recto | UNRECOGNISED OBJE TAG: _MORE 2 _MORE {Recto:}",
+                  "Registre |",
+                  "Transcription | UNRECOGNISED OBJE TAG: _EVID 2 _EVID Acte de baptême Cote 1168917 UNRECOGNISED "
+                  "OBJE TAG: _FNOTE 2 _FNOTE Copie de 1920 {Transcription:}",
+              }));
 }
