@@ -212,13 +212,18 @@ void AB::paintRequest(Graphics& g, const PaintRequest& r) {
         cg->dispose();
         return;
     }
-    Ref<AA> t = r.target.lock();
-    if (!t || !isAncestorOf(t.get())) {
+    Ref<AA> held = r.target.lock();
+    if (!held || !isAncestorOf(held.get())) {
         cg->dispose();
         return;
     }
+    // A target that leaves its background to its parent is painted from the nearest component
+    // that paints one: drawn over itself without it, its smoothed text and lines would thicken.
+    AA* t = held.get();
+    while (!t->getPaintBackground() && t->getParent() && t->getParent() != this && !t->isRootPane())
+        t = t->getParent();
     int dx = 0, dy = 0;
-    for (AA* c = t.get(); c && c != this; c = c->getParent()) {
+    for (AA* c = t; c && c != this; c = c->getParent()) {
         dx += c->getX();
         dy += c->getY();
     }
