@@ -580,6 +580,9 @@ bool RA::applyMemo(bool refocus) {
         return false;  // the edits stay, with Apply and Reset
     }
     memoRead_ = true;
+    // Written: the text area leaves its look of unapplied changes, all of it at once.
+    ed2_->setPending(false);
+    ed2_->getCI()->repaintDirect();
     afterApplyButtons();
     if (refocus)
         if (AA* p = previous.get(); p && p->isFocusTraversable()) p->requestFocus();
