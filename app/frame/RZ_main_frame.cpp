@@ -417,7 +417,8 @@ SettingsSnapshot RZ::snapshot(const std::vector<String>& padFiles) const {
         Window* w = frames_[i].get();
         auto* tree = dynamic_cast<PT*>(w);
         bool pad = dynamic_cast<PS*>(w) != nullptr;
-        if (!pad && !(tree && !tree->isClosed())) continue;  // a closed tree window is not reopened
+        // A closed tree window is not reopened, nor one that shows no file.
+        if (!pad && !(tree && !tree->isClosed() && tree->getFileName().length() > 0)) continue;
         Rectangle r = w->getBounds();
         String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->getFileName();
         s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
@@ -449,6 +450,17 @@ void RZ::removeWindow(Window* w) {
             frames_.erase(it);
             return;
         }
+}
+
+void RZ::fileJoined(PFFileWindow& pf) {
+    String name = pf.getFileName();
+    std::erase_if(waitingTrees_, [&](const std::pair<String, WeakRef<PT>>& w) {
+        Ref<PT> tree = w.second.lock();
+        if (!tree || tree->isClosed()) return true;
+        if (w.first != name) return false;
+        pf.adoptTreeWindow(tree);
+        return true;
+    });
 }
 
 void RZ::openWindow(int i) {
@@ -483,10 +495,14 @@ void RZ::openWindow(int i) {
     if (y > H - 50) y = H / 2;
     w->setLocation(x, y);
     if (tree) {
-        // The window stays detached (an empty form) but keeps its file's name, so that the
-        // next settings save remembers it again; the file is loaded, unshown, when not open.
-        treeWindow->setFileName(file);
-        if (!openFiles().find(file) && openFiles().checkFile(file, false)) openFiles().load(file, false, false);
+        // The window waits, untitled and empty, for its file: once the file has joined the open
+        // files the window is that file's tree window. The file is loaded, unshown, when not
+        // open; a file that never joins leaves the window without one, and it is not reopened.
+        waitingTrees_.emplace_back(file, WeakRef<PT>(treeWindow.get()));
+        if (PFFileWindow* open = openFiles().find(file))
+            fileJoined(*open);
+        else if (openFiles().checkFile(file, false))
+            openFiles().load(file, false, false);
     } else if (file.length() > 0) {
         String inside = SettingsFile::padPathInside(userdir_, file);
         if (inside.isNull())
