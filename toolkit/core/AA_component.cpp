@@ -412,6 +412,8 @@ void AA::uiFonts(IH& ih) {
     font_ = ih.getSystemFont();
     borderfont_ = ih.getLabelFont();
     bordertextwidth_ = bordertext_.isNull() ? 0 : FB::getStringWidth(bordertext_, borderfont_);
+    // A titled border's room follows its font: measured again in the new size.
+    if (!bordertext_.isNull()) cains_.top = -1;
 }
 
 Ref<IH> AA::getIH() const {
