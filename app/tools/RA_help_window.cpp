@@ -230,6 +230,9 @@ bool RA::formattedOnView() const {
 
 void RA::uiCalc() {
     ToolWindow::uiCalc();
+    // The formatter's margins in force were measured in the old font: primed again in the new.
+    bi_ = BI();
+    primeFormatter();
     if (formattedOnView()) rp()->invokeLater(this, 2);
 }
 
