@@ -476,8 +476,9 @@ void RZ::openWindow(int i) {
     Ref<PT> treeWindow;
     Ref<PS> padWindow;
     Ref<AC> w;
+    // A tree window edits nothing: it says so, as the file window's own tree windows do.
     if (tree)
-        w = treeWindow = make<PT>(number, st_.viewonly);
+        w = treeWindow = make<PT>(number, true);
     else
         w = padWindow = make<PS>(number);
     frames_.push_back(w);
@@ -554,6 +555,12 @@ void RZ::setThemeColors(int scheme) {
 
 void RZ::setThemeFonts(int size) {
     st_.themefont = size;
+    // The open menus were measured in the old size: they close, and the next opening measures
+    // them in the new one.
+    if (mbar_ && mbar_->getGroup()->getSelected()) {
+        mbar_->force();
+        mbar_->restoreFocus();
+    }
     walkTheme(false);
 }
 
