@@ -220,6 +220,9 @@ public:
     // ---- theme ----
     virtual void uiColors(IH& ih);
     virtual void uiFonts(IH& ih);
+    /// Takes the theme's label font for the border's title and measures the title and the
+    /// border's room again (every theme walk does it, after uiFonts).
+    void uiBorderFont(IH& ih);
     virtual void uiCalc() {}
     /// The root pane's theme when under one, else the current theme.
     Ref<IH> getIH() const;

@@ -77,11 +77,14 @@ void AB::walkColors(AA* c, IH& ih) {
 }
 void AB::walkFonts(AA* c, IH& ih) {
     c->uiFonts(ih);
+    // Whatever a component's own fonts, its border's title is in the theme's label font.
+    c->uiBorderFont(ih);
     for (int i = 0; i < c->getComponentCount(); ++i) walkFonts(c->getComponent(i).get(), ih);
 }
 void AB::walkBoth(AA* c, IH& ih) {
     c->uiColors(ih);
     c->uiFonts(ih);
+    c->uiBorderFont(ih);
     for (int i = 0; i < c->getComponentCount(); ++i) walkBoth(c->getComponent(i).get(), ih);
 }
 

@@ -66,12 +66,14 @@ protected:
         PD* pd = rz->openFiles().navigators().back().get();
         openId(pd->getPeopleList(), 93);
         ctrlKey(u'P');
+        ctrlKey(u'M');
         if (first) {
-            ctrlKey(u'M');
             PFFileWindow* pf = fileWindow("bach.ged");
             ASSERT_TRUE(pf);
             clickCentre(pf->treeChartButton());
-            ctrlKey(u'P');
+        }
+        ctrlKey(u'P');
+        if (first) {
             rz->runCommand(MenuCommand::OpenNotePad);
             settle();
             PS* pad = window<PS>();
@@ -134,6 +136,13 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
         sizes[name] = w->getSize();
         harness::writeForViewing(chosen[name], "main-road-font-chosen-" + name + ".png");
     }
+    // The navigator's own page too.
+    ctrlKey(u'S');
+    chooseLine(rz->openFiles().navigators().back()->getPeopleList(),
+               rz->openFiles().navigators().back()->getPeopleList()->indexStartsWith(93));
+    chosen["main-selection"] = tooltest::shownNow(*rz);
+    harness::writeForViewing(chosen["main-selection"], "main-road-font-chosen-main-selection.png");
+    ctrlKey(u'P');
     // Saved with the settings: the option string's tenth character.
     rz->saveSettings(rz->settingsPath());
     std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
@@ -155,9 +164,16 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     ASSERT_NO_FATAL_FAILURE(openTheWindows(false, &sizes["help"]));
     std::map<std::string, Window*> again = windows();
     ASSERT_EQ(again.size(), open.size());
+    again["main-selection"] = rz.get();
+    sizes["main-selection"] = sizes["main"];
     for (auto& [name, w] : again) {
         SCOPED_TRACE(name);
         w->setSize(sizes[name].width, sizes[name].height);
+        if (name == "main-selection") {
+            ctrlKey(u'S');
+            PB* people = rz->openFiles().navigators().back()->getPeopleList();
+            chooseLine(people, people->indexStartsWith(93));
+        }
         settle();
         Ref<RasterImage> started = tooltest::shownNow(*w);
         harness::writeForViewing(started, "main-road-font-started-" + name + ".png");
