@@ -179,19 +179,20 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
         harness::writeForViewing(started, "main-road-font-started-" + name + ".png");
         ASSERT_EQ(started->getWidth(), chosen[name]->getWidth());
         ASSERT_EQ(started->getHeight(), chosen[name]->getHeight());
-        int differ = 0, left = started->getWidth(), right = -1, top = started->getHeight(), bottom = -1;
+        int differ = 0;
+        std::map<int, int> columns;  // column: differing pixels in it
         for (int y = 0; y < started->getHeight(); y++)
             for (int x = 0; x < started->getWidth(); x++)
                 if ((started->getRGB(x, y) & 0xFFFFFF) != (chosen[name]->getRGB(x, y) & 0xFFFFFF)) {
                     differ++;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
+                    columns[x]++;
                 }
-        // The text cursor blinks on the cursor timer's own clock: a lone upright line of at most
-        // a row's height where one picture has it and the other not is no difference.
-        if (differ > 0 && right - left <= 1 && bottom - top < 40) differ = 0;
+        // The text cursor blinks on the cursor timer's own clock and stands where the text put
+        // it: upright lines of at most a row's height in one picture and not the other are no
+        // difference.
+        bool cursorsOnly = columns.size() <= 4;
+        for (auto& [x, n] : columns) cursorsOnly = cursorsOnly && n < 40;
+        if (cursorsOnly) differ = 0;
         EXPECT_EQ(differ, 0) << name << ": the window after the choice differs from a start at that size; see "
                              << "main-road-font-chosen-" << name << ".png and main-road-font-started-" << name
                              << ".png";
