@@ -31,16 +31,6 @@ namespace {
 
 class MainRoadFontSize : public MainRoadTest {
 protected:
-    void clickIn(Window& w, AA* c) {
-        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
-        for (int id : {MouseEvent::MOUSE_MOVED, MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED,
-                       MouseEvent::MOUSE_CLICKED}) {
-            bool move = id == MouseEvent::MOUSE_MOVED;
-            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), move ? 0 : InputEvent::BUTTON1_MASK,
-                                         p.x, p.y, move ? 0 : 1, false));
-        }
-        settle();
-    }
     template <class T>
     T* window() {
         for (auto& w : rz->getWindows())

@@ -5,6 +5,7 @@
 // pending colour. The window on screen is compared with a fresh whole paint of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/editors/RM_notes_panel.h"
@@ -26,8 +27,6 @@ using namespace vexomir;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class MainRoadMarks : public MainRoadTest {
 protected:
     /// Every box the session showed, one title a line ("" when none showed).
@@ -37,15 +36,15 @@ protected:
             all += boxes.transcript()[i].title + " -> " + boxes.transcript()[i].answer + "\n";
         return all;
     }
-    void clickIn(Window& w, AA* c) {
-        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
-        for (int id : {MouseEvent::MOUSE_MOVED, MouseEvent::MOUSE_PRESSED, MouseEvent::MOUSE_RELEASED,
-                       MouseEvent::MOUSE_CLICKED}) {
-            bool move = id == MouseEvent::MOUSE_MOVED;
-            w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), move ? 0 : InputEvent::BUTTON1_MASK,
-                                         p.x, p.y, move ? 0 : 1, false));
+    /// `body` at the default font step and, after a start at it, at the largest; its argument
+    /// names the step.
+    void atBothSteps(const std::function<void(const std::string&)>& body) {
+        for (int step : {0, 6}) {
+            std::string at = "step-" + std::to_string(step);
+            SCOPED_TRACE(at);
+            if (step != 0) restartAtFontStep(step);
+            body(at);
         }
-        settle();
     }
 };
 
@@ -53,10 +52,7 @@ protected:
 // Add > Return, then the Selection tab: no box refuses the change, nothing is pending, and the
 // new records are in the file saved and loaded again. At the default font step and the largest.
 TEST_F(MainRoadMarks, ANotesRecordAddedAndLeftLeavesNothingPending) {
-    for (int step : {0, 6}) {
-        std::string at = "step-" + std::to_string(step);
-        SCOPED_TRACE(at);
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](const std::string& at) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         size_t seen = boxes.transcript().size();
@@ -111,17 +107,14 @@ TEST_F(MainRoadMarks, ANotesRecordAddedAndLeftLeavesNothingPending) {
         size_t after = boxes.transcript().size();
         for (size_t i = seen; i < after; ++i)
             EXPECT_NE(boxes.transcript()[i].answer, "(unexpected)") << boxes.transcript()[i].title;
-    }
+    });
 }
 
 // Evidence: a new global evidence record with a picture in tab 3, the file selected and removed
 // (message 125, Yes): the panel, the preview and "File is used by" are drawn empty at once, as a
 // fresh paint draws them. At the default font step and the largest.
 TEST_F(MainRoadMarks, AComputerFileRemovedLeavesItsPanelDrawnEmpty) {
-    for (int step : {0, 6}) {
-        std::string at = "step-" + std::to_string(step);
-        SCOPED_TRACE(at);
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](const std::string& at) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         ctrlKey(u'V');
@@ -134,13 +127,7 @@ TEST_F(MainRoadMarks, AComputerFileRemovedLeavesItsPanelDrawnEmpty) {
         p8->tabs()->requestTabChange(2);
         p8->tabs()->repaintBorder();
         settle();
-        fs::path outside = dir / "scans";
-        fs::create_directories(outside);
-        auto img = RasterImage::create(24, 16);
-        for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 24; x++) img->setRGB(x, y, 0xFF20A040);
-        img->writePng(String((outside / "pic1.png").string()));
-        FileDialog::scriptNextAnswer(String(outside.string() + "/"), String("pic1.png"));
+        FileDialog::scriptNextAnswer(String(outsidePicture("pic1.png")), String("pic1.png"));
         clickCentre(p8->addButton());
         ASSERT_EQ(p8->files()->dataSize(), 1);
         chooseLine(p8->files(), 0);
@@ -153,16 +140,13 @@ TEST_F(MainRoadMarks, AComputerFileRemovedLeavesItsPanelDrawnEmpty) {
         EXPECT_TRUE(tooltest::paintedAsFresh(*rz, "main-road-marks-file-removed-" + at));
         picture("marks-file-removed-" + at);
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 // Person 93 > "10. Medical": a condition typed, Apply: the list of conditions leaves its pending
 // colour at once (the window is what a fresh paint draws); Reset after a second edit too.
 TEST_F(MainRoadMarks, ApplyInTheMedicalTabLeavesNoPendingColour) {
-    for (int step : {0, 6}) {
-        std::string at = "step-" + std::to_string(step);
-        SCOPED_TRACE(at);
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](const std::string& at) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -190,16 +174,13 @@ TEST_F(MainRoadMarks, ApplyInTheMedicalTabLeavesNoPendingColour) {
                                                           (apply ? "applied-" : "reset-") + at));
         }
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 // Help > "User Memo Files...": a memo added, viewed, typed into in Edit Mode and applied: the text
 // area leaves its pending colour at once, as a fresh paint of the window draws it.
 TEST_F(MainRoadMarks, ApplyInTheMemoWindowLeavesNoPendingColour) {
-    for (int step : {0, 6}) {
-        std::string at = "step-" + std::to_string(step);
-        SCOPED_TRACE(at);
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](const std::string& at) {
         rz->runCommand(MenuCommand::UserMemo);
         settle();
         RA* ra = rz->helpWindow(2);
@@ -224,7 +205,7 @@ TEST_F(MainRoadMarks, ApplyInTheMemoWindowLeavesNoPendingColour) {
         harness::writeForViewing(tooltest::shownNow(*ra), "main-road-marks-memo-" + at + ".png");
         ra->setVisible(false);
         settle();
-    }
+    });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/tools/R9_character_grid.h"
 #include "app/tools/help_documents.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/tools/tool_fixture.h"
 
 using namespace stirpola;
 using namespace vexomir;
@@ -26,20 +27,6 @@ namespace {
 
 class MainRoadTexts : public MainRoadTest {
 protected:
-    /// The words of the help document whose title begins with `title`, one blank apart, its dot
-    /// commands left out.
-    static std::string helpWords(const std::string& title) {
-        for (const auto& d : HelpDocuments::all()) {
-            if (HelpDocuments::title(d).rfind(title, 0) != 0) continue;
-            std::istringstream in(d.text);
-            std::string w, out;
-            while (in >> w)
-                if (w[0] != '.') out += w + " ";
-            return out;
-        }
-        ADD_FAILURE() << "no help document " << title;
-        return "";
-    }
     /// The tree windows of the run that are not closed.
     std::vector<PT*> trees() {
         std::vector<PT*> found;
@@ -66,7 +53,7 @@ protected:
 // file window's File Description, types into a note pad and clicks "é" in the map: it goes into
 // the File Description, and the pad keeps what was typed.
 TEST_F(MainRoadTexts, TheCharacterMapPutsItsCharacterWhereTheHelpSays) {
-    const std::string help = helpWords("The tool windows");
+    const std::string help = tooltest::helpWords("The tool windows");
     const char* claim =
         "A click on a character puts it into the field of the main window that last had the typing cursor; "
         "the note pad and the other tool windows do not take characters from the grid.";
