@@ -74,6 +74,16 @@ void NotesCard::loadFields(PA* r) {
     pl2refby_->setTitle(String("This is referenced by"));
 }
 
+void NotesCard::showTitle(const String& title) {
+    FlagGuard quiet(ignoreFlag());
+    desc_->setText(title);
+}
+
+void NotesCard::genericSignalled(Object* source, int code) {
+    if (!cardShowing()) return;
+    RecordEditor::genericSignalled(source, code);
+}
+
 void NotesCard::setFile(PL* store) {
     RecordEditor::setFile(store);
     r1_->setFile(store);
@@ -132,7 +142,7 @@ void RM::fillNew(PA& r) {
     if (r.user && r.user->size() > rec::notesrecord::user::TITLE)
         r.user->set(rec::notesrecord::user::TITLE, String("New Notes Record"));
     r.editNotes().add(String(""));
-    card_->titleField()->setText(String("New Notes Record"));
+    card_->showTitle(String("New Notes Record"));
 }
 
 bool RM::mayDelete(PA& r) {

@@ -21,6 +21,10 @@ public:
     const char* className() const override { return "NotesCard"; }
     void setFile(PL* store) override;
     vexomir::CG* titleField() const { return desc_.get(); }
+    /// Puts `title` into the title field as the card's own filling: not an edit.
+    void showTitle(const vexomir::String& title);
+    /// Edits count only while the card is the one shown: nothing the user cannot see is pending.
+    void genericSignalled(vexomir::Object* source, int code) override;
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     PB* referencedBy() const { return pl2refby_.get(); }
     /// The evidence panel of the notes record.

@@ -66,6 +66,8 @@ public:
     vexomir::CP* unlinkButton() const { return b_unlink_.get(); }
     vexomir::CP* moveUpButton() const { return b_up_.get(); }
     vexomir::CP* moveDownButton() const { return b_down_.get(); }
+    /// The list card's "Return" (only in a host's card layout; null otherwise).
+    vexomir::CP* returnButton() const { return b_ret_.get(); }
     LinkDialog* linkDialog() const { return link_.get(); }
     /// The editor card ("2").
     virtual RecordEditor& editor() const = 0;

@@ -115,6 +115,14 @@ PT* PFFileWindow::treeWindow() const {
     return tree_ && !tree_->isClosed() ? tree_.get() : nullptr;
 }
 
+bool PFFileWindow::adoptTreeWindow(const Ref<PT>& tree) {
+    if (!tree || tree->isClosed() || treeWindow()) return false;
+    tree_ = tree;
+    tree_->setFile(pf_->persons);
+    tree_->setCurrentPerson(pf_->persons && currper_ ? pf_->persons->get(currper_) : nullptr);
+    return true;
+}
+
 void PFFileWindow::openTreeChart() {
     if (!treeWindow()) {
         ToolHost* host = ToolHost::current();

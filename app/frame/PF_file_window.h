@@ -70,6 +70,10 @@ public:
     vexomir::CP* treeChartButton() const { return treeButton_.get(); }
     /// Closes the file's tree window, if one is open (when the file closes).
     void closeTreeWindow();
+    /// Takes a tree window reopened at start for this file as the file's tree window: attached
+    /// to the store, showing the current record. False (the window left as it is) when the file
+    /// has a tree window already.
+    bool adoptTreeWindow(const vexomir::Ref<PT>& tree);
     /// The "Open Image Gallery" button: the file's one gallery, made at the first press (and
     /// again after it was closed), brought to the front and shown.
     void openGallery();

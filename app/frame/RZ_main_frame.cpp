@@ -417,7 +417,8 @@ SettingsSnapshot RZ::snapshot(const std::vector<String>& padFiles) const {
         Window* w = frames_[i].get();
         auto* tree = dynamic_cast<PT*>(w);
         bool pad = dynamic_cast<PS*>(w) != nullptr;
-        if (!pad && !(tree && !tree->isClosed())) continue;  // a closed tree window is not reopened
+        // A closed tree window is not reopened, nor one that shows no file.
+        if (!pad && !(tree && !tree->isClosed() && tree->getFileName().length() > 0)) continue;
         Rectangle r = w->getBounds();
         String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->getFileName();
         s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
@@ -451,6 +452,17 @@ void RZ::removeWindow(Window* w) {
         }
 }
 
+void RZ::fileJoined(PFFileWindow& pf) {
+    String name = pf.getFileName();
+    std::erase_if(waitingTrees_, [&](const std::pair<String, WeakRef<PT>>& w) {
+        Ref<PT> tree = w.second.lock();
+        if (!tree || tree->isClosed()) return true;
+        if (w.first != name) return false;
+        pf.adoptTreeWindow(tree);
+        return true;
+    });
+}
+
 void RZ::openWindow(int i) {
     if (i < 0 || i >= static_cast<int>(st_.wintype.size())) return;
     const String& kind = st_.wintype[static_cast<size_t>(i)];
@@ -464,8 +476,9 @@ void RZ::openWindow(int i) {
     Ref<PT> treeWindow;
     Ref<PS> padWindow;
     Ref<AC> w;
+    // A tree window edits nothing: it says so, as the file window's own tree windows do.
     if (tree)
-        w = treeWindow = make<PT>(number, st_.viewonly);
+        w = treeWindow = make<PT>(number, true);
     else
         w = padWindow = make<PS>(number);
     frames_.push_back(w);
@@ -483,10 +496,14 @@ void RZ::openWindow(int i) {
     if (y > H - 50) y = H / 2;
     w->setLocation(x, y);
     if (tree) {
-        // The window stays detached (an empty form) but keeps its file's name, so that the
-        // next settings save remembers it again; the file is loaded, unshown, when not open.
-        treeWindow->setFileName(file);
-        if (!openFiles().find(file) && openFiles().checkFile(file, false)) openFiles().load(file, false, false);
+        // The window waits, untitled and empty, for its file: once the file has joined the open
+        // files the window is that file's tree window. The file is loaded, unshown, when not
+        // open; a file that never joins leaves the window without one, and it is not reopened.
+        waitingTrees_.emplace_back(file, WeakRef<PT>(treeWindow.get()));
+        if (PFFileWindow* open = openFiles().find(file))
+            fileJoined(*open);
+        else if (openFiles().checkFile(file, false))
+            openFiles().load(file, false, false);
     } else if (file.length() > 0) {
         String inside = SettingsFile::padPathInside(userdir_, file);
         if (inside.isNull())
@@ -538,6 +555,12 @@ void RZ::setThemeColors(int scheme) {
 
 void RZ::setThemeFonts(int size) {
     st_.themefont = size;
+    // The open menus were measured in the old size: they close, and the next opening measures
+    // them in the new one.
+    if (mbar_ && mbar_->getGroup()->getSelected()) {
+        mbar_->force();
+        mbar_->restoreFocus();
+    }
     walkTheme(false);
 }
 

@@ -38,6 +38,8 @@
 namespace stirpola {
 
 class OpenFiles;
+class PFFileWindow;
+class PT;
 
 /// What the program's start takes from its surroundings; tests replace each part. A value left
 /// at its default is asked of the platform.
@@ -118,6 +120,9 @@ public:
     void addWindow(vexomir::Window* w) override;
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
+    /// A file has joined the open files: the tree windows reopened at start for it become its
+    /// tree windows (attached, titled with the file).
+    void fileJoined(PFFileWindow& pf);
     PU* clipboardWindow() const { return clpbd_.get(); }
     /// The open help (0), system message (1) or user memo (2) window; null when none.
     RA* helpWindow(int k) const { return k >= 0 && k < 3 ? ra_[k].get() : nullptr; }
@@ -254,6 +259,8 @@ private:
     size_t progressbzlen_ = 0;
     vexomir::Ref<PU> clpbd_;
     vexomir::Ref<R9> r9_;      // the character grid, made at start; its clicks paste here
+    // Tree windows reopened at start, with the file each waits for; untitled until it joins.
+    std::vector<std::pair<vexomir::String, vexomir::WeakRef<PT>>> waitingTrees_;
     vexomir::Ref<QZ> qz_;      // the script runner, made at its first use
     vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;

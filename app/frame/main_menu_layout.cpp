@@ -81,7 +81,7 @@ std::vector<MainMenuEntry> mainMenuLayout(const Array<String>& schemes, const St
     MainMenuEntry options = entry(MainMenuEntry::Menu, "Options", u'O', false, C::None);
     std::vector<MainMenuEntry> opts = {
         radios("Colour Theme", u'T', C::ColourTheme, schemes, scheme, true, true),
-        radios("Font Size", u'F', C::FontSize, fonts, font, false, false),
+        radios("Font Size", u'F', C::FontSize, fonts, font, true, false),
         item("Save Settings Now", u'N', C::SaveSettingsNow),
         check("Save Settings on Exit", u'X', C::SaveSettingsOnExit, o.savesetonexit),
         check("Show start-up window", u'U', C::ShowStartup, o.showstartup),

@@ -313,6 +313,7 @@ void OpenFiles::joinEnd(const Ref<PFFileWindow>& pf, const Ref<PD>& pd, bool sho
     int kept = sel->getSelectedIndex();
     pflist_.push_back(pf);
     pdlist_.push_back(pd);
+    rz_.fileJoined(*pf);
     // The theme once more over the navigator, for parts made while it was attached (nothing
     // else in the window changed): in the same fonts, no list measures its rows again.
     applyTheme(pd.get());

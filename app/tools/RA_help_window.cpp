@@ -230,6 +230,9 @@ bool RA::formattedOnView() const {
 
 void RA::uiCalc() {
     ToolWindow::uiCalc();
+    // The formatter's margins in force were measured in the old font: primed again in the new.
+    bi_ = BI();
+    primeFormatter();
     if (formattedOnView()) rp()->invokeLater(this, 2);
 }
 
@@ -580,6 +583,9 @@ bool RA::applyMemo(bool refocus) {
         return false;  // the edits stay, with Apply and Reset
     }
     memoRead_ = true;
+    // Written: the text area leaves its look of unapplied changes, all of it at once.
+    ed2_->setPending(false);
+    ed2_->getCI()->repaintDirect();
     afterApplyButtons();
     if (refocus)
         if (AA* p = previous.get(); p && p->isFocusTraversable()) p->requestFocus();

@@ -316,8 +316,10 @@ file. File, "Load" and "Save As" do nothing: a note pad cannot open another
 file or save under another name. File, "Print" prints the text.
 .nl .hr 1 .ip The character map
 .np Window, Open, "Character Map" (or Edit, "Character Map...") shows a grid
-of characters. A click on a character puts it into the field that last had
-the typing cursor, for the letters a keyboard does not have.
+of characters, for the letters a keyboard does not have. A click on a
+character puts it into the field of the main window that last had the typing
+cursor; the note pad and the other tool windows do not take characters from
+the grid.
 .nl .hr 1 .ip The clipboard viewer
 .np With Options, "Show Clipboard" ticked, the clipboard viewer shows the text
 that the clipboard held when Stirpola started. Text cut or copied later goes

@@ -410,8 +410,14 @@ void AA::uiColors(IH& ih) {
 
 void AA::uiFonts(IH& ih) {
     font_ = ih.getSystemFont();
+    uiBorderFont(ih);
+}
+
+void AA::uiBorderFont(IH& ih) {
     borderfont_ = ih.getLabelFont();
     bordertextwidth_ = bordertext_.isNull() ? 0 : FB::getStringWidth(bordertext_, borderfont_);
+    // A titled border's room follows its font: measured again in the new size.
+    if (!bordertext_.isNull()) cains_.top = -1;
 }
 
 Ref<IH> AA::getIH() const {

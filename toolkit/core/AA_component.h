@@ -173,6 +173,11 @@ public:
     /// Asks the root pane to paint this component later (nothing when not showing).
     void repaintDirect();
     void repaintDirect(int x, int y, int w, int h);
+    /// The whole component, when a look that covers all of it (the pending colour, the enabled
+    /// state) has turned on or off: a partial repaint would leave the rest in the old look.
+    void repaintWhenLookChanges(bool was, bool now) {
+        if (was != now) repaintDirect();
+    }
     /// Carries a repaint rectangle up to the root pane, clipping it on the way.
     void repaint2(int x, int y, int w, int h, AA* target);
     /// The dotted grip of a splitter or sash.
@@ -216,6 +221,9 @@ public:
     // ---- theme ----
     virtual void uiColors(IH& ih);
     virtual void uiFonts(IH& ih);
+    /// Takes the theme's label font for the border's title and measures the title and the
+    /// border's room again (every theme walk does it, after uiFonts).
+    void uiBorderFont(IH& ih);
     virtual void uiCalc() {}
     /// The root pane's theme when under one, else the current theme.
     Ref<IH> getIH() const;

@@ -77,11 +77,14 @@ void AB::walkColors(AA* c, IH& ih) {
 }
 void AB::walkFonts(AA* c, IH& ih) {
     c->uiFonts(ih);
+    // Whatever a component's own fonts, its border's title is in the theme's label font.
+    c->uiBorderFont(ih);
     for (int i = 0; i < c->getComponentCount(); ++i) walkFonts(c->getComponent(i).get(), ih);
 }
 void AB::walkBoth(AA* c, IH& ih) {
     c->uiColors(ih);
     c->uiFonts(ih);
+    c->uiBorderFont(ih);
     for (int i = 0; i < c->getComponentCount(); ++i) walkBoth(c->getComponent(i).get(), ih);
 }
 
@@ -212,13 +215,18 @@ void AB::paintRequest(Graphics& g, const PaintRequest& r) {
         cg->dispose();
         return;
     }
-    Ref<AA> t = r.target.lock();
-    if (!t || !isAncestorOf(t.get())) {
+    Ref<AA> held = r.target.lock();
+    if (!held || !isAncestorOf(held.get())) {
         cg->dispose();
         return;
     }
+    // A target that leaves its background to its parent is painted from the nearest component
+    // that paints one: drawn over itself without it, its smoothed text and lines would thicken.
+    AA* t = held.get();
+    while (!t->getPaintBackground() && t->getParent() && t->getParent() != this && !t->isRootPane())
+        t = t->getParent();
     int dx = 0, dy = 0;
-    for (AA* c = t.get(); c && c != this; c = c->getParent()) {
+    for (AA* c = t; c && c != this; c = c->getParent()) {
         dx += c->getX();
         dy += c->getY();
     }

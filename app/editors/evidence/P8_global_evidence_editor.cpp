@@ -336,6 +336,7 @@ void P8::clearFile() {
     cfrefby_->removeAll();
     b_view_->setEnabled(false);
     b_remove_->setEnabled(false);
+    repaintFilePanel();
 }
 
 void P8::showFile(PA* file, bool select) {
@@ -359,6 +360,10 @@ void P8::showFile(PA* file, bool select) {
     }
     cfrefby_->setRefByList(getFile(), file->refby.ifHeld());
     b_remove_->setEnabled(true);
+    repaintFilePanel();
+}
+
+void P8::repaintFilePanel() {
     for (AA* c : {static_cast<AA*>(cffiles_.get()), static_cast<AA*>(qt_.get()), static_cast<AA*>(cfrefby_.get()),
                   static_cast<AA*>(cc_.get()), static_cast<AA*>(cclab_.get())})
         c->repaintDirect();

@@ -93,6 +93,8 @@ private:
     void fillFiles(PA& r);
     void clearFile();
     void showFile(PA* file, bool select);
+    /// Repaints the list, the file panel, "File is used by" and the preview with its label.
+    void repaintFilePanel();
     void setTemplate(int index, PA* r, bool reset);
     void addFile();
     void removeFile();

@@ -116,7 +116,7 @@ void R1::repaintFields() {
     b_link_->repaintDirect();
     b_unlink_->repaintDirect();
     if (b_image_) b_image_->repaintDirect();
-    pb_->getPortal()->repaintDirect();
+    pb_->repaintDirect();
     cm_->repaintDirect();
 }
 

@@ -141,7 +141,7 @@ void RT::setTexta() {
     ednotes_->repaintDirect();
     pi_->repaintFields();
     list_->repaintDirect();
-    r1_->repaintFields();
+    r1_->repaintDirect();
 }
 
 void RT::actionSignalled(Object* source, int action) {
@@ -179,6 +179,7 @@ void RT::actionSignalled(Object* source, int action) {
         kept->removeAll();
         if (conditions) kept->append(*conditions);
         list_->setPending(false);
+        list_->repaintDirect();
         state_.settle(&focus);
         edits.change(*mc);
         return;

@@ -72,6 +72,26 @@ TEST_F(NotesPanelTest, AddAttachesTheNewRecordAndSendsOneEvent) {
     EXPECT_TRUE(rm->deleteButton()->isEnabled());
 }
 
+TEST_F(NotesPanelTest, AnAddAndChangesToTheHiddenCardLeaveNothingPending) {
+    // The new record's title goes into the card unseen: nothing to apply, nothing that would
+    // keep the user on the tab.
+    rm->addButton()->doClick();
+    h.idle();
+    EXPECT_EQ(u8(card().titleField()->getText()), "New Notes Record");
+    EXPECT_FALSE(card().applyButton()->isEnabled());
+    EXPECT_FALSE(rm->changePending());
+    // A change signal while the list card is shown counts for nothing either.
+    card().genericSignalled(card().titleField(), IR::TEXT_CHANGED);
+    EXPECT_FALSE(rm->changePending());
+    // Once the card is shown, typing counts.
+    rm->viewButton()->doClick();
+    h.idle();
+    ASSERT_EQ(rm->cards()->getCurrentName().toUtf8(), "2");
+    h.focus(card().titleField());
+    h.type(u"X");
+    EXPECT_TRUE(rm->changePending());
+}
+
 TEST_F(NotesPanelTest, DeleteAsksAndLeavesNoIdBehind) {
     RecordEdits edits(*pl, nullptr);
     edits.link(*p2, RecordEdits::Place::notes(), *n3);  // also attached to person 2

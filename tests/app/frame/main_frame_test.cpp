@@ -242,7 +242,9 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     EXPECT_EQ(tree->getX(), 640);
     EXPECT_EQ(tree->getY(), 512);
     EXPECT_EQ(tree->getWidth(), 1280 * 3 / 4 + 9);  // its default size
-    EXPECT_EQ(tree->getFileName(), String("A.PER")) << "remembered again by the next save";
+    // Its file never opened: the window shows no file and names none; it is not remembered.
+    EXPECT_EQ(tree->getFileName(), String(""));
+    EXPECT_EQ(tree->getTitle().toUtf8().find("A.PER"), std::string::npos) << tree->getTitle().toUtf8();
     EXPECT_EQ(tree->getFile(), nullptr) << "reopened detached";
     EXPECT_EQ(pad->getWindowId(), 3);
     EXPECT_EQ(pad->getTitle(), String("Stirpola Window 3  Pad"));
@@ -267,7 +269,7 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     r->saveSettings(r->settingsPath());
     std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("\nw.6=tree,640,512,969,768,A.PER\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("=tree,"), std::string::npos) << "a tree window that shows no file: " << text;
     // A pad with a file keeps it (never the name of its position, which another pad may
     // hold); a pad without one takes its position's numbered file.
     EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)

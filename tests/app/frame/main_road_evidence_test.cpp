@@ -57,12 +57,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
         p8->tabs()->repaintBorder();
         settle();
         fs::path outside = dir / "scans";
-        fs::create_directories(outside);
-        auto img = RasterImage::create(24, 16);
-        for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 24; x++) img->setRGB(x, y, 0xFF20A040);
-        img->writePng(String((outside / "baptism.png").string()));
-        FileDialog::scriptNextAnswer(String(outside.string() + "/"), String("baptism.png"));
+        FileDialog::scriptNextAnswer(String(outsidePicture("baptism.png")), String("baptism.png"));
         clickCentre(p8->addButton());
         ASSERT_EQ(p8->files()->dataSize(), 1);
         int fid = p8->files()->getId(0);

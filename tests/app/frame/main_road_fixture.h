@@ -16,6 +16,7 @@
 #include "app/navigator/PD_navigator.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
+#include "platform/gfx/image.h"
 #include "platform/window/file_dialog.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
@@ -179,6 +180,17 @@ protected:
         return loadAgain(name, boxes);
     }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
+    /// A small green picture `name` written into the folder "scans" beside the data folder, outside
+    /// the working folder's MEDIA; the folder's path with its slash.
+    std::string outsidePicture(const std::string& name) {
+        std::filesystem::path outside = dir / "scans";
+        std::filesystem::create_directories(outside);
+        auto img = RasterImage::create(24, 16);
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 24; x++) img->setRGB(x, y, 0xFF20A040);
+        img->writePng(String((outside / name).string()));
+        return outside.string() + "/";
+    }
     /// The program left and started again at font step `step` (6 is the largest, "16 pt"), as
     /// a user finds it who chose that step: the step written into the settings file (option
     /// string "p.3", its tenth character) between the two runs. The data folder stays; no file

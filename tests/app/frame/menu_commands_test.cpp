@@ -68,7 +68,7 @@ TEST(MainMenuLayout, CaptionsMnemonicsSeparatorsAndStates) {
     EXPECT_EQ(describe(bar[1].children[0].children), "Note Pad/P Character Map/M");
     EXPECT_EQ(describe(bar[2].children), "Cut/T Copy/Y Paste/P | Character Map.../C");
     EXPECT_EQ(describe(bar[3].children),
-              "Colour Theme/T | Font Size/F(off) | Save Settings Now/N | Save Settings on Exit/X | "
+              "Colour Theme/T | Font Size/F | Save Settings Now/N | Save Settings on Exit/X | "
               "Show start-up window/U | Show exit confirm window/M | Show surname in uppercase/U | "
               "Show source cross-references/S | Allow Beep/B | Show Clipboard/C | Compress Output Files/R | "
               "Create Compound Records/R | Remember Open Files on Exit/  | Show Fewer Messages/  | "
@@ -286,7 +286,7 @@ TEST_F(MenuCommandTest, TheBarOnTheFrame) {
     EXPECT_GT(help->getX(), rz->getWidth() - 100);
     EXPECT_LT(options->getX(), 300);
     EXPECT_FALSE(rz->findMenuEntry({"File", "Save Backup"})->isEnabled());
-    EXPECT_FALSE(rz->findMenuEntry({"Options", "Font Size"})->isEnabled());
+    EXPECT_TRUE(rz->findMenuEntry({"Options", "Font Size"})->isEnabled()) << "a size can be chosen";
     EXPECT_TRUE(rz->findMenuEntry({"Options", "Colour Theme", "Default"}) != nullptr);
 
     // Opening a run-time submenu fills it first: the visible windows, the clipboard not closable.

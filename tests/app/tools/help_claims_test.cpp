@@ -26,20 +26,7 @@ namespace {
 using tooltest::idle;
 using tooltest::read;
 
-/// The words of the help document whose title begins with `title`, one blank apart, its dot
-/// commands left out.
-std::string helpWords(const std::string& title) {
-    for (const auto& d : HelpDocuments::all()) {
-        if (HelpDocuments::title(d).rfind(title, 0) != 0) continue;
-        std::istringstream in(d.text);
-        std::string w, out;
-        while (in >> w)
-            if (w[0] != '.') out += w + " ";
-        return out;
-    }
-    ADD_FAILURE() << "no help document " << title;
-    return "";
-}
+using tooltest::helpWords;
 
 class HelpClaims : public tooltest::ToolFolderTest {
 protected:

@@ -1,5 +1,5 @@
-// tests/app/tools/tool_fixture.h - what the tool window tests share: the queue run, file reading, a working
-// folder.
+// tests/app/tools/tool_fixture.h - what the tool window tests share: the queue run, file reading, the words
+// of a help document, a working folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
+#include "app/tools/help_documents.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/print_dialog.h"
 #include "tests/harness/scripted_boxes.h"
@@ -33,6 +34,21 @@ inline void idle() {
 }
 
 /// The whole file as bytes ("" when missing).
+/// The words of the program's help document whose title begins with `title`, one blank apart,
+/// its dot commands left out.
+inline std::string helpWords(const std::string& title) {
+    for (const auto& d : stirpola::HelpDocuments::all()) {
+        if (stirpola::HelpDocuments::title(d).rfind(title, 0) != 0) continue;
+        std::istringstream in(d.text);
+        std::string w, out;
+        while (in >> w)
+            if (w[0] != '.') out += w + " ";
+        return out;
+    }
+    ADD_FAILURE() << "no help document " << title;
+    return "";
+}
+
 inline std::string read(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
