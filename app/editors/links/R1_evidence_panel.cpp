@@ -46,6 +46,9 @@ R1::R1(LC* lc, bool viewonly, bool image) : lc_(lc), viewonly_(viewonly) {
     ea1->add(make<CB>(), Constraint("G"));
     add(ea1, Constraint("P"));
     pb_ = make<PB>(this, true, false, 20);
+    // As wide as the buttons whatever evidence it lists: the form beside it keeps its place
+    // from one record to the next (a line it cuts shows whole under the pointer).
+    pb_->getCD()->setSizingText(String(""));
     add(pb_, Constraint("G"));
     cm_ = make<CM>(String(""), CM::LEFT, CM::TOP);
     cm_->setFontStyle(1);

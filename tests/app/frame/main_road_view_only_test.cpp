@@ -145,7 +145,6 @@ protected:
                     clickCentre(f);
                     typeText(u"x1");
                     typedInto.push_back(where + " " + f->className());
-                    if (getenv("VO_TRACE")) fprintf(stderr, "typed %s\n", typedInto.back().c_str());
                 }
             items.insert(items.end(), tabs.begin(), tabs.end());
             const Item* next = nullptr;
@@ -163,7 +162,6 @@ protected:
                 continue;
             }
             if (auto* cp = dynamic_cast<CP*>(next->c)) pressed.push_back(where + " \"" + cp->getText().toUtf8() + "\"");
-            if (getenv("VO_TRACE")) fprintf(stderr, "%s %d %s\n", where.c_str(), step, pressed.empty() ? "" : pressed.back().c_str());
             next->c->doClick();
             settle();
         }
@@ -185,11 +183,6 @@ protected:
         ch->requestTabChange(i);
         ch->sendGenericEvent();
         settle();
-        if (getenv("VO_TRACE") && ch->getSelectedIndex() != i) {
-            NavigatorPage* cur = pd->page(pd->getCurrentTab());
-            fprintf(stderr, "tab %d not shown: at %d pending %d boxes %zu\n", i, ch->getSelectedIndex(),
-                    cur ? cur->changePending() : -1, typedInto.size());
-        }
         return ch->getSelectedIndex() == i;
     }
     std::vector<std::string> pressed, typedInto;
@@ -260,7 +253,7 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     ASSERT_TRUE(pf);
     handOver(pf, "file window", {"Save", "Save As", "Backup", "Close", "Open Image Gallery", "Open Tree Chart"});
     EXPECT_EQ(fileDump(pd), before);
-    EXPECT_GT(pressed.size(), 60u) << "the hand reached the editors";
+    EXPECT_GT(pressed.size(), 60u) << "the hand reached the editors; fields typed into: " << typedInto.size();
     EXPECT_FALSE(pd->changePending()) << "nothing waits to be applied";
 
     // Looking still works: a person's summary report, written as PDF.
