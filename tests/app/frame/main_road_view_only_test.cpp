@@ -259,22 +259,10 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     // Looking still works: a person's summary report, written as PDF.
     showTab(pd, NavTab::Selection);
     openShown(pd->getPeopleList(), personId);
-    auto* pw = dynamic_cast<PW*>(pd->page(NavTab::Reports));
+    std::string head;
+    PW* pw = summaryAsPdf(pd, "viewed.pdf", head);
     ASSERT_TRUE(pw);
-    const vexomir::BE& names = pw->families().generators()[1]->getReportList();
-    int summary = -1;
-    for (int i = 0; i < names.size() && summary < 0; i++)
-        if (names.get(i).startsWith(String("RPT101"))) summary = i;
-    pw->getTabs()->requestTabChange(1);
-    pw->getTabs()->sendGenericEvent();
-    pw->getList(1)->setSelectedIndex(summary);
-    pw->actionSignalled(pw->button(IT::GENERATE), IT::GENERATE);
     EXPECT_EQ(pw->getReportName().toUtf8(), "RPT101");
-    FileDialog::scriptNextAnswer(String(folder()), String("person93.pdf"));
-    pw->actionSignalled(pw->button(IT::WRITEPDF), IT::WRITEPDF);
-    std::ifstream pdf(folder() + "person93.pdf", std::ios::binary);
-    std::string head(5, '\0');
-    pdf.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-") << "the report is written as PDF";
 
     // Save As of the unchanged file writes what Save As wrote before the hand came: both files
