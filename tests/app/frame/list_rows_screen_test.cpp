@@ -99,7 +99,9 @@ TEST_P(ListRows, ARowTheCouplesChildrenListCutsShowsWholeOnHover) {
     CD* cd = kids->getCD();
     std::vector<std::string> cut = cutRows(*kids);
     // At the largest step the list cuts her line; at the default step it shows whole.
-    if (GetParam() == 6) ASSERT_FALSE(cut.empty()) << "the list's width changed: the test needs a cut row";
+    if (GetParam() == 6) {
+        ASSERT_FALSE(cut.empty()) << "the list's width changed: the test needs a cut row";
+    }
     if (cut.empty()) return;
     int y = cd->getInsets().top + row * cd->getRowHeight() + cd->getRowHeight() / 2;
     Point p = at(cd, 20, y);

@@ -161,7 +161,9 @@ TEST_F(P2Test, LoadingFollowsTheMarriageEventAndTheCertificate) {
         // ones stay.
         EXPECT_TRUE(card().eventAddButton()->isEnabled());
         EXPECT_EQ(card().twinsAddButton()->isEnabled(), !k.viewonly);
-        if (k.viewonly) EXPECT_FALSE(card().eventLinkButton()->isEnabled()) << "Unlink";
+        if (k.viewonly) {
+            EXPECT_FALSE(card().eventLinkButton()->isEnabled()) << "Unlink";
+        }
         EXPECT_TRUE(card().taskListButton()->isEnabled());
     }
     EXPECT_FALSE(pl->isChanged());
