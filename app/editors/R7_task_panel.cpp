@@ -160,6 +160,13 @@ void TaskForm::saveFields(PA& r) {
 
 void TaskForm::setFieldsEditable(bool editable) {
     ed_->setEditable(editable);
+    // A view-only task is read whole: its texts, dates and boxes too.
+    cg2_->setEditable(editable);
+    cg3_->setEditable(editable);
+    en1_->setEditable(editable);
+    en2_->setEditable(editable);
+    ct1_->setEnabled(editable);
+    ct2_->setEnabled(editable);
 }
 
 CharArray TaskForm::listLine(PA& r) {

@@ -4,6 +4,7 @@
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
 #include "app/services/frame_metrics.h"
+#include "app/ui/view_only.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
@@ -50,6 +51,11 @@ AttachmentPanel::AttachmentPanel(LC* parentlc, bool viewonly, char16_t kind, con
 
 AttachmentPanel::~AttachmentPanel() {
     if (PL* pl = pl_.get()) pl->removePersonReceiver(this);
+}
+
+void AttachmentPanel::uiCalc() {
+    AA::uiCalc();
+    if (viewonly_) ViewOnly::lock(*this);
 }
 
 void AttachmentPanel::buildListCard(const String& panelName, const char* heading, bool withTaskList) {

@@ -48,6 +48,8 @@ public:
     virtual bool changePending() const { return editor().changePending(); }
 
     void actionSignalled(vexomir::Object* source, int action) override;
+    /// A view-only panel's changing buttons stay disabled (its cards made later too).
+    void uiCalc() override;
     void personSelected(const PJ& e) override;
     void personMarked(const PJ& e) override;
     void personAdded(const PJ& e) override;

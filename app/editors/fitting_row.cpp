@@ -46,7 +46,7 @@ void FittingRow::layoutContainer(AA* p) {
     Insets in = p->getInsets();
     std::vector<AA*> kids;
     for (int i = 0; i < n; ++i)
-        if (AA* c = p->getComponent(i).get(); !c->doNotLayout()) kids.push_back(c);
+        if (AA* c = p->getComponent(i).get(); !c->doNotLayout() && (!collapse_ || c->isVisible())) kids.push_back(c);
     const int m = static_cast<int>(kids.size());
     if (m == 0) return;
     std::vector<int64_t> w(m), floor(m, 0);

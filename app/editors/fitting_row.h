@@ -31,6 +31,9 @@ public:
 
     void least(vexomir::AA* child, std::function<int()> width);
     void yields(vexomir::AA* child);
+    /// From now on a hidden child takes no room and no gap: the shown ones share its place (a
+    /// second list hidden while one list shows what the row has room for).
+    void collapseHidden() { collapse_ = true; }
 
     void addLayoutComponent(vexomir::AA* child, const vexomir::Constraint& c) override;
     void removeLayoutComponent(vexomir::AA* child) override;
@@ -61,6 +64,7 @@ private:
     bool is(const std::vector<vexomir::WeakRef<vexomir::AA>>& v, const vexomir::AA* c) const;
 
     int gap_;
+    bool collapse_ = false;
     vexomir::Ref<vexomir::LD> row_;  // the constraints' checks and the preferred size
     std::vector<vexomir::WeakRef<vexomir::AA>> pref_, yield_;
     std::vector<Least> least_;

@@ -8,6 +8,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/services/QP_text_catalogue.h"
+#include "app/ui/view_only.h"
 #include "platform/event/event_queue.h"
 #include "platform/event/tick_clock.h"
 #include "toolkit/core/CA_panel.h"
@@ -337,6 +338,11 @@ bool LinkDialog::unlinkPair(PA& c, PA& n) {
     if (linkedIds(c).index(n.iid) < 0) return false;
     RecordEdits edits(*pl_.get(), this);
     return edits.unlink(c, place(), n);
+}
+
+void LinkDialog::uiCalc() {
+    AA::uiCalc();
+    if (viewonly_) ViewOnly::lock(*this);
 }
 
 void LinkDialog::actionSignalled(Object* source, int action) {

@@ -61,6 +61,8 @@ public:
     static void resetRunTimes();
 
     void actionSignalled(vexomir::Object* source, int action) override;
+    /// A view-only dialog links and unlinks nothing.
+    void uiCalc() override;
     void personSelected(const PJ& e) override;
     void personAdded(const PJ& e) override;
     void personChanged(const PJ& e) override;

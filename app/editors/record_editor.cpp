@@ -5,6 +5,7 @@
 #include "app/editors/editor_support.h"
 #include "app/editors/fitting_row.h"
 #include "app/services/frame_metrics.h"
+#include "app/ui/view_only.h"
 #include "platform/event/events.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CB_filler.h"
@@ -347,6 +348,7 @@ void RecordEditor::uiCalc() {
     AA::uiCalc();
     registerActionKey(this, EditState::ESC, 0, 3);
     setFieldsEditable(!viewonly_);
+    if (viewonly_) ViewOnly::lock(*this);
 }
 
 void RecordEditor::personDeleted(const PJ& e) {

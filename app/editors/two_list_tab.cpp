@@ -44,6 +44,8 @@ void TwoListTab::buildListCard() {
     // The lists share the row evenly; one whose title bar needs more takes it from the other
     // list, then from the spacers beside the buttons.
     auto fit = make<FittingRow>(kind_.listGap);
+    // The whole file's list alone takes the room of both: its rows show whole.
+    fit->collapseHidden();
     auto row = make<CA>(fit);
     pl1_ = make<PB>(this, true, true, kind_.capacity1);
     pl2_ = make<PB>(this, true, true, kind_.capacity2);

@@ -168,6 +168,12 @@ void PFFileWindow::build() {
     notes_ = make<ED>(true, String("File Notes"), 3);
     notes_->setPreferredSize(Dimension(5 * M::DPI, 0));
     lower->add(notes_, Constraint("P"));
+    if (rz_.isViewOnly()) {
+        // A file looked at in view-only mode keeps its own texts: they are shown, not edited.
+        desc_->setEditable(false);
+        orig_->setEditable(false);
+        notes_->setEditable(false);
+    }
 
     auto right = make<CA>(make<LE>(M::GAP6, false));
     auto stats = framed("File Statistics", make<LD>(M::GAP6, false));
@@ -297,6 +303,7 @@ void PFFileWindow::refreshCurrent() {
 }
 
 void PFFileWindow::takeFields() {
+    if (rz_.isViewOnly()) return;  // the fields are read only: the file's texts stay its own
     // An edited description, originator or file notes is a change of the file to be saved.
     Ref<BP> notes = notes_->getCharsBP();
     bool same = pf_->notes && notes && pf_->notes->size() == notes->size();

@@ -7,6 +7,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/view_only.h"
 #include "app/model/record_slots.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
@@ -68,6 +69,8 @@ PD::PD(bool viewonly) : viewonly_(viewonly) {
         } else {
             Ref<NavigatorPage> p = NavigatorPages::make(t, *this, viewonly_);
             pages_[static_cast<size_t>(i)] = p;
+            // A view-only page looks and never changes: its changing buttons stay disabled.
+            if (viewonly_) ViewOnly::lock(p->component());
             // The component is the page itself: it shares the page's ownership.
             shown = Ref<AA>(p, &p->component());
         }

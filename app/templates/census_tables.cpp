@@ -375,6 +375,13 @@ bool CensusTable::isEmpty() const {
 void CensusTable::setEditable(bool b) {
     editable_ = b;
     et_->setEditable(b);
+    // A read-only table takes no rows and gives none up.
+    for (const Ref<CP>& c : {cp1_, cp2_}) {
+        if (b)
+            c->setActionGate(nullptr);
+        else
+            c->setActionGate([](int) { return false; });
+    }
 }
 
 void CensusTable::setPending(bool b) {

@@ -80,6 +80,7 @@ void CP::setRepeatInterval(int ms) {
 }
 
 void CP::setEnabled(bool b) {
+    b = allowed(b);
     if (!b) {
         repeating_ = false;
         maction_ = false;

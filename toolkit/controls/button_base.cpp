@@ -10,6 +10,7 @@ using input_checks::kAnyButton;
 using input_checks::outside;
 
 void ButtonBase::setEnabled(bool b) {
+    b = allowed(b);
     if (!b) clearFlags();
     if (b == isEnabled()) return;
     AA::setEnabled(b);

@@ -1,6 +1,8 @@
 // toolkit/controls/button_base.h - ButtonBase, what the push, arrow and image buttons share.
 #pragma once
 
+#include <functional>
+
 #include "platform/event/listeners.h"
 #include "toolkit/controls/auto_repeat.h"
 #include "toolkit/controls/shown_click.h"
@@ -21,12 +23,25 @@ class ButtonBase : public AA, public FocusListener, public KeyListener {
 public:
     void addActionReceiver(IT* r) { al_.add(r); }
     void removeActionReceiver(IT* r) { al_.remove(r); }
-    void setActionValue(int av) { av_ = av; }
+    /// A changed action value is weighed by the action gate at once.
+    void setActionValue(int av) {
+        av_ = av;
+        if (gate_) setEnabled(wanted_);
+    }
     int getActionValue() const { return av_; }
     int getRepeatInterval() const { return repeatintv_; }
     bool isFocusTraversable() override { return isEnabled(); }
     /// Disabling clears the four flags; a change repaints.
     void setEnabled(bool b) override;
+    /// A gate over the action value: while it refuses the button's action the button stays
+    /// disabled, whatever setEnabled asks; what setEnabled asked last takes effect again once
+    /// the action is one the gate allows (a button whose action changes with what it shows).
+    /// Null takes the gate away.
+    void setActionGate(std::function<bool(int)> allows) {
+        gate_ = std::move(allows);
+        setEnabled(wanted_);
+    }
+    bool hasActionGate() const { return static_cast<bool>(gate_); }
     /// Hiding or showing clears the four flags.
     void setVisible(bool b) override;
 
@@ -73,6 +88,13 @@ protected:
     /// Clears the four flags (hiding, disabling).
     void clearFlags() { mouseover_ = pressed_ = repeating_ = maction_ = false; }
 
+    /// What setEnabled asked last, before the action gate had its say; the enabled state the
+    /// gate allows for it.
+    bool allowed(bool b) {
+        wanted_ = b;
+        return b && (!gate_ || gate_(av_));
+    }
+
     int av_ = 0;
     bool mouseover_ = false, pressed_ = false, maction_ = false, repeating_ = false;
     int repeatintv_ = 0;
@@ -81,6 +103,8 @@ protected:
 
 private:
     ShownClick clicker_;
+    std::function<bool(int)> gate_;
+    bool wanted_ = true;
 
 protected:
     bool consumeHeldSpace_ = false;  // a repeated Space press is consumed again (image button)

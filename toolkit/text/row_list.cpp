@@ -11,6 +11,33 @@ namespace {
 int clampInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -2147483647 - 1, 2147483647));
 }
+
+/// The whole text of a row its list cuts, drawn in the list's font and colours with a frame.
+/// Any pointer event on it takes it away, so that it never stands between the hand and the list.
+class RowTip final : public AA, public IX {
+public:
+    RowTip(const CharArray& text, int ascent) : text_(text), ascent_(ascent) {}
+    const char* className() const override { return "RowTip"; }
+    void setOwner(AA* owner) override { owner_ = WeakRef<AA>(owner); }
+    AA* getOwner() override { return owner_.get(); }
+    const CharArray& text() const { return text_; }
+    void paintBody(Graphics& g) override {
+        AA::paintBody(g);
+        g.setColor(getForeground());
+        g.drawChars(text_, 0, text_.length(), 2, 1 + ascent_ - 1);
+        g.drawRect(0, 0, getWidth() - 1, getHeight() - 1);
+    }
+    void processMouseEvent(MouseEvent&) override { leave(); }
+    void processMouseMotionEvent(MouseEvent&) override { leave(); }
+
+private:
+    void leave() {
+        if (auto* w = dynamic_cast<IW*>(owner_.get())) w->unpop();
+    }
+    CharArray text_;
+    int ascent_;
+    WeakRef<AA> owner_;
+};
 }  // namespace
 
 int RowList::rowToY(int r) {
@@ -102,7 +129,7 @@ bool RowList::getComponentPreferredSize(Dimension& out) {
 Dimension RowList::getComponentPreferredSize2() {
     Font f = getFont();
     if (f.isNull()) return {0, 0};
-    int widest = widestRow(f);
+    int widest = sizingtext_.isNull() ? widestRow(f) : FB::getCharsWidth(sizingtext_.toCharArray(), f);
     Insets in = getInsets();
     int rows = sizinglines_ > 0 ? sizinglines_ : rowCount();
     return {in.left + widest + in.right, clampInt(int64_t(rowheight_) * rows + in.top + in.bottom)};
@@ -238,11 +265,63 @@ bool RowList::navigate(KeyEvent& e, int s, const std::function<void(int)>& selec
 }
 
 void RowList::moveMouseRow(int r) {
+    if (r != tiprow_) showTip(r);
     if (r == mouserow_) return;
     int old = mouserow_;
     mouserow_ = r;
     repaintRow(old);
     repaintRow(r);
+}
+
+void RowList::showTip(int r) {
+    hideTip();
+    if (r < 0 || r >= rowCount() || !isShowing()) return;
+    Font f = getFont();
+    CharArray c = rowAt(r);
+    AA* pane = getPopupPane();
+    if (f.isNull() || c.isNull() || c.length() == 0 || !pane) return;
+    Insets in = getInsets();
+    int text = FB::getCharsWidth(c, f);
+    if (in.left + text <= getWidth() - in.right) return;  // shown whole
+    // The row's place in the pane: the list's place in the root pane less the pane's.
+    int x = in.left, y = rowToY(r) + rowheight_;
+    for (AA* k = this; k && !k->isRootPane(); k = k->getParent()) {
+        x += k->getX();
+        y += k->getY();
+    }
+    x -= pane->getX() + 2;
+    y -= pane->getY();
+    int w = std::min(text + 5, pane->getWidth()), h = rowheight_ + 2;
+    if (y + h > pane->getHeight()) y -= h + rowheight_;  // no room below: above the row
+    x = std::max(0, std::min(x, pane->getWidth() - w));
+    auto tip = make<RowTip>(c, caascent_);
+    tip->setOwner(this);
+    tip->setFont(f);
+    tip->setForeground(getForeground());
+    tip->setBackground(getBackground());
+    pane->add(tip);
+    tip->setBounds(x, y, w, h);
+    tip_ = tip;
+    tiprow_ = r;
+    tip->repaintDirect();
+}
+
+void RowList::hideTip() {
+    tiprow_ = -1;
+    if (!tip_) return;
+    Ref<AA> tip = tip_;
+    tip_ = nullptr;
+    AA* pane = tip->getParent();
+    if (!pane) return;
+    Rectangle r = tip->getBounds();
+    pane->remove(tip.get());
+    // What the tip covered: the pane shows through to the window below it.
+    if (AA* root = pane->getParent()) root->repaintDirect(r.x + pane->getX(), r.y + pane->getY(), r.width, r.height);
+}
+
+void RowList::setBounds(int x, int y, int w, int h) {
+    if (tip_ && (x != getX() || y != getY() || w != getWidth())) hideTip();
+    AA::setBounds(x, y, w, h);
 }
 
 void RowList::mouseMoved(MouseEvent& e) {
@@ -258,6 +337,7 @@ void RowList::mouseDragged(MouseEvent& e) {
 
 void RowList::mouseExited(MouseEvent&) {
     moveMouseRow(-1);
+    hideTip();
 }
 
 }  // namespace vexomir

@@ -15,15 +15,20 @@ namespace vexomir {
 /// what is visible, hit, painted and scrolled into view; the unit increment that keeps rows
 /// aligned; the row under the pointer; Up, Down, Home and End. Everything costs what is visible,
 /// not what is held; a row height of 0 (before theming) never divides: nothing is hit then.
-/// The list never scrolls sideways. Owner and scroller are held without ownership. Event thread.
+/// The list never scrolls sideways: a row wider than the list shows its whole text in a tip just
+/// below it while the pointer rests on it (in the window's pop-up pane; gone when the pointer
+/// leaves the row or the list, the list moves, a pop-up owner is asked to close or a press
+/// closes the window's pop-ups). Owner and scroller are held without ownership. Event thread.
 class RowList : public AA,
                 public IG,
                 public IX,
+                public IW,
                 public FocusListener,
                 public KeyListener,
                 public MouseListener,
                 public MouseMotionListener {
 public:
+    ~RowList() override { hideTip(); }
     void setOwner(AA* owner) override { owner_ = WeakRef<AA>(owner); }
     AA* getOwner() override { return owner_.get(); }
     void setScrollerX(IF*) override {}
@@ -37,6 +42,10 @@ public:
     Dimension getPortalPreferredSize() override;
     /// The rows to show in the viewport's preferred height: above 0 that many, else all.
     void setSizingLines(int n) { sizinglines_ = n; }
+    /// The preferred width from this text's width in the list's font in place of the widest
+    /// row's, so that the list keeps its width whatever rows it holds (a row it cuts shows whole
+    /// in its tip); null goes back to the widest row.
+    void setSizingText(const String& s) { sizingtext_ = s; }
     /// 0 x 0 without a font; otherwise the widest row plus the side insets by all rows.
     bool getComponentPreferredSize(Dimension& out) override;
     /// The same width by the sizing lines (all rows when not above 0).
@@ -56,6 +65,13 @@ public:
     void mouseMoved(MouseEvent& e) override;
     void mouseDragged(MouseEvent& e) override;
     void mouseExited(MouseEvent& e) override;
+    /// A move of the list (its scrolling) takes the tip away.
+    void setBounds(int x, int y, int w, int h) override;
+    using AA::setBounds;
+    void unpop() override { hideTip(); }
+    void unpopAndFocus() override { hideTip(); }
+    /// The tip showing the whole text of the row under the pointer, null while none shows.
+    AA* rowTip() const { return tip_.get(); }
 
 protected:
     virtual int rowCount() const = 0;
@@ -94,12 +110,18 @@ protected:
     void showRow(int r, bool clampPastEnd = true);
     int visibleHeight();
     void moveMouseRow(int r);
+    /// Shows the tip of row r when the list cuts its text; takes it away otherwise.
+    void showTip(int r);
+    void hideTip();
 
     int rowheight_ = 0, caascent_ = 0;
     int sizinglines_ = 0;
+    String sizingtext_;
     int mouserow_ = -1;
     IF* scrollery_ = nullptr;
     WeakRef<AA> owner_;
+    Ref<AA> tip_;
+    int tiprow_ = -1;
 };
 
 }  // namespace vexomir

@@ -47,6 +47,9 @@ R0::R0(const String& title, LC* lc, bool viewonly) : title_(title), lc_(lc), vie
     ea1->add(make<CB>(), Constraint("G"));
     ca1->add(ea1, Constraint("P"));
     pb_ = make<PB>(this, false, false, 20);
+    // As wide as the buttons whatever sub-records it lists: the form beside it keeps its place
+    // from one record to the next (a line it cuts shows whole under the pointer).
+    pb_->getCD()->setSizingText(String(""));
     ca1->add(pb_, Constraint("G"));
     add(ca1, Constraint("G"));
 }

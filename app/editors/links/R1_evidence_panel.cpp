@@ -9,6 +9,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/view_only.h"
 #include "toolkit/core/CA_panel.h"
 #include "toolkit/core/CB_filler.h"
 #include "toolkit/core/LD_row_layout.h"
@@ -38,11 +39,16 @@ R1::R1(LC* lc, bool viewonly, bool image) : lc_(lc), viewonly_(viewonly) {
         b_image_ = make<CP>(String("Set Image"), IT::SELECT, u' ', false);
         b_image_->setHiddenBorder(true);
         b_image_->addActionReceiver(this);
+        // Choosing the picture changes the record: a view-only panel keeps it disabled.
+        if (viewonly) ViewOnly::lockAll(*b_image_);
         ea1->add(b_image_, Constraint("P"));
     }
     ea1->add(make<CB>(), Constraint("G"));
     add(ea1, Constraint("P"));
     pb_ = make<PB>(this, true, false, 20);
+    // As wide as the buttons whatever evidence it lists: the form beside it keeps its place
+    // from one record to the next (a line it cuts shows whole under the pointer).
+    pb_->getCD()->setSizingText(String(""));
     add(pb_, Constraint("G"));
     cm_ = make<CM>(String(""), CM::LEFT, CM::TOP);
     cm_->setFontStyle(1);
@@ -59,6 +65,7 @@ R1::~R1() {
 
 void R1::uiCalc() {
     AA::uiCalc();
+    if (viewonly_) ViewOnly::lock(*this);
     BJ a(32), b(32);
     for (int i = 0; i < FileSettings::idlen(); i++) a.append(u'0');
     b.append(a.getString()).append("  ").append(a.getString()).append(" ");

@@ -104,11 +104,11 @@ protected:
 class DataFolderTest : public FrameTest {
 protected:
     /// Starts the program with DATA holding copies of the named files of the GEDCOM test data.
-    void startWithData(std::initializer_list<const char*> files) {
+    void startWithData(std::initializer_list<const char*> files, std::vector<std::string> args = {}) {
         stirpola::FrameSettings::options() = stirpola::FrameOptions();
         stirpola::FrameSettings::options().setDefaults();
         vexomir::FileDialog::clearScriptedAnswers();
-        start();
+        start(std::move(args));
         data = dir / "DATA";
         fs::create_directories(data);
         for (const char* f : files) fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / f, data / f);

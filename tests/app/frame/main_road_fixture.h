@@ -14,6 +14,7 @@
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
 #include "app/navigator/PD_navigator.h"
+#include "app/reports/window/PW_report_window.h"
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
 #include "platform/gfx/image.h"
@@ -190,6 +191,27 @@ protected:
             for (int x = 0; x < 24; x++) img->setRGB(x, y, 0xFF20A040);
         img->writePng(String((outside / name).string()));
         return outside.string() + "/";
+    }
+    /// The Reports tab's person summary (RPT101) of the current person, generated and written as
+    /// the PDF file `pdfName` in the data folder; the report window, null without one. The
+    /// file's first five bytes are in `head`.
+    PW* summaryAsPdf(PD* pd, const std::string& pdfName, std::string& head) {
+        auto* pw = dynamic_cast<PW*>(pd->page(NavTab::Reports));
+        if (!pw) return nullptr;
+        const vexomir::BE& names = pw->families().generators()[1]->getReportList();
+        int summary = -1;
+        for (int i = 0; i < names.size() && summary < 0; i++)
+            if (names.get(i).startsWith(String("RPT101"))) summary = i;
+        pw->getTabs()->requestTabChange(1);
+        pw->getTabs()->sendGenericEvent();
+        pw->getList(1)->setSelectedIndex(summary);
+        pw->actionSignalled(pw->button(IT::GENERATE), IT::GENERATE);
+        FileDialog::scriptNextAnswer(String(folder()), String(pdfName));
+        pw->actionSignalled(pw->button(IT::WRITEPDF), IT::WRITEPDF);
+        std::ifstream pdf(folder() + pdfName, std::ios::binary);
+        head.assign(5, '\0');
+        pdf.read(head.data(), 5);
+        return pw;
     }
     /// The program left and started again at font step `step` (6 is the largest, "16 pt"), as
     /// a user finds it who chose that step: the step written into the settings file (option

@@ -84,25 +84,13 @@ TEST_F(MainRoadTest, LoadWalkSaveCloseReopen) {
 
     // The Reports tab follows him: his summary report, written as a PDF file.
     {
-        auto* pw = dynamic_cast<PW*>(pd->page(NavTab::Reports));
+        std::string head;
+        PW* pw = summaryAsPdf(pd, "person93.pdf", head);
         ASSERT_TRUE(pw);
         EXPECT_EQ(pw->currentId(), 93);
-        const vexomir::BE& names = pw->families().generators()[1]->getReportList();
-        int summary = -1;
-        for (int i = 0; i < names.size() && summary < 0; i++)
-            if (names.get(i).startsWith(String("RPT101"))) summary = i;
-        pw->getTabs()->requestTabChange(1);
-        pw->getTabs()->sendGenericEvent();
-        pw->getList(1)->setSelectedIndex(summary);
-        pw->actionSignalled(pw->button(IT::GENERATE), IT::GENERATE);
         ASSERT_EQ(pw->getReportName().toUtf8(), "RPT101");
         std::string line = String::fromChars(pw->getView()->getCV()->getBH().get(3)).toUtf8();
         EXPECT_NE(line.find("[93]"), std::string::npos) << line;
-        FileDialog::scriptNextAnswer(String(folder()), String("person93.pdf"));
-        pw->actionSignalled(pw->button(IT::WRITEPDF), IT::WRITEPDF);
-        std::ifstream pdf(folder() + "person93.pdf", std::ios::binary);
-        std::string head(5, '\0');
-        pdf.read(head.data(), 5);
         EXPECT_EQ(head, "%PDF-") << "the report is written as PDF";
         if (std::system("command -v qpdf >/dev/null 2>&1") == 0) {
             EXPECT_EQ(std::system(("qpdf --check '" + folder() + "person93.pdf' >/dev/null 2>&1").c_str()), 0);

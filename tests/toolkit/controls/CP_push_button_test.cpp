@@ -57,6 +57,33 @@ TEST(CP, ActsOnReleaseOverTheButtonOnly) {
     EXPECT_EQ(b.actions(), 2u) << "doClick sends at once";
 }
 
+// A gate over the action keeps the button disabled while it refuses the action, whatever
+// setEnabled asks; the last ask takes effect once the action is one the gate lets through.
+TEST(CP, AnActionGateHoldsTheButtonDisabledForTheActionsItRefuses) {
+    Button b;
+    b.cp->setActionValue(IT::ADD);
+    b.cp->setActionGate([](int action) { return action != IT::ADD; });
+    EXPECT_FALSE(b.cp->isEnabled()) << "gated at once";
+    b.cp->setEnabled(true);
+    EXPECT_FALSE(b.cp->isEnabled()) << "enabling changes nothing while the action is refused";
+    b.h.click(10, 10);
+    EXPECT_EQ(b.actions(), 0u);
+    EXPECT_EQ(b.h.beeps(), 1) << "a refused press beeps as at any disabled button";
+    b.cp->setActionValue(IT::VIEW);
+    EXPECT_TRUE(b.cp->isEnabled()) << "a looking action: the last setEnabled holds";
+    b.h.click(10, 10);
+    EXPECT_EQ(b.actions(), 1u);
+    b.cp->setEnabled(false);
+    b.cp->setActionValue(IT::LINK);
+    EXPECT_FALSE(b.cp->isEnabled()) << "disabled stays disabled";
+    b.cp->setEnabled(true);
+    EXPECT_TRUE(b.cp->isEnabled());
+    b.cp->setActionValue(IT::ADD);
+    EXPECT_FALSE(b.cp->isEnabled());
+    b.cp->setActionGate(nullptr);
+    EXPECT_TRUE(b.cp->isEnabled()) << "without the gate the button is as setEnabled left it";
+}
+
 TEST(CP, SpaceActsOnReleaseAndModifiersOrEnterDoNothing) {
     Button b;
     b.h.focus();

@@ -673,3 +673,41 @@ TEST(CD, HeldRowsFillMakesNoTexts) {
     EXPECT_LE(cd->textsMade(), 3) << "a make for the set and the merge, none per row";
     EXPECT_EQ(cd->rowsHeldById(), 5000);
 }
+
+// A row wider than the list shows its whole text in a tip below it while the pointer rests on
+// it: never for a row shown whole, gone when the pointer leaves, when the list scrolls and when
+// a press closes the window's pop-ups; a click on the row still reaches the list.
+TEST(CD, ARowTheListCutsShowsWholeInATipWhileThePointerRestsOnIt) {
+    Shown s(30);
+    const std::string wide = "000168  Elisabeth Juliane Friederica  D.O.B. 1726";
+    s.cd->set(1, String(wide));
+    s.h.idle();
+    AA* cd = s.cd.get();
+    s.h.move(20, s.rowY(0), 0, cd);
+    EXPECT_EQ(s.cd->rowTip(), nullptr) << "a row shown whole has no tip";
+    s.h.move(20, s.rowY(1), 0, cd);
+    AA* tip = s.cd->rowTip();
+    ASSERT_NE(tip, nullptr);
+    Point at = s.h.origin(tip), list = s.h.origin(cd);
+    EXPECT_EQ(at.y, list.y + s.cd->getInsets().top + 2 * s.cd->getRowHeight()) << "just below the row";
+    EXPECT_GT(tip->getWidth(), s.cd->getWidth()) << "as wide as the whole text";
+    EXPECT_LE(at.x + tip->getWidth(), 300) << "inside the window";
+    // Drawn: the frame in the list's text colour, over what lies below.
+    EXPECT_EQ(s.h.pixel(tip->getWidth() - 1, 2, tip), s.h.pixel(0, 2, tip));
+    s.h.move(20, s.rowY(0), 0, cd);
+    EXPECT_EQ(s.cd->rowTip(), nullptr) << "another row: gone";
+    s.h.move(20, s.rowY(1), 0, cd);
+    ASSERT_NE(s.cd->rowTip(), nullptr);
+    s.h.click(20, s.rowY(1), 1, InputEvent::BUTTON1_MASK, cd);
+    EXPECT_EQ(s.cd->getSelectedIndex(), 1) << "the click reaches the row";
+    s.cd->dropPopups();
+    EXPECT_EQ(s.cd->rowTip(), nullptr) << "closed with the window's pop-ups";
+    s.h.move(20, s.rowY(1), 0, cd);
+    ASSERT_NE(s.cd->rowTip(), nullptr);
+    s.em->getVerticalSlider()->setSlavePosition(-s.cd->getRowHeight() * 3);
+    s.h.idle();
+    EXPECT_EQ(s.cd->rowTip(), nullptr) << "the list scrolled: gone";
+    s.h.move(20, s.rowY(1), 0, cd);
+    s.h.leaveWindow();
+    EXPECT_EQ(s.cd->rowTip(), nullptr) << "the pointer left";
+}

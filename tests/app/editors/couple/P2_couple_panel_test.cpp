@@ -157,9 +157,13 @@ TEST_F(P2Test, LoadingFollowsTheMarriageEventAndTheCertificate) {
         EXPECT_FALSE(card().applyButton()->isEnabled()) << "loading is never an edit";
         EXPECT_FALSE(card().resetButton()->isEnabled());
         EXPECT_EQ(card().notesEditor()->getCI()->isEditable(), !k.viewonly);
-        // View-only locks the forms and the notes, not the buttons.
+        // View-only locks the forms, the notes and the buttons that change records; the looking
+        // ones stay.
         EXPECT_TRUE(card().eventAddButton()->isEnabled());
-        EXPECT_TRUE(card().twinsAddButton()->isEnabled());
+        EXPECT_EQ(card().twinsAddButton()->isEnabled(), !k.viewonly);
+        if (k.viewonly) {
+            EXPECT_FALSE(card().eventLinkButton()->isEnabled()) << "Unlink";
+        }
         EXPECT_TRUE(card().taskListButton()->isEnabled());
     }
     EXPECT_FALSE(pl->isChanged());

@@ -1,0 +1,146 @@
+// tests/app/frame/list_rows_screen_test.cpp - the record lists of the editors at the default and the
+// largest font step: every row shown whole or reachable, widths that keep from one visit and one
+// record to the next, no list under its sizing lines.
+#include <gtest/gtest.h>
+
+#include "app/editors/PN_groups_tab.h"
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/two_list_tab.h"
+#include "app/model/record_slots.h"
+#include "toolkit/util/FB_static_services.h"
+#include "tests/app/frame/main_road_fixture.h"
+
+namespace stirpola {
+namespace {
+
+class ListRows : public MainRoadTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        frametest::DataFolderTest::SetUp();
+        startWithData({"bach.ged"});
+        if (GetParam() > 0) restartAtFontStep(GetParam());
+        {
+            harness::ScriptedBoxes boxes;
+            pd = loadNavigator("bach.ged", boxes);
+        }
+        pl = pd->getFile();
+        // What the users had made: a choir as a global group, a person's private group.
+        RecordEdits edits(*pl, nullptr);
+        Ref<PA> choir = edits.add(u'U');
+        choir->user->set(rec::globalgroup::user::NAME, String("Thomanerchor Leipzig"));
+        edits.change(*choir);
+        settle();
+    }
+    std::string step() const { return "step" + std::to_string(GetParam()); }
+    void show(NavTab t) {
+        CH* ch = pd->getTabs();
+        ch->requestTabChange(static_cast<int>(t));
+        ch->sendGenericEvent();
+        settle();
+    }
+    PD* pd = nullptr;
+    PL* pl = nullptr;
+};
+
+/// The rows of a list its width cuts.
+std::vector<std::string> cutRows(PB& list) {
+    CD* cd = list.getCD();
+    Insets in = cd->getInsets();
+    std::vector<std::string> cut;
+    for (int r = 0; r < cd->getDataSize(); r++) {
+        CharArray c = cd->get(r);
+        if (in.left + FB::getCharsWidth(c, cd->getFont()) > cd->getWidth() - in.right)
+            cut.push_back(String::fromChars(c).toUtf8());
+    }
+    return cut;
+}
+
+// The whole file's events and groups: the list alone takes the room of both lists, shows its
+// rows whole and keeps its width from one visit to the next.
+TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
+    show(NavTab::Events);
+    auto* events = dynamic_cast<TwoListTab*>(pd->page(NavTab::Events));
+    ASSERT_TRUE(events);
+    ASSERT_GT(events->leftList()->dataSize(), 20);
+    EXPECT_EQ(cutRows(*events->leftList()), std::vector<std::string>{}) << step();
+    picture(step() + "-events");
+    show(NavTab::Groups);
+    auto* groups = dynamic_cast<TwoListTab*>(pd->page(NavTab::Groups));
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(cutRows(*groups->leftList()), std::vector<std::string>{}) << step();
+    const int width = groups->leftList()->getWidth();
+    show(NavTab::Selection);
+    openId(pd->getPeopleList(), 93);
+    show(NavTab::Groups);
+    clickCentre(pd->button("Whole File"));
+    show(NavTab::Groups);
+    EXPECT_EQ(groups->leftList()->getWidth(), width) << "the same list, the same width";
+    picture(step() + "-groups");
+}
+
+// A child whose line the couple's list cuts shows it whole while the pointer rests on it.
+TEST_P(ListRows, ARowTheCouplesChildrenListCutsShowsWholeOnHover) {
+    // Elisabeth Juliane Friederica (168) as the child of a couple of her parents' names.
+    Ref<PA> child = pl->get(168);
+    ASSERT_TRUE(child);
+    Ref<BB> parents = child->peekIds(rec::person::slot::PARENTAGES);
+    ASSERT_TRUE(parents && parents->size() > 0);
+    int couple = pl->get(parents->get(0))->fwdiid;
+    openId(pd->getCoupleList(), couple);
+    show(NavTab::Couples);
+    auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+    ASSERT_TRUE(p2 && p2->card());
+    PB* kids = p2->card()->children();
+    int row = kids->indexStartsWith(168);
+    ASSERT_GE(row, 0);
+    CD* cd = kids->getCD();
+    std::vector<std::string> cut = cutRows(*kids);
+    // At the largest step the list cuts her line; at the default step it shows whole.
+    if (GetParam() == 6) {
+        ASSERT_FALSE(cut.empty()) << "the list's width changed: the test needs a cut row";
+    }
+    if (cut.empty()) return;
+    int y = cd->getInsets().top + row * cd->getRowHeight() + cd->getRowHeight() / 2;
+    Point p = at(cd, 20, y);
+    rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x, p.y, 0,
+                                   false));
+    settle();
+    AA* tip = cd->rowTip();
+    ASSERT_TRUE(tip) << step() << ": " << cut[0];
+    EXPECT_GT(tip->getWidth(), cd->getWidth()) << "the whole text";
+    picture(step() + "-children-tip");
+}
+
+// The global group form keeps its split between the form and the side column from one group to
+// the next, whatever sub-groups the side column lists.
+TEST_P(ListRows, TheGroupFormKeepsItsSplitFromOneGroupToTheNext) {
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> society = edits.add(u'U');
+    society->user->set(rec::globalgroup::user::NAME, String("Bach Society"));
+    edits.change(*society);
+    Ref<PA> sub = edits.addSub(*society, String("Collegium Musicum of the Thomasschule, Leipzig, and its friends"));
+    ASSERT_TRUE(sub);
+    settle();
+    show(NavTab::Groups);
+    auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+    ASSERT_TRUE(pn);
+    chooseLine(pn->leftList(), 0);
+    clickCentre(pn->viewButton());
+    GroupForm* form = pn->globalForm();
+    ASSERT_TRUE(form && form->isShowing());
+    const int split = form->form()->getWidth();
+    picture(step() + "-group-1");
+    form->actionSignalled(nullptr, IT::NEXT);
+    settle();
+    EXPECT_EQ(form->recordId(), society->iid);
+    EXPECT_EQ(form->form()->getWidth(), split) << step();
+    picture(step() + "-group-2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ListRows, ::testing::Values(0, 6));
+
+}  // namespace
+}  // namespace stirpola
