@@ -1,6 +1,7 @@
 // tests/app/services/media_folder_test.cpp - media files written beside their names, deleted and swept only inside real media folders.
 #include "app/services/media_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -33,6 +34,16 @@ std::vector<std::string> entries(const std::string& folder) {
     for (auto& e : fs::directory_iterator(folder)) v.push_back(e.path().filename().string());
     std::sort(v.begin(), v.end());
     return v;
+}
+
+MediaFileIdentity identityOf(const std::string& path) {
+    MediaFileIdentity identity;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        readMediaFileIdentity(fd, identity);
+        ::close(fd);
+    }
+    return identity;
 }
 
 std::vector<ByteArray> picture(int bytes) {
@@ -73,9 +84,7 @@ TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
     MediaFileWritten made;
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(70000), &made), MediaWriteResult::Written);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
-    struct stat st;
-    ASSERT_EQ(::stat((tempPath + "/MM000003.JPG").c_str(), &st), 0);
-    EXPECT_EQ(made.identity, (MediaFileIdentity{st.st_dev, st.st_ino})) << "the very file written";
+    EXPECT_EQ(made.identity, identityOf(tempPath + "/MM000003.JPG")) << "the very file written, as named";
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(10)), MediaWriteResult::Exists);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
     std::string outside = dir.write("outside.jpg", "keep");
@@ -83,6 +92,45 @@ TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000004.JPG"), picture(10)), MediaWriteResult::Exists);
     EXPECT_EQ(TempFolder::read(outside), "keep");
     EXPECT_EQ(entries(tempPath), (std::vector<std::string>{"MM000003.JPG", "MM000004.JPG"}));
+}
+
+// A picture is deleted by its identity only while every part of it is the file's own: the same
+// inode with another change time, size, generation (an inode number handed to a new file) or
+// content (a rewrite within one tick of the file system's clock) is another file, kept.
+TEST(MediaFiles, RemoveFileByIdentityKeepsAnyOtherFile) {
+    TempFolder dir;
+    fs::create_directories(dir / "MEDIA/TEMP");
+    OpenMediaFolder temp(String::fromUtf8(dir.path()), {"MEDIA", "TEMP"}, false);
+    ASSERT_TRUE(temp.ok());
+    MediaFileWritten made;
+    ASSERT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000001.JPG"), picture(1000), &made), MediaWriteResult::Written);
+    const MediaFileIdentity written = made.identity;
+    ASSERT_GE(written.size, 0) << "the writer tells its file";
+    struct Case {
+        const char* what;
+        void (*change)(MediaFileIdentity&);
+    } cases[] = {
+        {"another device", [](MediaFileIdentity& i) { i.dev ^= 1; }},
+        {"another inode", [](MediaFileIdentity& i) { i.ino ^= 1; }},
+        {"another change time", [](MediaFileIdentity& i) { i.changedNanos ^= 1; }},
+        {"another second", [](MediaFileIdentity& i) { i.changedSeconds ^= 1; }},
+        {"another size", [](MediaFileIdentity& i) { i.size ^= 1; }},
+        {"another generation", [](MediaFileIdentity& i) { i.generation ^= 1; }},
+        {"another content", [](MediaFileIdentity& i) { i.digest ^= 1; }},
+        {"none", [](MediaFileIdentity& i) { i = {}; }},
+    };
+    const std::string path = dir / "MEDIA/TEMP/MM000001.JPG";
+    for (const Case& c : cases) {
+        MediaFileIdentity other = written;
+        c.change(other);
+        std::string why;
+        EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &other), OpenMediaFolder::Removal::Missing) << c.what;
+        EXPECT_TRUE(fs::exists(path)) << c.what;
+    }
+    EXPECT_EQ(identityOf(path), written) << "looking changes nothing of it";
+    std::string why;
+    EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &written), OpenMediaFolder::Removal::Removed);
+    EXPECT_FALSE(fs::exists(path));
 }
 
 // Deleting takes only real files of the folder opened; a link, a folder or a name with a way out
