@@ -21,6 +21,7 @@
 #include "platform/sys/clock.h"
 #include "platform/text/time_zone.h"
 #include "tests/app/model/model_test_util.h"
+#include "tests/app/services/media_identity.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace stirpola {
@@ -418,18 +419,6 @@ TEST(PL, StampsOfOneSecondShareTheirText) {
     Clock::useSystemTime();
 }
 
-/// The file at `p` (behind a link, where it is one) as the load's writer would have seen it, for
-/// addLoadMedia; none for a folder.
-MediaFileIdentity identityOf(const std::filesystem::path& p) {
-    MediaFileIdentity identity;
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        readMediaFileIdentity(fd, identity);
-        ::close(fd);
-    }
-    return identity;
-}
-
 // The close deletes only the pictures the GEDCOM load wrote and no saved file names: never one a
 // record of a native file names, one a save kept, one under a name that leads out of
 // MEDIA/TEMP, or a file under a written name that is not the picture as written: another file
@@ -545,7 +534,7 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
                 auto r = record(u'Y', id++);
                 r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
                 pl.put(nullptr, r);
-                pl.addLoadMedia(name + 5, identityOf(root / "MEDIA" / "TEMP" / (name + 5)));
+                pl.addLoadMedia(name + 5, testing_support::identityOf((root / "MEDIA" / "TEMP" / (name + 5)).string()));
             }
             pl.removeAllFastMode(nullptr);  // as a file's close does, then its dispose
             pl.dispose();

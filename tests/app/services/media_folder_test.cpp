@@ -1,7 +1,6 @@
 // tests/app/services/media_folder_test.cpp - media files written beside their names, deleted and swept only inside real media folders.
 #include "app/services/media_folder.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -17,12 +16,14 @@
 
 #include "platform/io/atomic_file_output.h"
 #include "tests/app/services/cut_writes.h"
+#include "tests/app/services/media_identity.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace stirpola {
 namespace {
 
 using testing_support::FullDisk;
+using testing_support::identityOf;
 using testing_support::killedWhileWriting;
 using vexomir::ByteArray;
 using vexomir::String;
@@ -34,16 +35,6 @@ std::vector<std::string> entries(const std::string& folder) {
     for (auto& e : fs::directory_iterator(folder)) v.push_back(e.path().filename().string());
     std::sort(v.begin(), v.end());
     return v;
-}
-
-MediaFileIdentity identityOf(const std::string& path) {
-    MediaFileIdentity identity;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        readMediaFileIdentity(fd, identity);
-        ::close(fd);
-    }
-    return identity;
 }
 
 std::vector<ByteArray> picture(int bytes) {
