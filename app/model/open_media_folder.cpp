@@ -186,7 +186,7 @@ OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, st
     }
     if (only) {
         // The very file as it was written, or nothing: a file that cannot be opened or read here
-        // is kept too (one kept is swept by hand; one deleted is lost).
+        // is kept too (a picture kept stays in the folder; one deleted is lost).
         int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return Removal::Missing;
         MediaFileIdentity now;

@@ -117,7 +117,7 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
     temp_.clear();
     // Taken after the program's last change to the file, its new name, which changes its change
     // time too. A file that cannot be told matches no file: the close keeps it.
-    if (!mediaFileIdentity(held, digest_.value(), identity_)) identity_ = {};
+    (void)mediaFileIdentity(held, digest_.value(), identity_);
     ::close(held);
     if (flush) (void)::fsync(dirfd_);  // the new name must reach the disk too
     return status_;
