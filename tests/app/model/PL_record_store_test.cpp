@@ -491,7 +491,6 @@ TEST(PL, DeleteTempsDeletesOnlyTheLoadsOwnPictures) {
 // entry of MEDIA/TEMP that is a link (or a folder) is left alone; each says so in the run log.
 TEST(PL, DeleteTempsDeletesNothingThroughALink) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("stirpola_linked_temps_" + std::to_string(::getpid()));
     struct Case {
         const char* name;
         std::function<void(const fs::path& root, const fs::path& other)> shape;
@@ -517,7 +516,8 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path root = base / "work", other = base / "other";
+        vexomir::testing_support::TempFolder base;
+        const fs::path root = fs::path(base.path()) / "work", other = fs::path(base.path()) / "other";
         fs::create_directories(root);
         fs::create_directories(other / "TEMP");
         std::ofstream(other / "TEMP" / "victim.jpg") << "precious";
@@ -552,7 +552,6 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
         std::sort(log.begin(), log.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(log, expected);
-        fs::remove_all(base);
     }
 }
 
