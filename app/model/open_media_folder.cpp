@@ -3,6 +3,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,48 @@ std::string tempMediaComponent(const CharArray& line, std::string* why) {
     std::string name = rest.toUtf8();
     if (name == "." || name == "..") return none(elsewhere);
     return name;
+}
+
+void MediaDigest::add(const void* bytes, size_t n) {
+    const unsigned char* p = static_cast<const unsigned char*>(bytes);
+    std::uint64_t h = value_;
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ULL;
+    value_ = h;
+}
+
+bool mediaFileIdentity(int fd, std::uint64_t digest, MediaFileIdentity& out) {
+    out = {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    out.dev = static_cast<std::uint64_t>(st.st_dev);
+    out.ino = static_cast<std::uint64_t>(st.st_ino);
+    out.changedSeconds = st.st_ctim.tv_sec;
+    out.changedNanos = st.st_ctim.tv_nsec;
+    out.size = st.st_size;
+    // A new inode's generation differs from that of the file that had its number before, where
+    // the file system keeps one; the kernel writes it as an int.
+    long generation = 0;
+    if (::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0) out.generation = static_cast<std::uint32_t>(generation);
+    out.digest = digest;
+    return true;
+}
+
+bool readMediaFileIdentity(int fd, MediaFileIdentity& out) {
+    out = {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    MediaDigest digest;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        digest.add(buffer, static_cast<size_t>(n));
+        at += n;
+    }
+    // Taken after the reading, so that a change meanwhile shows in the change time.
+    return mediaFileIdentity(fd, digest.value(), out);
 }
 
 OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
@@ -140,8 +184,16 @@ OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, st
               ", not a real file inside the media folder";
         return Removal::Refused;
     }
-    if (only && !(MediaFileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} == *only))
-        return Removal::Missing;
+    if (only) {
+        // The very file as it was written, or nothing: a file that cannot be opened or read here
+        // is kept too (a picture kept stays in the folder; one deleted is lost).
+        int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return Removal::Missing;
+        MediaFileIdentity now;
+        bool same = readMediaFileIdentity(fd, now) && now == *only;
+        ::close(fd);
+        if (!same) return Removal::Missing;
+    }
     if (::unlinkat(fd_, name.c_str(), 0) != 0) return errno == ENOENT ? Removal::Missing : Removal::Failed;
     return Removal::Removed;
 }

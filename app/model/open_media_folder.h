@@ -1,5 +1,6 @@
 // app/model/open_media_folder.h - the media folders opened without following links; real files deleted only there.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,12 +21,39 @@ bool isPlainMediaName(const std::string& name);
 /// named so. With `why`, a non-empty name that gives nothing is told the reason.
 std::string tempMediaComponent(const vexomir::CharArray& name, std::string* why = nullptr);
 
-/// Which file a name stood for when it was made: its device and inode.
+/// Which file a name stood for, and with what in it, when the program last changed it (its
+/// rename into place included): its device and inode, and what neither a later file at a reused
+/// inode nor the same file changed since can share with it: its change time to the nanosecond, its
+/// size, the inode's generation where the file system keeps one (-1 where it keeps none) and a
+/// digest of its content (MediaDigest). The default identity matches no file.
 struct MediaFileIdentity {
     std::uint64_t dev = 0;
     std::uint64_t ino = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanos = 0;
+    std::int64_t size = -1;
+    std::int64_t generation = -1;
+    std::uint64_t digest = 0;
     friend bool operator==(const MediaFileIdentity&, const MediaFileIdentity&) = default;
 };
+
+/// The digest of a media file's content, fed in pieces (64-bit FNV-1a): with the change time and
+/// the size it tells a file rewritten in place within one tick of the file system's clock.
+class MediaDigest {
+public:
+    void add(const void* bytes, size_t n);
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+/// The identity of the open file `fd` with the content digest `digest`; false when the file
+/// cannot be read (the identity then matches no file).
+bool mediaFileIdentity(int fd, std::uint64_t digest, MediaFileIdentity& out);
+/// The identity of the open file `fd` (open for reading) as it is now, its whole content read for
+/// the digest; false when it cannot be read or is not a plain file.
+bool readMediaFileIdentity(int fd, MediaFileIdentity& out);
 
 /// A media folder below a base folder (the working folder), opened step by step so that each
 /// step is a real folder: a symbolic link (wherever it leads) or a file on the way is refused and
@@ -59,8 +87,9 @@ public:
     /// Deletes the plain file `name` (one plain name) of the folder. A symbolic link, a folder or
     /// anything else that is not a real file is left alone (Refused, `why` saying what it is), as
     /// is a name that is not one plain name; a missing name is Missing; a failed delete Failed.
-    /// With `only`, a file under the name that is not that very file (another one made since) is
-    /// left alone as Missing: the file meant is gone.
+    /// With `only`, a file under the name that is not that very file as it was (another one made
+    /// since, at another inode or a reused one, or the file changed since), or one that cannot be
+    /// told, is left alone as Missing: the file meant is gone.
     Removal removeFile(const std::string& name, std::string& why, const MediaFileIdentity* only = nullptr) const;
     /// Removes the unfinished files that writes of the folder left when their process ended (the
     /// saves' sweep, through this folder only); gives their paths. None when not open.

@@ -71,6 +71,7 @@ bool MediaFileBeside::write(const void* bytes, size_t n) {
             drop();
             return false;
         }
+        digest_.add(p, static_cast<size_t>(w));
         p += w;
         n -= static_cast<size_t>(w);
     }
@@ -86,12 +87,15 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
         return status_;
     };
     if (flush && ::fsync(fd_) != 0) return failed("cannot flush to disk");
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) return failed("cannot read what was written");
-    identity_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    // A second handle on the file outlives the checked close, for its identity once named.
+    int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (held < 0) return failed("cannot read what was written");
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return failed("close failed");
+    if (::close(fd) != 0) {
+        ::close(held);
+        return failed("close failed");
+    }
     // The whole file takes its name only if no file has it: never over another.
     int r = ::renameat2(dirfd_, temp_.c_str(), dirfd_, name_.c_str(), RENAME_NOREPLACE);
     if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
@@ -100,7 +104,10 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
         if (r == 0) ::unlinkat(dirfd_, temp_.c_str(), 0);
     }
     if (r != 0) {
-        if (errno == EEXIST) {
+        int error = errno;
+        ::close(held);
+        errno = error;
+        if (error == EEXIST) {
             drop();
             status_ = MediaWriteResult::Exists;
             return status_;
@@ -108,6 +115,10 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
         return failed("cannot give the file its name");
     }
     temp_.clear();
+    // Taken after the program's last change to the file, its new name, which changes its change
+    // time too. A file that cannot be told matches no file: the close keeps it.
+    (void)mediaFileIdentity(held, digest_.value(), identity_);
+    ::close(held);
     if (flush) (void)::fsync(dirfd_);  // the new name must reach the disk too
     return status_;
 }

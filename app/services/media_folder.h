@@ -39,7 +39,7 @@ public:
     MediaWriteResult commit(bool flush);
     /// Why the last failure happened ("write failed: No space left on device"), empty otherwise.
     const std::string& failure() const { return failure_; }
-    /// The file written, once commit gave Written.
+    /// The file written, as named, once commit gave Written.
     const MediaFileIdentity& identity() const { return identity_; }
 
 private:
@@ -49,6 +49,7 @@ private:
     std::string name_;
     std::string temp_;
     std::string failure_;
+    MediaDigest digest_;
     MediaFileIdentity identity_;
     MediaWriteResult status_ = MediaWriteResult::Failed;
 };

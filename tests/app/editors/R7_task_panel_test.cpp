@@ -7,6 +7,7 @@
 #include "app/services/frame_services.h"
 #include "tests/app/editors/editor_fixture.h"
 #include "tests/app/editors/notes_rows.h"
+#include "platform/sys/clock.h"
 #include "toolkit/core/AB_root_pane.h"
 
 using namespace editortest;
@@ -114,6 +115,8 @@ TEST_F(TaskPanelTest, FinishedOnlyOnceStarted) {
     EXPECT_FALSE(form().finishedBox()->isSelected()) << "refused";
     EXPECT_FALSE(form().applyButton()->isEnabled()) << "a refusal is no edit";
     EXPECT_GT(h.beeps(), beeps) << "and beeps";
+    // One day throughout, though the test run crosses midnight.
+    Clock::setFixed(Clock::currentTimeMillis());
     form().startedBox()->setSelected(true);
     std::string today = u8(h.rootPane()->getDateStamp());
     EXPECT_EQ(u8(form().startDate()->getChars()), today);
@@ -123,6 +126,7 @@ TEST_F(TaskPanelTest, FinishedOnlyOnceStarted) {
     form().startedBox()->setSelected(false);
     EXPECT_TRUE(form().startedBox()->isSelected()) << "a finished task stays started";
     form().finishedBox()->setSelected(false);
+    Clock::useSystemTime();
     EXPECT_EQ(form().finishDate()->getChars().length(), 2);
     // Esc drops it all.
     h.focus(form().descriptionField());

@@ -96,4 +96,32 @@ TEST_F(MainRoadMediaClose, TheClosesKeepThePictureTheSavedFileNames) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+// The import's picture rewritten in place while the file is open (another program saved over it,
+// at the same size) is no longer the import's: the Close keeps it. The next import's own picture,
+// left as written, goes with its Close. Each look follows a load, which the loader thread runs
+// only after the close before it.
+TEST_F(MainRoadMediaClose, TheCloseKeepsAPictureRewrittenSinceTheImport) {
+    harness::ScriptedBoxes boxes;
+    PFFileWindow* pf = loaded(boxes, "pictures.ged");
+    ASSERT_TRUE(pf);
+    const std::vector<std::string> first = pictures(dir / "MEDIA/TEMP");
+    ASSERT_EQ(first.size(), 1u);
+    const fs::path edited = dir / "MEDIA/TEMP" / first[0];
+    const std::string mine(fs::file_size(edited), 'e');
+    std::ofstream(edited, std::ios::binary) << mine;
+    close(pf);
+    pf = loaded(boxes, "pictures.ged");
+    ASSERT_TRUE(pf);
+    std::ifstream in(edited, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine) << "the rewritten picture stays";
+    std::vector<std::string> second = pictures(dir / "MEDIA/TEMP");
+    ASSERT_EQ(second.size(), 2u);
+    close(pf);
+    ASSERT_TRUE(loaded(boxes, "pictures.ged"));
+    std::vector<std::string> third = pictures(dir / "MEDIA/TEMP");
+    EXPECT_EQ(third.size(), 2u) << "the second import's picture went with its Close";
+    EXPECT_NE(std::find(third.begin(), third.end(), first[0]), third.end());
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 // tests/app/model/PL_record_store_test.cpp - record store table, ids, insertion, removal, listeners and stamps.
 #include "app/model/PL_record_store.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +17,12 @@
 
 #include "app/model/model_settings.h"
 #include "app/model/run_log.h"
+#include "app/services/media_folder.h"
 #include "platform/sys/clock.h"
 #include "platform/text/time_zone.h"
 #include "tests/app/model/model_test_util.h"
+#include "tests/app/services/media_identity.h"
+#include "tests/platform/io/temp_folder.h"
 
 namespace stirpola {
 
@@ -414,35 +419,45 @@ TEST(PL, StampsOfOneSecondShareTheirText) {
     Clock::useSystemTime();
 }
 
-/// The file at `p` as the load's writer saw it, for addLoadMedia.
-MediaFileIdentity identityOf(const std::filesystem::path& p) {
-    struct stat st {};
-    ::lstat(p.c_str(), &st);
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 // The close deletes only the pictures the GEDCOM load wrote and no saved file names: never one a
 // record of a native file names, one a save kept, one under a name that leads out of
-// MEDIA/TEMP, or another file that came under a written name since.
+// MEDIA/TEMP, or a file under a written name that is not the picture as written: another file
+// renamed over it while the picture still stood (another inode), the picture rewritten in place
+// (its inode, not its content), or a new file made after the picture was removed (whether or not
+// it took the freed inode).
 TEST(PL, DeleteTempsDeletesOnlyTheLoadsOwnPictures) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("stirpola_temps_" + std::to_string(::getpid()));
-    fs::path temp = root / "MEDIA" / "TEMP";
+    vexomir::testing_support::TempFolder dir;
+    const fs::path root = dir.path(), temp = root / "MEDIA" / "TEMP";
     fs::create_directories(temp);
-    auto touch = [](const fs::path& p, const char* text = "x") { std::ofstream(p) << text; };
-    for (const char* n : {"written.jpg", "Named.jpg", "kept.jpg", "native.jpg", "replaced.jpg"}) touch(temp / n);
-    touch(root / "MEDIA" / "keep.jpg");
-    touch(root / "outside.txt");
+    const std::string picture = "the load's own picture";
+    const std::string another(picture.size(), '#');  // as long as the picture: the size tells nothing
+    auto touch = [](const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; };
+    // Written as the load writes its pictures, the identity kept as the load keeps it.
+    auto write = [&picture](const fs::path& folder, const char* name) {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        vexomir::ByteArray bytes(static_cast<int>(picture.size()));
+        std::memcpy(bytes.data(), picture.data(), picture.size());
+        MediaFileWritten made;
+        EXPECT_EQ(writeNewMediaFileAt(fd, vexomir::String(name), {bytes}, &made), MediaWriteResult::Written) << name;
+        ::close(fd);
+        return made.identity;
+    };
+    touch(temp / "native.jpg", picture);
     vexomir::String oldDir = ModelSettings::userdir();
     ModelSettings::userdir() = vexomir::String(root.string());
     PL pl;
-    for (const char* n : {"written.jpg", "Named.jpg", "kept.jpg", "replaced.jpg"}) pl.addLoadMedia(n, identityOf(temp / n));
-    pl.addLoadMedia("../keep.jpg", identityOf(root / "MEDIA" / "keep.jpg"));
-    pl.addLoadMedia("../../outside.txt", identityOf(root / "outside.txt"));
-    // Another file under a written name: not the load's.
-    fs::remove(temp / "replaced.jpg");
-    touch(temp / "other.jpg", "other");
-    touch(temp / "replaced.jpg", "someone else's");
+    for (const char* n : {"written.jpg", "Named.jpg", "kept.jpg", "renamed.jpg", "rewritten.jpg", "recreated.jpg"})
+        pl.addLoadMedia(n, write(temp, n));
+    pl.addLoadMedia("../keep.jpg", write(root / "MEDIA", "keep.jpg"));
+    pl.addLoadMedia("../../outside.txt", write(root, "outside.txt"));
+    // Files under written names that are not the load's pictures.
+    touch(temp / "incoming.jpg", another);
+    fs::rename(temp / "incoming.jpg", temp / "renamed.jpg");
+    touch(temp / "rewritten.jpg", another);
+    fs::remove(temp / "recreated.jpg");
+    touch(temp / "other.jpg", another);
+    touch(temp / "recreated.jpg", another);
     int id = 1;
     for (const char* name : {"TEMP\\written.jpg", "TEMP/native.jpg", "TEMP\\NAMED.JPG"}) {
         auto r = record(u'Y', id++);
@@ -450,26 +465,32 @@ TEST(PL, DeleteTempsDeletesOnlyTheLoadsOwnPictures) {
         pl.put(nullptr, r);
     }
     pl.keepLoadMedia("kept.jpg");
-    EXPECT_EQ(pl.loadMedia(), (std::vector<std::string>{"written.jpg", "Named.jpg", "replaced.jpg", "../keep.jpg", "../../outside.txt"}));
+    const std::vector<std::string> others{"renamed.jpg", "rewritten.jpg", "recreated.jpg"};
+    auto loads = [&others](std::vector<std::string> before, std::vector<std::string> after) {
+        before.insert(before.end(), others.begin(), others.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    EXPECT_EQ(pl.loadMedia(), loads({"written.jpg", "Named.jpg"}, {"../keep.jpg", "../../outside.txt"}));
     // A native save names the records' pictures, letter case aside as the program's paths go.
     pl.get(1)->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars("MM000001.jpg"));
     pl.keepNamedMedia();
-    EXPECT_EQ(pl.loadMedia(), (std::vector<std::string>{"written.jpg", "replaced.jpg", "../keep.jpg", "../../outside.txt"}));
+    EXPECT_EQ(pl.loadMedia(), loads({"written.jpg"}, {"../keep.jpg", "../../outside.txt"}));
     pl.deleteTemps();
     EXPECT_FALSE(fs::exists(temp / "written.jpg")) << "the load's own picture no file names";
-    for (const char* n : {"Named.jpg", "kept.jpg", "native.jpg", "replaced.jpg", "other.jpg"}) EXPECT_TRUE(fs::exists(temp / n)) << n;
-    EXPECT_TRUE(fs::exists(root / "MEDIA" / "keep.jpg"));
-    EXPECT_TRUE(fs::exists(root / "outside.txt"));
+    for (const char* n : {"Named.jpg", "kept.jpg", "native.jpg"}) EXPECT_EQ(dir.read(temp / n), picture) << n;
+    for (const std::string& n : others) EXPECT_EQ(dir.read(temp / n), another) << n;
+    EXPECT_EQ(dir.read(temp / "other.jpg"), another);
+    EXPECT_EQ(dir.read(root / "MEDIA" / "keep.jpg"), picture);
+    EXPECT_EQ(dir.read(root / "outside.txt"), picture);
     EXPECT_TRUE(pl.loadMedia().empty());
     ModelSettings::userdir() = oldDir;
-    fs::remove_all(root);
 }
 
 // Closing deletes nothing through a link: a linked MEDIA or MEDIA/TEMP is refused whole, and an
 // entry of MEDIA/TEMP that is a link (or a folder) is left alone; each says so in the run log.
 TEST(PL, DeleteTempsDeletesNothingThroughALink) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("stirpola_linked_temps_" + std::to_string(::getpid()));
     struct Case {
         const char* name;
         std::function<void(const fs::path& root, const fs::path& other)> shape;
@@ -495,7 +516,8 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path root = base / "work", other = base / "other";
+        vexomir::testing_support::TempFolder base;
+        const fs::path root = fs::path(base.path()) / "work", other = fs::path(base.path()) / "other";
         fs::create_directories(root);
         fs::create_directories(other / "TEMP");
         std::ofstream(other / "TEMP" / "victim.jpg") << "precious";
@@ -512,7 +534,7 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
                 auto r = record(u'Y', id++);
                 r->user->setNoCopy(rec::computerfile::user::FILE_NAME, testing::chars(name));
                 pl.put(nullptr, r);
-                pl.addLoadMedia(name + 5, identityOf(root / "MEDIA" / "TEMP" / (name + 5)));
+                pl.addLoadMedia(name + 5, testing_support::identityOf((root / "MEDIA" / "TEMP" / (name + 5)).string()));
             }
             pl.removeAllFastMode(nullptr);  // as a file's close does, then its dispose
             pl.dispose();
@@ -530,7 +552,6 @@ TEST(PL, DeleteTempsDeletesNothingThroughALink) {
         std::sort(log.begin(), log.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(log, expected);
-        fs::remove_all(base);
     }
 }
 

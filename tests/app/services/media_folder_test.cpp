@@ -16,12 +16,14 @@
 
 #include "platform/io/atomic_file_output.h"
 #include "tests/app/services/cut_writes.h"
+#include "tests/app/services/media_identity.h"
 #include "tests/platform/io/temp_folder.h"
 
 namespace stirpola {
 namespace {
 
 using testing_support::FullDisk;
+using testing_support::identityOf;
 using testing_support::killedWhileWriting;
 using vexomir::ByteArray;
 using vexomir::String;
@@ -73,9 +75,7 @@ TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
     MediaFileWritten made;
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(70000), &made), MediaWriteResult::Written);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
-    struct stat st;
-    ASSERT_EQ(::stat((tempPath + "/MM000003.JPG").c_str(), &st), 0);
-    EXPECT_EQ(made.identity, (MediaFileIdentity{st.st_dev, st.st_ino})) << "the very file written";
+    EXPECT_EQ(made.identity, identityOf(tempPath + "/MM000003.JPG")) << "the very file written, as named";
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000003.JPG"), picture(10)), MediaWriteResult::Exists);
     EXPECT_EQ(fs::file_size(tempPath + "/MM000003.JPG"), 70000u);
     std::string outside = dir.write("outside.jpg", "keep");
@@ -83,6 +83,45 @@ TEST(MediaFiles, APictureTakesItsNameOnlyWhenWhole) {
     EXPECT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000004.JPG"), picture(10)), MediaWriteResult::Exists);
     EXPECT_EQ(TempFolder::read(outside), "keep");
     EXPECT_EQ(entries(tempPath), (std::vector<std::string>{"MM000003.JPG", "MM000004.JPG"}));
+}
+
+// A picture is deleted by its identity only while every part of it is the file's own: the same
+// inode with another change time, size, generation (an inode number handed to a new file) or
+// content (a rewrite within one tick of the file system's clock) is another file, kept.
+TEST(MediaFiles, RemoveFileByIdentityKeepsAnyOtherFile) {
+    TempFolder dir;
+    fs::create_directories(dir / "MEDIA/TEMP");
+    OpenMediaFolder temp(String::fromUtf8(dir.path()), {"MEDIA", "TEMP"}, false);
+    ASSERT_TRUE(temp.ok());
+    MediaFileWritten made;
+    ASSERT_EQ(writeNewMediaFileAt(temp.fd(), String("MM000001.JPG"), picture(1000), &made), MediaWriteResult::Written);
+    const MediaFileIdentity written = made.identity;
+    ASSERT_GE(written.size, 0) << "the writer tells its file";
+    struct Case {
+        const char* what;
+        void (*change)(MediaFileIdentity&);
+    } cases[] = {
+        {"another device", [](MediaFileIdentity& i) { i.dev ^= 1; }},
+        {"another inode", [](MediaFileIdentity& i) { i.ino ^= 1; }},
+        {"another change time", [](MediaFileIdentity& i) { i.changedNanos ^= 1; }},
+        {"another second", [](MediaFileIdentity& i) { i.changedSeconds ^= 1; }},
+        {"another size", [](MediaFileIdentity& i) { i.size ^= 1; }},
+        {"another generation", [](MediaFileIdentity& i) { i.generation ^= 1; }},
+        {"another content", [](MediaFileIdentity& i) { i.digest ^= 1; }},
+        {"none", [](MediaFileIdentity& i) { i = {}; }},
+    };
+    const std::string path = dir / "MEDIA/TEMP/MM000001.JPG";
+    for (const Case& c : cases) {
+        MediaFileIdentity other = written;
+        c.change(other);
+        std::string why;
+        EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &other), OpenMediaFolder::Removal::Missing) << c.what;
+        EXPECT_TRUE(fs::exists(path)) << c.what;
+    }
+    EXPECT_EQ(identityOf(path), written) << "looking changes nothing of it";
+    std::string why;
+    EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &written), OpenMediaFolder::Removal::Removed);
+    EXPECT_FALSE(fs::exists(path));
 }
 
 // Deleting takes only real files of the folder opened; a link, a folder or a name with a way out

@@ -38,11 +38,13 @@ TEST(SimpleDateFormat, StampPatternsInTwoZonesOnAFixedClock) {
     EXPECT_EQ(Clock::coarseTimeMillis(), now + 2000);  // the cheap reading follows a fixed clock too
     Clock::useSystemTime();
     EXPECT_GT(Clock::currentTimeMillis(), DateFields::utcMillis(2020, 1, 1));
-    // Unfixed, the cheap reading is never ahead of the exact one and at most a clock tick behind.
+    // Unfixed, the cheap reading is never ahead of the exact one and at most a clock tick behind
+    // (exact readings on both sides of it, so that a pause of the thread between them tells nothing).
+    int64_t before = Clock::currentTimeMillis();
     int64_t coarse = Clock::coarseTimeMillis();
-    int64_t exact = Clock::currentTimeMillis();
-    EXPECT_LE(coarse, exact + 1);
-    EXPECT_LT(exact - coarse, 1000);
+    int64_t after = Clock::currentTimeMillis();
+    EXPECT_LE(coarse, after + 1);
+    EXPECT_LT(before - coarse, 1000);
 }
 
 TEST(SimpleTimeZone, MarchToOctoberSummerTime) {
