@@ -172,6 +172,11 @@ public:
     /// Asks the root pane to paint this component later (nothing when not showing).
     void repaintDirect();
     void repaintDirect(int x, int y, int w, int h);
+    /// The whole component, when a look that covers all of it (the pending colour, the enabled
+    /// state) has turned on or off: a partial repaint would leave the rest in the old look.
+    void repaintWhenLookChanges(bool was, bool now) {
+        if (was != now) repaintDirect();
+    }
     /// Carries a repaint rectangle up to the root pane, clipping it on the way.
     void repaint2(int x, int y, int w, int h, AA* target);
     /// The dotted grip of a splitter or sash.

@@ -159,6 +159,24 @@ void CG::changed() {
     histartpos_ = -1;
 }
 
+bool CG::markPending(int at) {
+    bool was = showsPending();
+    pending_ = at;
+    return was != showsPending();
+}
+
+void CG::setPending(bool on) {
+    bool was = showsPending();
+    pending_ = on ? 0 : -1;
+    repaintWhenLookChanges(was, showsPending());
+}
+
+void CG::setPendingAllowed(bool b) {
+    bool was = showsPending();
+    pendingallowed_ = b;
+    repaintWhenLookChanges(was, showsPending());
+}
+
 void CG::unshare() {
     if (!shared_) return;
     text_ = text_.copyOf(std::max(text_.length(), 16));
@@ -198,12 +216,12 @@ void CG::insertChar(char16_t c) {
                  sizeof(char16_t) * static_cast<size_t>(numchars_ - insertpos_));
     d[insertpos_] = c;
     ++numchars_;
-    pending_ = insertpos_;
+    bool whole = markPending(insertpos_);
     ++insertpos_;
     changed();
     sendTextEvent();
     if (numchars_ == maxchars_) sendMaxCharsReached();
-    repaintFrom(insertpos_ - 1);
+    repaintFrom(whole ? -1 : insertpos_ - 1);
 }
 
 void CG::insertChars(const CharArray& c, int offset, int count) {
@@ -226,13 +244,13 @@ void CG::insertChars(const CharArray& c, int offset, int count) {
     const char16_t* s = c.data() + offset;
     for (int i = 0; i < count; ++i) d[at + i] = lang::isControl(s[i]) ? u' ' : s[i];
     numchars_ += count;
-    pending_ = at;
+    bool whole = markPending(at);
     insertpos_ += count;
     changed();
     sendTextEvent();
     if (numchars_ == maxchars_) sendMaxCharsReached();
     // From the first inserted character: the inserted text itself must show.
-    repaintFrom(at);
+    repaintFrom(whole ? -1 : at);
 }
 
 void CG::deletePrevChar() {
@@ -254,12 +272,13 @@ void CG::deleteChars(int start, int count) {
     std::memmove(d + start, d + start + count,
                  sizeof(char16_t) * static_cast<size_t>(numchars_ - start - count));
     numchars_ -= count;
-    insertpos_ = pending_ = start;
+    insertpos_ = start;
+    bool whole = markPending(start);
     changed();
     int before = scrollpos_;
     clampScroll();
     sendTextEvent();
-    if (scrollpos_ != before)
+    if (scrollpos_ != before || whole)
         repaintDirect();
     else
         repaintFrom(insertpos_);

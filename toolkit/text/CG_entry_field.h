@@ -48,8 +48,8 @@ public:
     /// The border's insets, each side one more.
     Insets getInsets() override;
     void setEditable(bool b) override;
-    /// On: pending 0; off: -1. Nothing repainted.
-    void setPending(bool on) override { pending_ = on ? 0 : -1; }
+    /// On: pending 0; off: -1. A change of the colour shown repaints the whole field.
+    void setPending(bool on) override;
     bool isPending() override { return pending_ >= 0; }
     bool getComponentPreferredSize(Dimension& out) override;
     void flipTextCursor() override;
@@ -62,7 +62,7 @@ public:
     /// "CG invalid horizontal alignment". Nothing is repainted.
     void setHorizontalAlignment(int a);
     void setUseSystemBackground(bool b);
-    void setPendingAllowed(bool b) { pendingallowed_ = b; }
+    void setPendingAllowed(bool b);
     /// Turning it on beeps and empties a field that holds a non-digit (no signal, no repaint).
     void setNumericOnly(bool on) { setNumericOnly(on, false); }
     void setNumericOnly(bool on, bool question);
@@ -242,6 +242,10 @@ private:
     int scrollpos_ = 0, scrollend_ = 0;
     int pending_ = -1;
     bool pendingallowed_ = true, editable_ = true, i2enabled_ = true;
+    bool showsPending() const { return pending_ >= 0 && pendingallowed_; }
+    /// Marks the field pending from `at` on; answers whether the noted colour has just come on,
+    /// which the whole field then shows.
+    bool markPending(int at);
     SignalList<IR> gl_;
     SignalList<IT> al_;
 

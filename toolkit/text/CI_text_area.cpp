@@ -59,6 +59,18 @@ void CI::setEnabled(bool b) {
     repaintDirect();
 }
 
+void CI::setPending(bool b) {
+    bool was = showsPending();
+    pending_ = b;
+    repaintWhenLookChanges(was, showsPending());
+}
+
+void CI::setPendingAllowed(bool b) {
+    bool was = showsPending();
+    pendingallowed_ = b;
+    repaintWhenLookChanges(was, showsPending());
+}
+
 void CI::setEditable(bool b) {
     if (b == editable_) return;
     editable_ = b;
@@ -292,10 +304,12 @@ void CI::setCurrentPos(const AN& p) {
 
 // ---- editing ----
 
-void CI::edited() {
+bool CI::edited() {
     prevrow_ = -1;
     hilite_ = false;
+    bool was = showsPending();
     pending_ = true;
+    return was != showsPending();
 }
 
 void CI::repaintParent() {
@@ -310,11 +324,11 @@ void CI::insertChar(char16_t c) {
     int col = curr_.col;
     lines_->insertChar(curr_, c);
     if (curr_.col == col) doBeep();  // the row is full
-    edited();
-    bool wrapped = checkWrap();
+    bool whole = edited();
+    whole = checkWrap() || whole;
     rowEdited(curr_.row);
     sendTextSignal(IR::TEXT_CHANGED);
-    if (wrapped)
+    if (whole)
         repaintDirect();
     else
         repaintRow(curr_.row);
@@ -342,13 +356,15 @@ void CI::newline() {
 void CI::deleteAdjacent(bool before) {
     clampCurrent();
     bool joined = before ? lines_->deletePrevChar(curr_) : lines_->deleteNextChar(curr_.row, curr_.col);
-    edited();
+    bool whole = edited();
     if (joined) reformat(curr_.row);
     rowEdited(curr_.row);
     doTable(curr_.row);
     sendTextSignal(IR::TEXT_CHANGED);
     if (joined)
         repaintParent();
+    else if (whole)
+        repaintDirect();
     else
         repaintRow(curr_.row);
 }
@@ -365,11 +381,13 @@ void CI::deleteSelection() {
         lines_->deleteChars(r1, c1, r2, c2);
     }
     curr_ = AN(r1, c1);
-    edited();
+    bool whole = edited();
     rowEdited(r1);
     sendTextSignal(IR::TEXT_CHANGED);
     if (lines_->size() != rows)
         repaintParent();
+    else if (whole)
+        repaintDirect();
     else
         repaintRow(curr_.row);
 }
@@ -392,10 +410,10 @@ void CI::insert() {
     for (char16_t& c : t)
         if (!allownl_ && isControl(c)) c = u' ';
     if (insertText(t)) doBeep();  // a row would pass its maximum
-    edited();
+    bool whole = edited();
     widthsStale();
     sendTextSignal(IR::TEXT_CHANGED);
-    if (lines_->size() == rows)
+    if (lines_->size() == rows && !whole)
         repaintRow(curr_.row);
     else
         repaintDirect();

@@ -45,9 +45,10 @@ public:
     void setEnabled(bool b) override;
     void setEditable(bool b) override;
     bool isEditable() const { return editable_; }
-    void setPending(bool b) override { pending_ = b; }
+    /// A change of the colour shown repaints the whole area.
+    void setPending(bool b) override;
     bool isPending() override { return pending_; }
-    void setPendingAllowed(bool b) { pendingallowed_ = b; }
+    void setPendingAllowed(bool b);
     void setAllowNewLines(bool b) {
         lines_->setAllowNewLines(b);
         allownl_ = b;
@@ -151,7 +152,10 @@ private:
     bool settles(const BD& out, int next);
     void replaceRows(int start, int end, const BD& with);
     void repaintParent();
-    void edited();
+    /// The edit's marks: no selection, stale widths, pending. Answers whether the noted colour
+    /// has just come on, which the whole area then shows.
+    bool edited();
+    bool showsPending() const { return pending_ && pendingallowed_; }
 
     Ref<BD> lines_;
     bool editable_ = true, pending_ = false, pendingallowed_ = true, allownl_ = false;

@@ -42,6 +42,18 @@ void CM::invalidate() {
     AA::invalidate();
 }
 
+void CM::setPending(bool b) {
+    bool was = showsPending();
+    pending_ = b;
+    repaintWhenLookChanges(was, showsPending());
+}
+
+void CM::setPendingAllowed(bool b) {
+    bool was = showsPending();
+    pendingallowed_ = b;
+    repaintWhenLookChanges(was, showsPending());
+}
+
 void CM::setText(const String& s) {
     st_ = s;
     pending_ = false;

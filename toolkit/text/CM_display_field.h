@@ -33,7 +33,8 @@ public:
 
     void invalidate() override;
     bool isFocusTraversable() override { return false; }
-    void setPending(bool b) override { pending_ = b; }
+    /// A change of the colour shown repaints the whole field.
+    void setPending(bool b) override;
     bool isPending() override { return pending_; }
     bool getComponentPreferredSize(Dimension& out) override;
     void uiColors(IH& ih) override;
@@ -49,7 +50,7 @@ public:
     /// Recorded only (0 or 1, else 0): neither drawing nor size changes.
     void setBorderStyle(int s) { bstyle_ = (s == 0 || s == 1) ? s : 0; }
     int getBorderStyle() const { return bstyle_; }
-    void setPendingAllowed(bool b) { pendingallowed_ = b; }
+    void setPendingAllowed(bool b);
 
     /// "" when the text is absent.
     String getText() const { return st_.isNull() ? String("") : st_; }
@@ -89,6 +90,7 @@ private:
     int caw_ = -1;
     Color notedcolor_;
     bool pending_ = false, pendingallowed_ = false;
+    bool showsPending() const { return pending_ && pendingallowed_; }
     int in_top_ = 2, in_left_ = 2, in_bottom_ = 2, in_right_ = 2;
 };
 

@@ -279,6 +279,38 @@ TEST_F(PSTest, EachActionDrawsWhatItChanged) {
     }
 }
 
+// Typing one character at the end of a line turns the whole pad the changed colour at once,
+// not only the line typed into; deleting it again and a paste keep the screen whole too.
+TEST_F(PSTest, TheChangedColourCoversTheWholePadAtTheFirstKey) {
+    file("PAD/PAD00006.PAD", "Ask aunt Mary about the 1851 census.\nFind the parish register of Leeds.\nAnd the tithe map.\n");
+    for (int step : {0, 6}) {
+        std::string at = "step-" + std::to_string(step);
+        SCOPED_TRACE(at);
+        tooltest::FontStep fonts(step);
+        auto p = make<PS>(9);
+        p->setBounds(0, 0, 400, 300);
+        p->setVisible(true);
+        idle();
+        ASSERT_EQ(p->loadFile(String("PAD00006.PAD")), "");
+        CI* ci = p->editor()->getCI();
+        ci->requestFocus();
+        ci->setCurrentPos(AN(0, 0));
+        tooltest::ToolWindowDriver<PS> d(*harness, *p);
+        d.key(KeyEvent::VK_END);
+        ASSERT_FALSE(ci->isPending());
+        ASSERT_TRUE(tooltest::paintedAsFresh(*p, "note-pad-key-" + at + "-before"));
+        d.type(u"x");
+        ASSERT_TRUE(ci->isPending());
+        EXPECT_TRUE(tooltest::paintedAsFresh(*p, "note-pad-key-" + at + "-typed"));
+        harness::writeForViewing(tooltest::shownNow(*p), "note-pad-key-" + at + ".png");
+        ci->setPending(false);
+        EXPECT_TRUE(tooltest::paintedAsFresh(*p, "note-pad-key-" + at + "-cleared"));
+        d.type(u"\b");
+        EXPECT_TRUE(tooltest::paintedAsFresh(*p, "note-pad-key-" + at + "-backspace"));
+        p->dispose();
+    }
+}
+
 TEST_F(PSTest, Picture) {
     pad->editor()->setText(String("Ask aunt Mary about the 1851 census.\nFind the parish register."));
     pad->setVisible(true);
