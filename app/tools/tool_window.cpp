@@ -1,6 +1,8 @@
 // app/tools/tool_window.cpp - the tool window frame: title, sizes, menus, deferred show, closing.
 #include "app/tools/tool_window.h"
 
+#include <algorithm>
+
 #include "app/services/frame_metrics.h"
 #include "app/ui/PM_message_dialog.h"
 #include "platform/event/event_queue.h"
@@ -105,8 +107,16 @@ void ToolWindow::finishFrame(bool pack) {
     if (pack) {
         Dimension d = rp()->getPreferredSize();
         setSize(d.width, d.height);
+        packed_ = true;
     }
     addWindowListener(this);
+}
+
+void ToolWindow::uiCalc() {
+    if (!packed_) return;
+    Dimension d = rp()->getPreferredSize();
+    if (d.width > getWidth() || d.height > getHeight())
+        setSize(std::max(d.width, getWidth()), std::max(d.height, getHeight()));
 }
 
 void ToolWindow::notice(const vexomir::String& title, const vexomir::String& text) {

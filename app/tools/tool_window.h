@@ -96,6 +96,9 @@ protected:
     /// Steps 6-8: the theme over the whole new tree, the pack when asked, and the window as its
     /// own window listener.
     void finishFrame(bool pack);
+    /// A window packed by finishFrame grows to its preferred size when a theme walk (a larger
+    /// font step) makes that larger, so that its parts keep their texts whole.
+    void uiCalc() override;
 
     /// Whether the deferred show may show the window now; true.
     virtual bool mayShow() { return true; }
@@ -107,6 +110,7 @@ protected:
 private:
     int wid_;
     ToolClose close_;
+    bool packed_ = false;
 };
 
 }  // namespace stirpola

@@ -225,12 +225,35 @@ void FileDialog::cancel() {
     setVisible(false);
 }
 
+String FileDialog::headingFor(const String& folder, const Font& f, int width) {
+    FontMetrics fm(f);
+    std::u16string_view s = folder.view();
+    if (fm.stringWidth(folder) <= width) return folder;
+    const std::u16string dots = u"...";
+    const int room = width - fm.stringWidth(String(dots));
+    // The longest end that fits, never starting inside a surrogate pair.
+    size_t from = s.size();
+    int w = 0;
+    while (from > 0) {
+        size_t next = from - 1;
+        if (next > 0 && s[next] >= 0xDC00 && s[next] < 0xE000 && s[next - 1] >= 0xD800 && s[next - 1] < 0xDC00) --next;
+        int add = fm.stringWidth(String(std::u16string(s.substr(next, from - next))));
+        if (w + add > room) break;
+        w += add;
+        from = next;
+    }
+    // Start at a folder boundary when one lies in the first third of what fits.
+    size_t slash = s.find(u'/', from);
+    if (slash != std::u16string_view::npos && slash < s.size() - 1 && (slash - from) * 3 < s.size() - from) from = slash;
+    return String(dots + std::u16string(s.substr(from)));
+}
+
 void FileDialog::paint(Graphics& g) {
     Font f("Dialog", Font::PLAIN, 12);
     g.setFont(f);
     FontMetrics fm(f);
     g.setColor(Color::black);
-    g.drawString(String::fromUtf8(folder_), LIST_X, LIST_Y - 8);
+    g.drawString(headingFor(String::fromUtf8(folder_), f, LIST_W), LIST_X, LIST_Y - 8);
     g.drawRect(LIST_X, LIST_Y, LIST_W, ROWS * ROW);
     for (int i = 0; i < ROWS && top_ + i < int(entries_.size()); i++) {
         const Entry& e = entries_[size_t(top_ + i)];

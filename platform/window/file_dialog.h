@@ -55,6 +55,11 @@ public:
     /// `zenity` on a display only.
     static void setDesktopChooserProgram(const std::string& path);
 
+    /// The own chooser's heading for `folder` in font `f` within `width` pixels: the folder
+    /// whole when it fits, else "..." and as much of its end as fits, from a "/" where one is
+    /// near, so that the user sees where the file goes.
+    static String headingFor(const String& folder, const Font& f, int width);
+
     /// The desktop chooser's arguments for this dialog's title, mode, folder and name.
     std::vector<std::string> desktopChooserArguments() const;
 

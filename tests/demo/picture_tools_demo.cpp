@@ -17,15 +17,18 @@
 #include "app/tools/R9_character_grid.h"
 #include "platform/event/event_queue.h"
 #include "platform/gfx/image.h"
+#include "toolkit/core/AH_theme.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace stirpola;
 using namespace vexomir;
 namespace fs = std::filesystem;
 
-// Usage: picture_tools_demo [SECONDS] (default 10).
+// Usage: picture_tools_demo [SECONDS] (default 10). STIRPOLA_DEMO_FONT_STEP names the font step
+// of the windows (the default step when unset).
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (const char* step = std::getenv("STIRPOLA_DEMO_FONT_STEP")) AH::getCurrentInstance()->setFonts(std::atoi(step));
     fs::path dir = fs::temp_directory_path() / ("stirpola-tools-demo-" + std::to_string(::getpid()));
     fs::create_directories(dir / "MEDIA");
     FrameSettings::userdir() = String(dir.string());

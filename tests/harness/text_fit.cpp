@@ -160,13 +160,18 @@ void walk(AA* c, std::vector<TextCut>& cuts) {
         if (t.s.length() == 0) continue;
         const Font& f = t.f.isNull() ? c->getFont() : t.f;
         int w = FB::getStringWidth(t.s, f);
-        int bottom = t.y + FB::getDescent(f);
-        // One pixel of slack at each end: a glyph's side bearing.
+        int bottom = t.y + FB::getDescent(f), top = t.y - FB::getAscent(f);
+        // One pixel of slack at each end: a glyph's side bearing. None at the bottom and the
+        // top: the line box holds the tails of g, j, p, q and y and the accents on capitals, and
+        // a row of them cut off shows.
         if (t.x < shown.x - 1 || t.x + w > shown.x + shown.width + 1)
             cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width});
-        else if (bottom > shown.y + shown.height + 1)
+        else if (bottom > shown.y + shown.height)
             cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width, bottom,
                             shown.y + shown.height, true});
+        else if (top < shown.y)
+            cuts.push_back({pathOf(c), t.s.toUtf8(), t.x, t.x + w, shown.x, shown.x + shown.width, 0, 0, false, top,
+                            shown.y, true});
     }
     c->makeParts();  // parts a widget makes at its first paint are checked as well
     for (int i = 0; i < c->getComponentCount(); i++) walk(c->getComponent(i).get(), cuts);
@@ -214,7 +219,10 @@ std::string overlaps(const std::vector<DrawnText>& texts) {
 std::string describe(const std::vector<TextCut>& cuts) {
     std::ostringstream o;
     for (const auto& c : cuts)
-        if (c.below)
+        if (c.above)
+            o << c.component << ": \"" << c.text << "\" starts at " << c.textTop << ", shows from " << c.shownTop
+              << "\n";
+        else if (c.below)
             o << c.component << ": \"" << c.text << "\" ends at " << c.textBottom << ", shows down to " << c.shownBottom
               << "\n";
         else

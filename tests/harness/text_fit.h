@@ -17,6 +17,8 @@ struct TextCut {
     int shownLeft, shownRight;
     int textBottom = 0, shownBottom = 0;  // the line box's bottom (baseline and descent) and what shows
     bool below = false;                   // cut at the bottom, not at a side
+    int textTop = 0, shownTop = 0;        // the line box's top (baseline less ascent) and what shows
+    bool above = false;                   // cut at the top (an accent on a capital)
 };
 
 /// Walks every showing component under root and paints the body and border of those whose text
@@ -24,7 +26,7 @@ struct TextCut {
 /// titled borders, list titles and table headers, and read-only entry fields, which display a
 /// value) into a recording context; each string whose measured width runs past the part of the
 /// component that shows (its bounds cut by every ancestor's inner area), or whose line box
-/// (baseline and descent) runs below it, is listed, and so is every text of such a component
+/// (ascent above the baseline, descent below) runs below or above it, is listed, and so is every text of such a component
 /// that a layout squeezed to no width or height. Editable entry fields, text areas and list or
 /// table bodies scroll their text and are not looked at.
 std::vector<TextCut> textCuts(vexomir::AA* root);

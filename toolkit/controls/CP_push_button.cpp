@@ -3,6 +3,7 @@
 
 #include "platform/lang/lang_rules.h"
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/core/layout_helpers.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -143,8 +144,8 @@ Point CP::captionPosition() {
     int iw = getWidth() - in.left - in.right, ih = getHeight() - in.top - in.bottom;
     int cw = caption_.width(getFont());
     if (getBorderType() != EMPTY) x += (iw - cw) / 2;
-    y += (ih - caption_.height()) / 2 + (pressedLook() ? 1 : 0);
-    return {x, y};
+    y = lineTopInside(y + (ih - caption_.height()) / 2, caption_.height(), getHeight());
+    return {x, y + (pressedLook() ? 1 : 0)};
 }
 
 void CP::paintBody(Graphics& g) {

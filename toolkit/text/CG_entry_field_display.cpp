@@ -3,6 +3,7 @@
 
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/core/layout_helpers.h"
 #include "toolkit/text/line_size.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -103,6 +104,8 @@ CG::Origin CG::origin() {
     if (o.w > caw_ && hor_ != LEFT) o.x0 += hor_ == CENTER ? (o.w - caw_) / 2 : o.w - caw_ - 1;
     int fh = FB::getHeight(f);
     if (o.h > fh) o.y0 += (o.h - fh) / 2;
+    // The line box starts one pixel above the origin (the baseline sits at origin + ascent - 1).
+    o.y0 = lineTopInside(o.y0 - 1, fh, getHeight()) + 1;
     return o;
 }
 

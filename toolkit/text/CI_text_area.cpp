@@ -332,6 +332,13 @@ void CI::insertChar(char16_t c) {
         repaintDirect();
     else
         repaintRow(curr_.row);
+    showCaretRow();
+}
+
+void CI::showCaretRow() {
+    // The document tells of a new row count before the edit has moved the insertion point
+    // (Enter inserts the row first), so the view follows the insertion point once it stands.
+    if (isShowing()) showRow(curr_.row);
 }
 
 void CI::newline() {
@@ -351,6 +358,7 @@ void CI::newline() {
     rowEdited(row);
     doTable(curr_.row);
     repaintDirect();
+    showCaretRow();
 }
 
 void CI::deleteAdjacent(bool before) {
@@ -367,6 +375,7 @@ void CI::deleteAdjacent(bool before) {
         repaintDirect();
     else
         repaintRow(curr_.row);
+    showCaretRow();
 }
 
 void CI::deleteSelection() {
@@ -390,6 +399,7 @@ void CI::deleteSelection() {
         repaintDirect();
     else
         repaintRow(curr_.row);
+    showCaretRow();
 }
 
 void CI::cut() {
@@ -417,6 +427,7 @@ void CI::insert() {
         repaintRow(curr_.row);
     else
         repaintDirect();
+    showCaretRow();
 }
 
 bool CI::insertText(const std::u16string& t) {

@@ -156,6 +156,8 @@ private:
     /// has just come on, which the whole area then shows.
     bool edited();
     bool showsPending() const { return pending_ && pendingallowed_; }
+    /// Scrolls the insertion row into view after an edit.
+    void showCaretRow();
 
     Ref<BD> lines_;
     bool editable_ = true, pending_ = false, pendingallowed_ = true, allownl_ = false;

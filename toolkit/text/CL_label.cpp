@@ -1,6 +1,7 @@
 // toolkit/text/CL_label.cpp - the plain label's border rule, theme, size and painting.
 #include "toolkit/text/CL_label.h"
 
+#include "toolkit/core/layout_helpers.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -59,7 +60,7 @@ void CL::paintBody(Graphics& g) {
     Font f = getFont();
     if (f.isNull() || ta_.length() == 0) return;
     g.setFont(f);
-    g.drawString(ta_, in_left, in_top + FB::getAscent(f));
+    g.drawString(ta_, in_left, lineTopInside(in_top, FB::getHeight(f), getHeight()) + FB::getAscent(f));
 }
 
 }  // namespace vexomir

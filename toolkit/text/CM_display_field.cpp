@@ -2,6 +2,7 @@
 #include "toolkit/text/CM_display_field.h"
 
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/core/layout_helpers.h"
 #include "toolkit/text/line_size.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -118,7 +119,7 @@ Point CM::textPosition() {
         y = in.top + (h - fh) / 2;
     else if (va_ == BOTTOM)
         y = in.top + h - fh;
-    return {x, y + FB::getAscent(f)};
+    return {x, lineTopInside(y, fh, getHeight()) + FB::getAscent(f)};
 }
 
 void CM::paintBody(Graphics& g) {

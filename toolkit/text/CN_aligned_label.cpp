@@ -2,6 +2,7 @@
 #include "toolkit/text/CN_aligned_label.h"
 
 #include "toolkit/core/colour_styles.h"
+#include "toolkit/core/layout_helpers.h"
 #include "toolkit/text/line_size.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -69,9 +70,9 @@ Point CN::textPosition() {
         x += (w - caw_) / 2;
     else if (ha_ == RIGHT)
         x = in.left + w - caw_;
-    int h = getHeight() - in.top - in.bottom;
-    int y = in.top + (h - FB::getHeight(f)) / 2;
-    return {x, y + FB::getAscent(f)};
+    int h = getHeight() - in.top - in.bottom, fh = FB::getHeight(f);
+    int y = in.top + (h - fh) / 2;
+    return {x, lineTopInside(y, fh, getHeight()) + FB::getAscent(f)};
 }
 
 void CN::paintBody(Graphics& g) {

@@ -762,6 +762,10 @@ void TextRowsView::componentShown(ComponentEvent&) {
 }
 
 void TextRowsView::componentResized(ComponentEvent&) {
+    if (showcurrent_) {
+        showcurrent_ = false;
+        showRow(curr_.row);
+    }
     if (getWidth() == savewidth_) return;
     Insets in = getInsets();
     linewidth_ = getWidth() - in.left - in.right - 4;
@@ -785,6 +789,9 @@ void TextRowsView::setUseSystemBackground(bool b) {
 void TextRowsView::uiFonts(IH& ih) {
     Font f = bold_ ? ih.getBoldSystemFont() : ih.getApplicationFont();
     setFont(f);
+    // Rows of another height move the insertion row: it is brought into view again once the
+    // area has its new size.
+    if (rowheight_ != 0 && rowheight_ != FB::getHeight(f)) showcurrent_ = true;
     rowheight_ = FB::getHeight(f);
     cursorht_ = rowheight_ - 1;
     prevrow_ = -1;

@@ -167,6 +167,7 @@ protected:
     AN curr_;
     int linewidth_ = 0, sizinglines_ = 0, rowheight_ = 0, cursorht_ = 0, savewidth_ = -1;
     bool usesysbkd_ = false, drawrules_ = false, autoreflow_ = false, buffered_ = false;
+    bool showcurrent_ = false;  // the insertion row is shown at the next resize (new row height)
     int prevrow_ = -1;
     IntArray tab_{0};
     int tablen_ = 0;

@@ -50,6 +50,14 @@ protected:
         pad->postEvent(make<WindowEvent>(pad.get(), WindowEvent::WINDOW_CLOSING));
         idle();
     }
+    /// A second pad, 400 x 300, shown at the current font step.
+    Ref<PS> shownPad() {
+        auto p = make<PS>(9);
+        p->setBounds(0, 0, 400, 300);
+        p->setVisible(true);
+        idle();
+        return p;
+    }
     std::string text() const {
         std::string s;
         auto lines = pad->getCharsBH();
@@ -246,10 +254,7 @@ TEST_F(PSTest, EachActionDrawsWhatItChanged) {
         std::string at = "step-" + std::to_string(step);
         SCOPED_TRACE(at);
         tooltest::FontStep fonts(step);
-        auto p = make<PS>(9);
-        p->setBounds(0, 0, 400, 300);
-        p->setVisible(true);
-        idle();
+        auto p = shownPad();
         auto act = [&](const char* menu, const char* caption) {
             p->menuSignalled(p->item(menu, caption), String(""));
             idle();
@@ -280,17 +285,15 @@ TEST_F(PSTest, EachActionDrawsWhatItChanged) {
 }
 
 // Typing one character at the end of a line turns the whole pad the changed colour at once,
-// not only the line typed into; deleting it again and a paste keep the screen whole too.
+// not only the line typed into; clearing the mark and the next edit (a Backspace) keep the
+// screen whole too.
 TEST_F(PSTest, TheChangedColourCoversTheWholePadAtTheFirstKey) {
     file("PAD/PAD00006.PAD", "Ask aunt Mary about the 1851 census.\nFind the parish register of Leeds.\nAnd the tithe map.\n");
     for (int step : {0, 6}) {
         std::string at = "step-" + std::to_string(step);
         SCOPED_TRACE(at);
         tooltest::FontStep fonts(step);
-        auto p = make<PS>(9);
-        p->setBounds(0, 0, 400, 300);
-        p->setVisible(true);
-        idle();
+        auto p = shownPad();
         ASSERT_EQ(p->loadFile(String("PAD00006.PAD")), "");
         CI* ci = p->editor()->getCI();
         ci->requestFocus();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/tools/tool_window_driver.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/core/AH_theme.h"
+#include "toolkit/text/CM_display_field.h"
 #include "toolkit/util/BW_grid_converter.h"
 
 using namespace stirpola;
@@ -127,6 +130,50 @@ TEST_F(ConverterFixture, ClosingOnlyHidesAndKeepsTheList) {
     qb->invokeIP(1);
     EXPECT_TRUE(qb->isVisible());
     EXPECT_EQ(qb->previousConversions()->getDataSize(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The converter's rows are as high as a line of its fields' font, less than its captions and
+// examples need with their margins: the captions and examples keep the tails of "Longitude"
+// and "eg." and the whole line of every other text, at the default and the largest font step.
+// (The separators of the position fields are marks at the top of the line, °, ' and ", in
+// parts the grid gives less than a line; they are left out.)
+TEST(ConverterTexts, CaptionsAndExamplesKeepTheirTailsAtEveryStep) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        harness::WidgetHarness h;
+        tooltest::FontStep fonts(step);
+        Ref<QB> qb = make<QB>();
+        qb->getRootPane()->setIH(AH::getCurrentInstance());
+        qb->getRootPane()->trees();
+        qb->show();
+        h.idle();
+        std::vector<harness::TextCut> cuts;
+        for (const auto& c : harness::textCuts(qb->getRootPane()))
+            if (c.component.find("/ES/") == std::string::npos) cuts.push_back(c);
+        EXPECT_EQ(harness::describe(cuts), "");
+        CM* longitude = nullptr;
+        AA* grid = qb->gridField()->getParent();
+        for (int i = 0; i < grid->getComponentCount(); ++i)
+            if (auto* cm = dynamic_cast<CM*>(grid->childAt(i)); cm && cm->getText().toUtf8() == "Longitude") longitude = cm;
+        ASSERT_TRUE(longitude);
+        // The tail of the "g" shows: ink in the caption's last rows, below the baseline.
+        Font f = longitude->getFont();
+        Point at = longitude->textPosition();
+        int baseline = at.y, g = at.x + FontMetrics(f).stringWidth(String("Lon"));
+        tooltest::ToolWindowDriver<QB> d{h, *qb};
+        auto shot = d.snapshot(longitude);
+        int ink = 0;
+        for (int y = baseline + 1; y < longitude->getHeight(); ++y)
+            for (int x = g; x < g + FontMetrics(f).charWidth(u'g'); ++x)
+                ink += (shot->getRGB(x, y) & 0xFF) < 0xA0;
+        EXPECT_GT(ink, 0) << "the tail of the g";
+        qb->dispose();
+        h.idle();
+    }
 }
 
 }  // namespace

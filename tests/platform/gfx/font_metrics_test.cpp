@@ -1,11 +1,14 @@
 // tests/platform/gfx/font_metrics_test.cpp - fonts by logical name and their integer metrics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_metrics.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/image.h"
 
 using namespace vexomir;
 
@@ -161,4 +164,39 @@ TEST(FontMetrics, LogicalNamesMeasureAsTheMetricCompatibleFaces) {
     for (const auto& c : cases)
         EXPECT_EQ(FontMetrics(Font(c.name, c.style, c.size)).stringWidth(String(c.text)), c.width)
             << c.name << " " << c.size << " " << String(c.text).toUtf8();
+}
+
+// Every glyph's visible ink lies inside the line box that the metrics give (ascent above the
+// baseline, descent below): the tails of g, j, p, q, y and the accents on capitals are never cut by a
+// component sized to the font's height.
+TEST(FontMetrics, TheLineBoxHoldsDescendersAndAccentsOnCapitals) {
+    const String text(u"gjpqy\u00c9\u00c5\u00c7\u00d1\u00d6\u00c0\u0106");
+    for (const char* name : {"Dialog", "Serif", "Monospaced"}) {
+        for (int style = 0; style < 4; ++style) {
+            for (int size = 6; size <= 30; ++size) {
+                SCOPED_TRACE(testing::Message() << name << " style " << style << " size " << size);
+                Font f(name, style, size);
+                FontMetrics fm(f);
+                const int margin = 6, w = fm.stringWidth(text) + 2 * margin;
+                const int h = fm.getAscent() + fm.getDescent() + 2 * margin;
+                auto img = RasterImage::create(w, h);
+                auto g = img->getGraphics();
+                g->setColor(Color::white);
+                g->fillRect(0, 0, w, h);
+                g->setColor(Color::black);
+                g->setFont(f);
+                g->drawString(text, margin, margin + fm.getAscent());
+                int top = h, bottom = -1;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if ((img->getRGB(x, y) & 0xFF) < 0xE0) {  // ink that shows, not a faint edge
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        }
+                ASSERT_GE(bottom, 0) << "something is drawn";
+                EXPECT_GE(top, margin) << "ink above the ascent";
+                EXPECT_LT(bottom, margin + fm.getAscent() + fm.getDescent()) << "ink below the descent";
+            }
+        }
+    }
 }

@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "platform/gfx/font_metrics.h"
+#include "platform/gfx/image.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/frame.h"
 #include "tests/platform/io/temp_folder.h"
@@ -157,4 +160,59 @@ TEST(FileDialog, DesktopChooserGetsAnArgumentListAndItsOutputIsParsed) {
     d.setVisible(true);
     EXPECT_TRUE(d.getFile().isNull());
     FileDialog::setDesktopChooserProgram("");
+}
+
+// A folder longer than the chooser is wide (about 300 characters, as a failed write to a long
+// path leaves it for the next one): the heading shows "..." and the folder's end, within the
+// list's width, so the user sees where the file goes; a short folder shows whole.
+TEST(FileDialog, OwnChooserShowsTheEndOfALongFolder) {
+    FileDialog::clearScriptedAnswers();
+    TempFolder t;
+    std::string dir = t.path();
+    for (int i = 0; dir.size() < 300; ++i) {
+        dir += "/segment_" + std::to_string(i) + "_with_a_rather_long_name_0123456789";
+        ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0) << dir;
+    }
+    dir += "/";
+    ASSERT_GE(dir.size(), 300u);
+    const Font f("Dialog", Font::PLAIN, 12);
+    const int listX = 8, listW = 440 - 16, baseline = 28 - 8;
+    String heading = FileDialog::headingFor(String::fromUtf8(dir), f, listW);
+    std::string h = heading.toUtf8();
+    EXPECT_TRUE(h.starts_with("...")) << h;
+    EXPECT_TRUE(dir.ends_with(h.substr(3))) << h;
+    EXPECT_TRUE(h.substr(3).starts_with("/")) << "from a folder boundary: " << h;
+    EXPECT_NE(h.find(dir.substr(dir.rfind('/', dir.size() - 2))), std::string::npos) << "the last folder whole";
+    EXPECT_LE(FontMetrics(f).stringWidth(heading), listW);
+    EXPECT_EQ(FileDialog::headingFor(String("/data/families/"), f, listW), String("/data/families/"));
+    // A pair of surrogates is never split at the cut.
+    std::u16string astral = u"/x";
+    for (int i = 0; i < 200; ++i) astral += u"\U0001F600";
+    std::u16string cut = FileDialog::headingFor(String(astral), f, listW).str();
+    ASSERT_GT(cut.size(), 3u);
+    EXPECT_FALSE(cut[3] >= 0xDC00 && cut[3] < 0xE000) << "starts with a low surrogate";
+
+    // What the chooser draws: the heading's ink ends inside the list's width.
+    auto d = make<FileDialog>(nullptr, "Write PDF File", FileDialog::SAVE);
+    d->setDirectory(String::fromUtf8(dir));
+    d->setFile("report.pdf");
+    int right = -1, inked = 0;
+    showWith(*d, [&] {
+        EventQueue::invokeLater([&] {
+            Ref<RasterImage> img = d->getSurfaceImage();
+            FontMetrics fm(f);
+            for (int y = baseline - fm.getAscent(); y < baseline + fm.getDescent(); ++y)
+                for (int x = 0; x < img->getWidth(); ++x)
+                    if ((img->getRGB(x, y) & 0xFF) < 0x80) {
+                        right = std::max(right, x);
+                        ++inked;
+                    }
+            keys(*d, {KeyEvent::VK_ESCAPE});
+        });
+    });
+    EXPECT_GT(inked, 50) << "the heading is drawn";
+    EXPECT_LE(right, listX + listW);
+    EXPECT_GT(right, listX + listW / 2) << "and fills most of the width";
+    d->dispose();
+    EventQueue::getSystemEventQueue().dispatchPending();
 }

@@ -1,0 +1,106 @@
+// tests/toolkit/text/caret_row_view_test.cpp - the caret's row stays in view of a text area in its scroll
+// pane after typing, Return, a paste, deletion and a change of the font step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/harness/widget_harness.h"
+#include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/core/AH_theme.h"
+
+using namespace harness;
+
+namespace {
+
+// A notes editor sized to show ten lines of its text area, focused, at a font step.
+struct TenLines {
+    WidgetHarness h{520, 420};
+    Ref<ED> ed = make<ED>(true, String("List of Conditions"), 4, nullptr);
+    CI* ci = ed->getCI();
+    explicit TenLines(int step) {
+        dynamic_cast<AH&>(*h.rootPane()->getIH()).setFonts(step);
+        ci->setSizingLines(10);
+        ci->setAllowNewLines(true);
+        h.place(ed, 10, 10, 400, 100);
+        Dimension d = ed->getPreferredSize();
+        ed->setBounds(10, 10, 400, d.height);
+        h.retheme();
+        ci->requestFocus();
+        h.idle();
+    }
+    // The whole of the caret's row lies inside the portal's inner area.
+    ::testing::AssertionResult caretRowShows() {
+        h.idle();
+        int rh = ci->getRowHeight(), r = ci->getCurrentPos().row;
+        int top = ci->getInsets().top + r * rh + ci->getY();
+        AA* p = ed->getPortal();
+        Insets in = p->getInsets();
+        int inner = p->getHeight() - in.top - in.bottom;
+        if (top >= 0 && top + rh <= inner) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "row " << r << " at " << top << ".." << top + rh << ", the view shows 0.."
+                                             << inner << " (rows " << ci->getFirstShowingRow() << " to "
+                                             << ci->getLastShowingRow() << ")";
+    }
+};
+
+}  // namespace
+
+// Typing "Condition 1" to "Condition 12", each with Return, into a ten-line area: after every
+// line the caret's row shows, at the default and the largest font step.
+TEST(CaretRow, TypingPastTheLastVisibleLineKeepsTheCaretsRowInView) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        TenLines t(step);
+        for (int i = 1; i <= 12; ++i) {
+            SCOPED_TRACE("Condition " + std::to_string(i));
+            std::u16string line = u"Condition " + String(std::to_string(i)).str();
+            t.h.type(line);
+            EXPECT_TRUE(t.caretRowShows()) << "typed";
+            t.h.type(u"\n");
+            EXPECT_TRUE(t.caretRowShows()) << "Return";
+        }
+        EXPECT_EQ(t.ci->getCurrentPos().row, 12);
+        EXPECT_GT(t.ci->getDataSize(), 10);
+    }
+}
+
+// Other edits that move the caret past the view: a paste of many lines, typing that wraps onto
+// a new row, Backspace joining rows back up at the top of a scrolled view, and a larger font
+// step with the caret on the last line.
+TEST(CaretRow, PasteWrapDeletionAndAFontStepKeepTheCaretsRowInView) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        {
+            TenLines t(step);
+            std::string many;
+            for (int i = 1; i <= 30; ++i) many += "Condition " + std::to_string(i) + "\n";
+            t.h.setClipboard(String(many));
+            t.h.key(86 /* V */, InputEvent::CTRL_MASK);
+            EXPECT_EQ(t.ci->getCurrentPos().row, 30);
+            EXPECT_TRUE(t.caretRowShows()) << "paste";
+            // Back to the first rows, then Backspace at the start of a row that the view
+            // scrolled past: the joined row shows.
+            t.ci->setFirstShowingRow(25);
+            t.ci->setCurrentPos(AN(3, 0));
+            t.h.type(u"\b");
+            EXPECT_TRUE(t.caretRowShows()) << "backspace";
+        }
+        {
+            TenLines t(step);
+            for (int i = 0; i < 9; ++i) t.h.type(u"line\n");
+            std::u16string words;
+            for (int i = 0; i < 40; ++i) words += u"word ";
+            t.h.type(words);
+            EXPECT_GT(t.ci->getCurrentPos().row, 9) << "the typing wrapped";
+            EXPECT_TRUE(t.caretRowShows()) << "wrap";
+        }
+    }
+    TenLines t(0);
+    for (int i = 0; i < 10; ++i) t.h.type(u"Condition\n");
+    ASSERT_TRUE(t.caretRowShows());
+    dynamic_cast<AH&>(*t.h.rootPane()->getIH()).setFonts(6);
+    t.h.retheme();
+    EXPECT_TRUE(t.caretRowShows()) << "a larger font step";
+}
