@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "tests/harness/text_fit.h"
 #include "toolkit/controls/CR_arrow_button.h"
 #include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/core/IG_scrollable.h"
@@ -14,12 +15,6 @@ namespace harness {
 using namespace vexomir;
 
 namespace {
-
-std::string pathOf(AA* c) {
-    std::string p = c->className();
-    for (AA* k = c->getParent(); k; k = k->getParent()) p = std::string(k->className()) + "/" + p;
-    return p;
-}
 
 bool laidOut(AA* c) { return c->isVisible() && !c->doNotLayout() && c->getWidth() > 0 && c->getHeight() > 0; }
 
