@@ -123,12 +123,6 @@ Rectangle shownPart(AA* c) {
     return r;
 }
 
-std::string pathOf(AA* c) {
-    std::string p = c->className();
-    for (AA* k = c->getParent(); k; k = k->getParent()) p = std::string(k->className()) + "/" + p;
-    return p;
-}
-
 // Every text of c and of what it holds shows nowhere: a row or column without room squeezed c
 // (or a container around it) to no width or height.
 void squeezed(AA* c, std::vector<TextCut>& cuts) {
@@ -178,6 +172,12 @@ void walk(AA* c, std::vector<TextCut>& cuts) {
 }
 
 }  // namespace
+
+std::string pathOf(AA* c) {
+    std::string p = c->className();
+    for (AA* k = c->getParent(); k; k = k->getParent()) p = std::string(k->className()) + "/" + p;
+    return p;
+}
 
 std::vector<TextCut> textCuts(AA* root) {
     std::vector<TextCut> cuts;

@@ -44,6 +44,9 @@ std::vector<DrawnText> drawnTexts(vexomir::AA* c);
 /// Pairs of strings on the same baseline (within 2 pixels) whose extents overlap, as lines.
 std::string overlaps(const std::vector<DrawnText>& texts);
 
+/// The class name of c and the path of classes from the root ("AB/CA/P4/CM").
+std::string pathOf(vexomir::AA* c);
+
 /// The cuts as lines, one per text ("" when none), for a test's message.
 std::string describe(const std::vector<TextCut>& cuts);
 

@@ -42,6 +42,7 @@ public:
     Dimension getPortalPreferredSize() override;
     /// The rows to show in the viewport's preferred height: above 0 that many, else all.
     void setSizingLines(int n) { sizinglines_ = n; }
+    int getSizingLines() const { return sizinglines_; }
     /// The preferred width from this text's width in the list's font in place of the widest
     /// row's, so that the list keeps its width whatever rows it holds (a row it cuts shows whole
     /// in its tip); null goes back to the widest row.

@@ -47,6 +47,7 @@ public:
     void setAutoReflow(bool b) { autoreflow_ = b; }
     /// Rows the portal's preferred size asks for; 0 all.
     void setSizingLines(int n) { sizinglines_ = n; }
+    int getSizingLines() const { return sizinglines_; }
     int getHorizontalAlignment() const { return hor_; }
     /// The text's wrap width (component width less insets and 4).
     int getLineWidth() const { return linewidth_; }

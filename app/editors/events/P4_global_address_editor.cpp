@@ -45,7 +45,11 @@ P4::P4(LC* lc, bool viewonly)
     pbrefby_->setSizingLines(3);
     ca3b->add(pbrefby_, Constraint("P"));
     ca3b->add(evidenceRef(), Constraint("G"));
-    besideForm(ca3a, ca3b, [refby = pbrefby_.get()] { return FittingRow::titleWidth(*refby); });
+    // The side column wants more height than the form at the larger font steps: the evidence
+    // keeps three rows and the editor scrolls down to them where the window is low.
+    evidencePanel()->list()->setSizingLines(3);
+    besideForm(
+        ca3a, ca3b, [refby = pbrefby_.get()] { return FittingRow::titleWidth(*refby); }, true);
 }
 
 void P4::reloadFields(PA& ad) {

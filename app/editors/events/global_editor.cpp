@@ -3,6 +3,7 @@
 #include "app/editors/events/global_editor.h"
 
 #include "app/editors/editor_support.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/fitting_row.h"
 #include "app/editors/record_picture.h"
 #include "app/services/frame_metrics.h"
@@ -81,11 +82,19 @@ void GlobalEditor::personChanged(const PJ& e) {
     if (shown && changed->iid == shown->iid) reload();
 }
 
-void GlobalEditor::besideForm(const Ref<AA>& form, const Ref<AA>& side, std::function<int()> sideLeast) {
+void GlobalEditor::besideForm(const Ref<AA>& form, const Ref<AA>& side, std::function<int()> sideLeast,
+                              bool scrolls) {
     auto fit = make<FittingRow>(FrameMetrics::GAP3);
-    body().setLayoutManager(fit);
-    body().add(form, Constraint("P"));
-    body().add(side, Constraint("G"));
+    CA* row = &body();
+    if (scrolls) {
+        auto columns = make<CA>(fit);
+        body().add(make<EvidenceScroll>(columns, false), Constraint("G"));
+        row = columns.get();
+    } else {
+        body().setLayoutManager(fit);
+    }
+    row->add(form, Constraint("P"));
+    row->add(side, Constraint("G"));
     fit->yields(form.get());
     fit->least(side.get(), [side = side.get(), r1 = r1_.get(), sideLeast = std::move(sideLeast)] {
         return FittingRow::sideWidth(*side, sideLeast(), *r1);

@@ -34,8 +34,10 @@ protected:
     /// Puts the form column and the side column into the body side by side: the form keeps its
     /// width while the side column's own least width (`sideLeast`, without its insets) and the
     /// evidence buttons fit beside it; past that it gives way and narrows its value columns.
+    /// `scrolls`: where the body is lower than the taller column wants, the two columns keep that
+    /// height and scroll down as one (never sideways), so that no part falls under its sizing.
     void besideForm(const vexomir::Ref<vexomir::AA>& form, const vexomir::Ref<vexomir::AA>& side,
-                    std::function<int()> sideLeast);
+                    std::function<int()> sideLeast, bool scrolls = false);
     bool confirmSave(PA& record) override;
     /// Reloads the editable fields from the record and goes back to Clean.
     void cancel();

@@ -50,9 +50,9 @@ public:
         EL* xbar = box_->xbar_.get();
         Dimension need = holder->getPreferredSize();
         int tv = ybar->getPreferredSize().width, th = xbar->getPreferredSize().height;
-        bool down = need.height > h, across = need.width > w;
+        bool down = need.height > h, across = box_->sideways_ && need.width > w;
         if (across && !down) down = need.height > h - th;
-        if (down && !across) across = need.width > w - tv;
+        if (down && !across) across = box_->sideways_ && need.width > w - tv;
         int pw = w - (down ? tv : 0), ph = h - (across ? th : 0);
         ybar->setVisible(down);
         xbar->setVisible(across);
@@ -84,7 +84,7 @@ void EvidenceScroll::validate() {
     }
 }
 
-EvidenceScroll::EvidenceScroll(const Ref<AA>& content) {
+EvidenceScroll::EvidenceScroll(const Ref<AA>& content, bool sideways) : sideways_(sideways) {
     setLayoutManager(make<Layout>(this));
     portal_ = make<CA>();
     holder_ = make<Holder>();

@@ -13,11 +13,12 @@ namespace stirpola {
 /// keeps its preferred height inside a portal and a vertical bar on the right moves it; when it
 /// is wider (a census table at a large font), it keeps its preferred width and a horizontal bar
 /// at the foot moves it. A bar's step ends at the content's edge, so the content always covers
-/// the portal where the bar shows it. The box owns its portal, content holder and bars; event
-/// thread only.
+/// the portal where the bar shows it. Built not to scroll sideways, the box gives the content its
+/// own width whatever it prefers (a layout that narrows its columns) and only the vertical bar
+/// shows. The box owns its portal, content holder and bars; event thread only.
 class EvidenceScroll : public vexomir::CA {
 public:
-    explicit EvidenceScroll(const vexomir::Ref<vexomir::AA>& content);
+    explicit EvidenceScroll(const vexomir::Ref<vexomir::AA>& content, bool sideways = true);
     const char* className() const override { return "EvidenceScroll"; }
     vexomir::EL* bar() const { return bar_.get(); }
     vexomir::EL* sideBar() const { return xbar_.get(); }
@@ -33,6 +34,7 @@ private:
     vexomir::Ref<vexomir::EL> bar_, xbar_;
     vexomir::Rectangle shown_;  // the holder's bounds at the last layout
     bool reshown_ = false;
+    bool sideways_;
 };
 
 }  // namespace stirpola

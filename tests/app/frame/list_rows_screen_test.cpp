@@ -3,15 +3,21 @@
 // record to the next, no list under its sizing lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/two_list_tab.h"
 #include "app/model/record_slots.h"
 #include "toolkit/util/FB_static_services.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/list_room.h"
+#include "tests/harness/text_fit.h"
 
 namespace stirpola {
 namespace {
@@ -22,19 +28,54 @@ protected:
         frametest::DataFolderTest::SetUp();
         startWithData({"bach.ged"});
         if (GetParam() > 0) restartAtFontStep(GetParam());
+        loadBach();
+    }
+    /// bach.ged loaded with what the users had made: a choir as a global group.
+    void loadBach() {
         {
             harness::ScriptedBoxes boxes;
             pd = loadNavigator("bach.ged", boxes);
         }
         pl = pd->getFile();
-        // What the users had made: a choir as a global group, a person's private group.
         RecordEdits edits(*pl, nullptr);
         Ref<PA> choir = edits.add(u'U');
         choir->user->set(rec::globalgroup::user::NAME, String("Thomanerchor Leipzig"));
         edits.change(*choir);
         settle();
     }
+    /// The program started again at this step in a main window of 1280 x 1024, bach.ged loaded.
+    void reopenInLargeWindow() {
+        restartAtFontStep(GetParam(), "w.0=main,1,0,0,1280,1024");
+        loadBach();
+    }
     std::string step() const { return "step" + std::to_string(GetParam()); }
+    /// The file's only global address, the church's, with five evidence records assigned to it,
+    /// opened from the whole file's Addresses tab in its editor; null when it does not open.
+    P4* openAddressWithEvidence() {
+        {
+            RecordEdits edits(*pl, nullptr);
+            Ref<PA> church = edits.add(u'S');
+            church->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->add(String("Thomaskirchhof 18"));
+            edits.change(*church);
+            for (int book = 1; book <= 5; book++) {
+                Ref<PA> v = edits.add(u'V');
+                v->user->set(1, String(("Leipzig council minutes, book " + std::to_string(book)).c_str()));
+                edits.change(*v);
+                edits.assignEvidence(*church, *v);
+            }
+        }
+        show(NavTab::Addresses);
+        clickCentre(pd->button("Whole File"));
+        show(NavTab::Addresses);
+        auto* p7 = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+        if (!p7 || p7->leftList()->dataSize() != 1) return nullptr;
+        chooseLine(p7->leftList(), 0);
+        clickCentre(p7->viewButton());
+        auto* p4 = dynamic_cast<P4*>(p7->globalEditor());
+        return p4 && p4->isShowing() ? p4 : nullptr;
+    }
+    /// What the room check finds in c ("" when nothing).
+    static std::string room(AA* c) { return harness::describe(harness::roomShortfalls(c)); }
     void show(NavTab t) {
         CH* ch = pd->getTabs();
         ch->requestTabChange(static_cast<int>(t));
@@ -140,7 +181,76 @@ TEST_P(ListRows, TheGroupFormKeepsItsSplitFromOneGroupToTheNext) {
     picture(step() + "-group-2");
 }
 
+// The global address editor gives its evidence list the rows it is sized for, with whole scroll
+// arrows, in the program's default window and in one of 1280 x 1024; where the editor has not
+// the height it scrolls as a whole, and its end shows the whole evidence panel.
+TEST_P(ListRows, TheGlobalAddressEditorsEvidenceListShowsTheRowsItIsSizedFor) {
+    for (bool large : {false, true}) {
+        if (large) reopenInLargeWindow();
+        const std::string where = step() + (large ? " in 1280 x 1024" : " in the default window");
+        P4* p4 = openAddressWithEvidence();
+        ASSERT_TRUE(p4) << where;
+        R1* evidence = p4->evidencePanel();
+        EXPECT_EQ(evidence->list()->getCD()->getSizingLines(), 3) << where;
+        EXPECT_EQ(room(p4), "") << where;
+        EXPECT_EQ(harness::describe(harness::textCuts(p4)), "") << where;
+        const std::string name = step() + (large ? "-address-1280" : "-address");
+        picture(name);
+        EvidenceScroll* box = nullptr;
+        for (AA* k = evidence; k && !box; k = k->getParent()) box = dynamic_cast<EvidenceScroll*>(k);
+        ASSERT_TRUE(box) << where << ": the editor scrolls where it is short";
+        if (box->bar()->isVisible()) {
+            // The bar's lower arrow pressed until the editor's end shows.
+            for (int k = 0; k < 50; k++) box->bar()->moveaway();
+            settle();
+            picture(name + "-end");
+        }
+        Point top = at(evidence, 0, 0), portal = at(box->portal(), 0, 0);
+        EXPECT_GE(top.y, portal.y) << where;
+        EXPECT_LE(top.y + evidence->getHeight(), portal.y + box->portal()->getHeight()) << where;
+    }
+}
+
+// The lists of these windows show at least the rows they are sized for, their scroll bars have
+// whole arrows and no control leaves its box or covers another: the couple's children, the whole
+// file's events and groups, a person's private groups, the group form and the global address
+// editor.
+TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
+    auto look = [&](NavTab t, const std::string& what) {
+        EXPECT_EQ(room(&pd->page(t)->component()), "") << what << " at " << step();
+        std::string name = what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+        picture(step() + "-room-" + name);
+    };
+    show(NavTab::Events);
+    look(NavTab::Events, "the whole file's events");
+    show(NavTab::Groups);
+    look(NavTab::Groups, "the whole file's groups");
+    auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
+    ASSERT_TRUE(pn);
+    chooseLine(pn->leftList(), 0);
+    clickCentre(pn->viewButton());
+    ASSERT_TRUE(pn->globalForm() && pn->globalForm()->isShowing());
+    look(NavTab::Groups, "the group form");
+    clickCentre(pn->globalForm()->returnButton());
+    Ref<BB> parents = pl->get(168)->peekIds(rec::person::slot::PARENTAGES);
+    ASSERT_TRUE(parents && parents->size() > 0);
+    openId(pd->getCoupleList(), pl->get(parents->get(0))->fwdiid);
+    show(NavTab::Couples);
+    look(NavTab::Couples, "the couple's children");
+    show(NavTab::Selection);
+    openId(pd->getPeopleList(), 93);
+    show(NavTab::Groups);
+    clickCentre(pn->addButton());
+    look(NavTab::Groups, "a person's private groups");
+    show(NavTab::Selection);
+    clickCentre(pd->button("Whole File"));
+    ASSERT_TRUE(openAddressWithEvidence());
+    look(NavTab::Addresses, "the global address editor");
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, ListRows, ::testing::Values(0, 6));
 
 }  // namespace
 }  // namespace stirpola
+

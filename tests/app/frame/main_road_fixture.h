@@ -216,8 +216,10 @@ protected:
     /// The program left and started again at font step `step` (6 is the largest, "16 pt"), as
     /// a user finds it who chose that step: the step written into the settings file (option
     /// string "p.3", its tenth character) between the two runs. The data folder stays; no file
-    /// or window is open afterwards (the remembered ones are left out of the file).
-    void restartAtFontStep(int step) {
+    /// or window is open afterwards (the remembered ones are left out of the file). `mainWindow`,
+    /// a settings line "w.0=main,..." of the main window's place and size, is written in their
+    /// stead (none: the window opens at its default place and size).
+    void restartAtFontStep(int step, const std::string& mainWindow = "") {
         rz->saveSettings(rz->settingsPath());
         std::filesystem::path path = dir / "CONFIG" / "SETTINGS.PRP";
         std::string text, line;
@@ -230,6 +232,7 @@ protected:
                 text += line + "\n";
             }
         }
+        if (!mainWindow.empty()) text += mainWindow + "\n";
         stop();
         ASSERT_NE(text.find("p.3="), std::string::npos) << "the settings file holds the options";
         std::ofstream(path) << text;
