@@ -211,3 +211,69 @@ TEST(GedcomNamePieces, PersonsAsHeldComeBackFromTheirExport) {
         }
     }
 }
+
+namespace {
+
+/// A person's name records with their notes, in order: "name{note|note}" for those with notes.
+std::string namesWithNotes(PL& pl) {
+    std::string out;
+    for (auto& p : persons(pl))
+        for (int slot : {ps::TITLES, ps::FORENAMES, ps::SURNAMES})
+            for (auto& r : namesOf(pl, *p, slot)) {
+                out += "[" + userLine(*r, 1);
+                const BP* notes = r->notes.ifHeld();
+                for (int i = 0; notes && i < notes->size(); ++i) out += (i ? "|" : "{") + str(notes->get(i));
+                if (notes && notes->size() > 0) out += "}";
+                out += "] ";
+            }
+    return out;
+}
+
+}  // namespace
+
+// A forename of several words made in the window ("Magnus Eduard") with a note of its own: the
+// import makes one record a word, as GIVN reads everywhere,
+// and the note comes back on the first of them; the first export already writes the note's name
+// line as the second does, so the export of the export is the export from the first save on, and
+// the second import holds the first's records and notes.
+TEST(GedcomNamePieces, ANoteOfANameOfSeveralWordsReadsBackAsWritten) {
+    struct Case {
+        const char* what;
+        int slot;
+        const char* name;
+        const char* back;  // the records and notes of the first import
+    };
+    const Case cases[] = {
+        {"a forename of two words", ps::FORENAMES, "Magnus Eduard",
+         "[Magnus{Named after his grandfather}] [Eduard] [Manni] [Lindqvist] "},
+        {"a forename of three words", ps::FORENAMES, "Carl Gustav Adolf",
+         "[Carl{Named after his grandfather}] [Gustav] [Adolf] [Manni] [Lindqvist] "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<PL> made = importText(indi("1 NAME /Lindqvist/"));
+        PA& p = *persons(*made).at(0);
+        auto record = [&](char16_t type, int slot, const char* text) {
+            auto r = make<PA>(type);
+            r->setId(made->getFirstAvailableId());
+            made->put2(nullptr, r);
+            while (r->user->size() <= 1) r->user->add(PA::zerochar());
+            r->user->set(1, String(text));
+            r->type3 = code::nameuse::YES;
+            r->type5 = code::namegroupmask::DEFAULT;
+            p.getObjIds(slot)->add(r->iid);
+            return r;
+        };
+        Ref<PA> named = record(c.slot == ps::FORENAMES ? PC::FORENAME : PC::SURNAME, c.slot, c.name);
+        named->editNotes().add(String("Named after his grandfather"));
+        record(PC::FORENAME, ps::FORENAMES, "Manni");
+
+        Lines first = exportStore(*made);
+        Ref<PL> once = importText(joined(first));
+        Lines second = exportStore(*once);
+        Ref<PL> twice = importText(joined(second));
+        EXPECT_EQ(comparable(second), comparable(first));
+        EXPECT_EQ(namesWithNotes(*once), c.back);
+        EXPECT_EQ(namesWithNotes(*twice), namesWithNotes(*once));
+    }
+}
