@@ -248,7 +248,10 @@ private:
     void writeGivenNames(const std::vector<PA*>& forenames, size_t inNameValue);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
-    void writeNameNotes(const char* header, const std::vector<PA*>& names);
+    /// A heading, then each name with notes: its name line and its note lines. `forenames`: a
+    /// forename of several words is named by its first word, the forename the import makes of it
+    /// that takes its notes.
+    void writeNameNotes(const char* header, const std::vector<PA*>& names, bool forenames = false);
     void writeNameCitations(const std::vector<PA*>& names);
     void writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int lo, int hi, int other,
                                const CharArray& text, const StringArray& list, bool burial);

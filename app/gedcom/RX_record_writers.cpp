@@ -364,7 +364,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameCitations(prefixTitles);
     writeNameNotes("2 NOTE Notes for Name Prefixes", prefixTitles);
     writeNameCitations(forenames);
-    writeNameNotes("2 NOTE Notes for Given Names", forenames);
+    writeNameNotes("2 NOTE Notes for Given Names", forenames, true);
     writeNameCitations(surnames);
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
@@ -644,14 +644,22 @@ void RX::writeNameCitations(const std::vector<PA*>& names) {
     for (auto& r : names) writeCitations(*r, 2);
 }
 
-void RX::writeNameNotes(const char* header, const std::vector<PA*>& names) {
+void RX::writeNameNotes(const char* header, const std::vector<PA*>& names, bool forenames) {
     bool started = false;
     for (auto& r : names) {
         int n = noteCount(*r);
         if (n == 0) continue;
         if (!started) lit(header).writeLine();
         started = true;
-        lit("3 CONT ").val(line(*r, rec::name::user::NAME)).writeLine();
+        // A forename of several words (as the window makes one) comes back as one forename a
+        // word, its notes on the first of them: the name line names that first word, which is
+        // what the export of the import writes, so that both exports are one text.
+        CharArray name = line(*r, rec::name::user::NAME);
+        if (forenames) {
+            std::vector<U16> parts = words(u16(name));
+            if (parts.size() > 1 && forenameFitsNameValue(*r, name, true)) name = chars(parts.front());
+        }
+        lit("3 CONT ").val(name).writeLine();
         for (int i = 0; i < n; ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
     }
 }

@@ -1,8 +1,8 @@
 // tests/app/frame/main_road_name_notes_test.cpp - the main road of a family typed in the window with no
 // note typed: a person by quick entry (a title and a forename of two words), made a child of a
 // couple whose marriage is applied, and a source applied in the Evidence tab; saved as GEDCOM, no
-// NOTE line without text; a title's own note comes back on that title, and the export of the
-// export is the export.
+// NOTE line without text; a title's own note comes back on that title, a forename's of two words
+// on its first word, and the export of the export is the export from the first save on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -123,6 +123,11 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     EXPECT_EQ(text(title->user->get(rec::name::user::NAME)), "Dr med");
     title->editNotes().removeAll();
     title->editNotes().add(String("Doctor of medicine, Uppsala 1845"));
+    // The forename "Magnus Eduard", one record, with a note of its own too.
+    Ref<PA> forename = pl->get(person->idsIn(ps::FORENAMES)->get(0));
+    EXPECT_EQ(text(forename->user->get(rec::name::user::NAME)), "Magnus Eduard");
+    forename->editNotes().removeAll();
+    forename->editNotes().add(String("After his grandfather"));
 
     // Saved as GEDCOM with the file window's Save As: the file's lines.
     auto saveGedcom = [&](const std::string& from, const std::string& name) {
@@ -143,7 +148,8 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     };
     EXPECT_TRUE(has(first, "2 NOTE Notes for Name Prefixes"));
     EXPECT_TRUE(has(first, "3 CONT Doctor of medicine, Uppsala 1845"));
-    EXPECT_FALSE(has(first, "2 NOTE Notes for Given Names")) << "no forename has a note";
+    EXPECT_TRUE(has(first, "2 NOTE Notes for Given Names"));
+    EXPECT_TRUE(has(first, "3 CONT After his grandfather"));
     EXPECT_FALSE(has(first, "2 NOTE Notes for Surnames"));
     EXPECT_TRUE(has(first, "1 NAME Dr med Magnus Eduard Manni /Lindqvist/"));
     EXPECT_TRUE(has(first, "2 NPFX Dr med"));
@@ -160,8 +166,13 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     EXPECT_EQ(text(t->user->get(rec::name::user::NAME)), "Dr med");
     ASSERT_EQ(t->notes->size(), 1);
     EXPECT_EQ(text(t->notes->get(0)), "Doctor of medicine, Uppsala 1845");
-    for (int i = 0; i < q->idsIn(ps::FORENAMES)->size(); ++i)
-        EXPECT_EQ(noteText(*again->get(q->idsIn(ps::FORENAMES)->get(i))), "");
+    // The forename comes back a record a word, as GIVN reads everywhere; its note on the first.
+    std::string forenames;
+    for (int i = 0; i < q->idsIn(ps::FORENAMES)->size(); ++i) {
+        Ref<PA> g = again->get(q->idsIn(ps::FORENAMES)->get(i));
+        forenames += text(g->user->get(rec::name::user::NAME)) + "{" + noteText(*g) + "} ";
+    }
+    EXPECT_EQ(forenames, "Magnus{After his grandfather|} Eduard{} Manni{} ");
     EXPECT_EQ(noteText(*q), "") << "the person's notes hold nothing";
 
     // The export of the export is the export.

@@ -64,6 +64,20 @@ std::string indi(const std::string& body) {
     return "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n" + body + "\n0 TRLR\n";
 }
 
+/// A name record of `type` as the window makes one (in use, of the default name group) with the
+/// text `text`, added to the store and to the person's list `slot`.
+Ref<PA> nameRecord(PL& pl, PA& p, char16_t type, int slot, const char* text) {
+    auto r = make<PA>(type);
+    r->setId(pl.getFirstAvailableId());
+    pl.put2(nullptr, r);
+    while (r->user->size() <= 1) r->user->add(PA::zerochar());
+    r->user->set(1, String(text));
+    r->type3 = code::nameuse::YES;
+    r->type5 = code::namegroupmask::DEFAULT;
+    p.getObjIds(slot)->add(r->iid);
+    return r;
+}
+
 /// The value of the first line of a person's record in an export that starts with the level and
 /// tag ("1 NAME"), or "<none>".
 std::string valueOf(const Lines& record, const std::string& tag) {
@@ -161,19 +175,9 @@ TEST(GedcomNamePieces, PersonsAsHeldComeBackFromTheirExport) {
         SCOPED_TRACE(c.what);
         Ref<PL> made = importText(indi("1 NAME /Lindqvist/"));
         PA& p = *persons(*made).at(0);
-        auto record = [&](char16_t type, int slot, const char* text) {
-            auto r = make<PA>(type);
-            r->setId(made->getFirstAvailableId());
-            made->put2(nullptr, r);
-            while (r->user->size() <= 1) r->user->add(PA::zerochar());
-            r->user->set(1, String(text));
-            r->type3 = code::nameuse::YES;
-            r->type5 = code::namegroupmask::DEFAULT;
-            p.getObjIds(slot)->add(r->iid);
-            return r;
-        };
-        for (const char* f : c.forenames) record(PC::FORENAME, ps::FORENAMES, f);
-        for (const Title& t : c.titles) record(PC::TITLE, ps::TITLES, t.text)->type2 = static_cast<int8_t>(t.position);
+        for (const char* f : c.forenames) nameRecord(*made, p, PC::FORENAME, ps::FORENAMES, f);
+        for (const Title& t : c.titles)
+            nameRecord(*made, p, PC::TITLE, ps::TITLES, t.text)->type2 = static_cast<int8_t>(t.position);
 
         Lines first = exportStore(*made);
         Ref<PL> once = importText(joined(first));
@@ -209,5 +213,63 @@ TEST(GedcomNamePieces, PersonsAsHeldComeBackFromTheirExport) {
             for (auto& r : namesOf(*once, *persons(*once).at(0), ps::TITLES)) one = one || userLine(*r, 1) == t.text;
             EXPECT_TRUE(one) << t.text;
         }
+    }
+}
+
+namespace {
+
+/// A person's name records with their notes, in order: "name{note|note}" for those with notes.
+std::string namesWithNotes(PL& pl) {
+    std::string out;
+    for (auto& p : persons(pl))
+        for (int slot : {ps::TITLES, ps::FORENAMES, ps::SURNAMES})
+            for (auto& r : namesOf(pl, *p, slot)) {
+                out += "[" + userLine(*r, 1);
+                const BP* notes = r->notes.ifHeld();
+                for (int i = 0; notes && i < notes->size(); ++i) out += (i ? "|" : "{") + str(notes->get(i));
+                if (notes && notes->size() > 0) out += "}";
+                out += "] ";
+            }
+    return out;
+}
+
+}  // namespace
+
+// A forename of several words made in the window ("Magnus Eduard") with a note of its own: the
+// import makes one record a word, as GIVN reads everywhere, and the note comes back on the first
+// of them; the first export already writes the note's name line as the second does, so the export
+// of the export is the export from the first save on, and the second import holds the first's
+// records and notes. A forename after it with a note of its own keeps that note.
+TEST(GedcomNamePieces, ANoteOfANameOfSeveralWordsReadsBackAsWritten) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* back;  // the records and notes of the first import
+        bool manniNote = false;
+    };
+    const Case cases[] = {
+        {"a forename of two words", "Magnus Eduard",
+         "[Magnus{Named after his grandfather}] [Eduard] [Manni] [Lindqvist] "},
+        {"a forename of three words", "Carl Gustav Adolf",
+         "[Carl{Named after his grandfather}] [Gustav] [Adolf] [Manni] [Lindqvist] "},
+        {"and a forename after it with a note", "Magnus Eduard",
+         "[Magnus{Named after his grandfather}] [Eduard] [Manni{Called so at home}] [Lindqvist] ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<PL> made = importText(indi("1 NAME /Lindqvist/"));
+        PA& p = *persons(*made).at(0);
+        Ref<PA> named = nameRecord(*made, p, PC::FORENAME, ps::FORENAMES, c.name);
+        named->editNotes().add(String("Named after his grandfather"));
+        Ref<PA> manni = nameRecord(*made, p, PC::FORENAME, ps::FORENAMES, "Manni");
+        if (c.manniNote) manni->editNotes().add(String("Called so at home"));
+
+        Lines first = exportStore(*made);
+        Ref<PL> once = importText(joined(first));
+        Lines second = exportStore(*once);
+        Ref<PL> twice = importText(joined(second));
+        EXPECT_EQ(comparable(second), comparable(first));
+        EXPECT_EQ(namesWithNotes(*once), c.back);
+        EXPECT_EQ(namesWithNotes(*twice), namesWithNotes(*once));
     }
 }

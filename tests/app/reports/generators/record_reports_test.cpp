@@ -937,3 +937,59 @@ TEST(RecordReports, FileSizeRangesAndTheMediaFolder) {
 
 }  // namespace
 }  // namespace stirpola
+
+namespace stirpola {
+namespace {
+
+/// The couple family with the run of a report by its number, one that no catalogue name offers.
+class CoupleReportsByNumber : public QD {
+public:
+    CoupleReportsByNumber() : QD(nullptr) {}
+    Lines run(testing::Store& s, int number, PA* current) {
+        setFile(s.pl);
+        writeReport(ReportRun{number, 0, current});
+        return testing::Store::lines(*getPreviousReport());
+    }
+};
+
+// A couple's notes of blank lines alone (an Apply in the couple editor leaves one) are no notes:
+// the couple's full details show "(none)" there, as for a couple without notes; real note text
+// is shown line by line.
+TEST(RecordReports, NotesOfBlankLinesAreNoNotes) {
+    auto notesOf = [](const Lines& lines) {
+        Lines out;
+        bool in = false;
+        for (const std::string& l : lines) {
+            if (l == "EVIDENCES:") break;
+            if (in) out.push_back(l);
+            in = in || l == "NOTESRECORD:";
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> notes;
+        Lines shown;
+    };
+    const Case cases[] = {
+        {"no note lines", {}, {"(none)"}},
+        {"one empty line", {""}, {"(none)"}},
+        {"blank lines and tabs", {"  ", "\t", ""}, {"(none)"}},
+        {"a line of text among blank ones", {"", "Married in Uppsala"}, {"", "Married in Uppsala"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::Store s;
+        s.person(1, "John", "Smith", 1);
+        s.person(2, "Mary", "Jones", 2);
+        auto couple = s.couple(10, 1, 2);
+        for (const char* l : c.notes) couple->editNotes().add(String(l));
+        CoupleReportsByNumber qd;
+        Lines lines = qd.run(s, 249, couple.get());
+        EXPECT_EQ(notesOf(lines), c.shown);
+        EXPECT_EQ(notesOf(qd.run(s, 249, couple.get())), c.shown) << "run twice";
+    }
+}
+
+}  // namespace
+}  // namespace stirpola
