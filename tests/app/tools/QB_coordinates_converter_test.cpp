@@ -177,3 +177,48 @@ TEST(ConverterTexts, CaptionsAndExamplesKeepTheirTailsAtEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a conversion the result line and the list line of previous conversions show whole inside
+// the window, at the default and the largest font step: the window is wide enough for the list
+// line of the widest position text, and the result line displays its text without a cut.
+TEST(ConverterTexts, TheResultAndTheListLineShowWholeAtEveryStep) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        harness::WidgetHarness h;
+        tooltest::FontStep fonts(step);
+        Ref<QB> qb = make<QB>();
+        qb->getRootPane()->setIH(AH::getCurrentInstance());
+        qb->getRootPane()->trees();
+        qb->show();
+        h.idle();
+        // References whose positions have two figures of degrees, minutes and seconds, at the
+        // grid's far west and north, and one of the full 18 characters the field takes.
+        const char* refs[] = {"NN1665071250", "NF7788899777", "HW7788899777", "NF777888889999777777"};
+        int lines = 0;
+        for (const char* ref : refs) {
+            qb->gridField()->setText(String(ref));
+            qb->actionSignalled(qb->gridField(), IT::ENTER);
+            h.idle();
+            ASSERT_EQ(qb->previousConversions()->getDataSize(), ++lines) << ref;
+        }
+        tooltest::ToolWindowDriver<QB> d{h, *qb};
+        harness::writeForViewing(d.snapshot(), "converter-step" + std::to_string(step) + ".png");
+        std::vector<harness::TextCut> cuts;
+        for (const auto& c : harness::textCuts(qb->getRootPane()))
+            if (c.component.find("/ES/") == std::string::npos) cuts.push_back(c);  // the marks, as above
+        EXPECT_EQ(harness::describe(cuts), "");
+        // The list's line ends inside the part of the list that shows (left of its scroll bar).
+        CD* list = qb->previousConversions();
+        AA* view = list->getParent();
+        std::vector<harness::DrawnText> texts = harness::drawnTexts(list);
+        ASSERT_FALSE(texts.empty());
+        int shown = view->getWidth() - list->getX() - view->getInsets().right;
+        for (const auto& t : texts) EXPECT_LE(t.right, shown) << t.text;
+        qb->dispose();
+        h.idle();
+    }
+}
+
+}  // namespace
