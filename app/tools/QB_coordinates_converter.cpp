@@ -55,6 +55,9 @@ QB::QB() : ToolWindow(1, String("Stirpola   Co-ordinates Converter"), ToolClose:
 
     cd_ = make<CD>(20);
     cd_->setSizingLines(8);
+    // The list has no horizontal scroll bar: the window is as wide as its widest line, a position
+    // of two figures everywhere and a reference of all 18 characters the field takes.
+    cd_->setSizingText(String("00\u00b000'00.0000\"N  00\u00b000'00.0000\"W  OS WW9999999999999999  UTM ???"));
     em_ = make<EM>(cd_, false, true);
     em_->setBorder(String("Previous Conversions"), AA::EMPTY);
     con->add(em_, Constraint("G"));

@@ -159,6 +159,20 @@ void CG::changed() {
     histartpos_ = -1;
 }
 
+bool CG::showCaretColumn() {
+    if (!editable_ || numchars_ == 0 || getWidth() <= 0) return false;
+    const IntArray& t = tab();
+    int width = origin().w - 1;  // the caret's column stays inside the text width
+    int before = scrollpos_;
+    if (insertpos_ < scrollpos_) scrollpos_ = std::max(0, insertpos_);
+    auto offset = [&] { return scrollpos_ > 0 ? t[scrollpos_ - 1] : 0; };
+    int x = insertpos_ > 0 ? t[insertpos_ - 1] : 0;
+    while (scrollpos_ < insertpos_ && x - offset() > width) ++scrollpos_;
+    if (scrollpos_ == before) return false;
+    scrollable_ = true;
+    return true;
+}
+
 bool CG::markPending(int at) {
     bool was = showsPending();
     pending_ = at;
@@ -221,6 +235,7 @@ void CG::insertChar(char16_t c) {
     changed();
     sendTextEvent();
     if (numchars_ == maxchars_) sendMaxCharsReached();
+    if (showCaretColumn()) whole = true;
     repaintFrom(whole ? -1 : insertpos_ - 1);
 }
 
@@ -249,6 +264,7 @@ void CG::insertChars(const CharArray& c, int offset, int count) {
     changed();
     sendTextEvent();
     if (numchars_ == maxchars_) sendMaxCharsReached();
+    if (showCaretColumn()) whole = true;
     // From the first inserted character: the inserted text itself must show.
     repaintFrom(whole ? -1 : at);
 }

@@ -246,6 +246,9 @@ private:
     /// Marks the field pending from `at` on; answers whether the noted colour has just come on,
     /// which the whole field then shows.
     bool markPending(int at);
+    /// Scrolls the text so that the caret's column shows (after typing past the right edge, or
+    /// a wider font); answers whether the scroll position moved.
+    bool showCaretColumn();
     SignalList<IR> gl_;
     SignalList<IT> al_;
 

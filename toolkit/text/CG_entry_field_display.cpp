@@ -274,6 +274,9 @@ void CG::uiFonts(IH& ih) {
     hilite_ = false;
     histartpos_ = -1;
     invalidate();
+    // The caret the user is typing at stays in view at the new width; a field without the focus
+    // keeps showing its text from the start.
+    if (hasFocus()) showCaretColumn();
 }
 
 // ---- sizes ----

@@ -193,9 +193,9 @@ protected:
         return outside.string() + "/";
     }
     /// The Reports tab's person summary (RPT101) of the current person, generated and written as
-    /// the PDF file `pdfName` in the data folder; the report window, null without one. The
-    /// file's first five bytes are in `head`.
-    PW* summaryAsPdf(PD* pd, const std::string& pdfName, std::string& head) {
+    /// the PDF file `pdfName` in the data folder (or the folder `into`, ending with "/"); the
+    /// report window, null without one. The file's first five bytes are in `head`.
+    PW* summaryAsPdf(PD* pd, const std::string& pdfName, std::string& head, const std::string& into = "") {
         auto* pw = dynamic_cast<PW*>(pd->page(NavTab::Reports));
         if (!pw) return nullptr;
         const vexomir::BE& names = pw->families().generators()[1]->getReportList();
@@ -206,9 +206,10 @@ protected:
         pw->getTabs()->sendGenericEvent();
         pw->getList(1)->setSelectedIndex(summary);
         pw->actionSignalled(pw->button(IT::GENERATE), IT::GENERATE);
-        FileDialog::scriptNextAnswer(String(folder()), String(pdfName));
+        const std::string to = into.empty() ? folder() : into;
+        FileDialog::scriptNextAnswer(String::fromUtf8(to), String(pdfName));
         pw->actionSignalled(pw->button(IT::WRITEPDF), IT::WRITEPDF);
-        std::ifstream pdf(folder() + pdfName, std::ios::binary);
+        std::ifstream pdf(to + pdfName, std::ios::binary);
         head.assign(5, '\0');
         pdf.read(head.data(), 5);
         return pw;

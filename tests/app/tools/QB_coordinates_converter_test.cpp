@@ -136,6 +136,24 @@ TEST_F(ConverterFixture, ClosingOnlyHidesAndKeepsTheList) {
 
 namespace {
 
+/// A converter shown in the current theme, laid out at its font step.
+Ref<QB> shownThemed(harness::WidgetHarness& h) {
+    Ref<QB> qb = make<QB>();
+    qb->getRootPane()->setIH(AH::getCurrentInstance());
+    qb->getRootPane()->trees();
+    qb->show();
+    h.idle();
+    return qb;
+}
+
+/// The texts the converter cuts, less the position fields' separators (see below).
+std::string cutTexts(QB& qb) {
+    std::vector<harness::TextCut> cuts;
+    for (const auto& c : harness::textCuts(qb.getRootPane()))
+        if (c.component.find("/ES/") == std::string::npos) cuts.push_back(c);
+    return harness::describe(cuts);
+}
+
 // The converter's rows are as high as a line of its fields' font, less than its captions and
 // examples need with their margins: the captions and examples keep the tails of "Longitude"
 // and "eg." and the whole line of every other text, at the default and the largest font step.
@@ -146,15 +164,8 @@ TEST(ConverterTexts, CaptionsAndExamplesKeepTheirTailsAtEveryStep) {
         SCOPED_TRACE("step " + std::to_string(step));
         harness::WidgetHarness h;
         tooltest::FontStep fonts(step);
-        Ref<QB> qb = make<QB>();
-        qb->getRootPane()->setIH(AH::getCurrentInstance());
-        qb->getRootPane()->trees();
-        qb->show();
-        h.idle();
-        std::vector<harness::TextCut> cuts;
-        for (const auto& c : harness::textCuts(qb->getRootPane()))
-            if (c.component.find("/ES/") == std::string::npos) cuts.push_back(c);
-        EXPECT_EQ(harness::describe(cuts), "");
+        Ref<QB> qb = shownThemed(h);
+        EXPECT_EQ(cutTexts(*qb), "");
         CM* longitude = nullptr;
         AA* grid = qb->gridField()->getParent();
         for (int i = 0; i < grid->getComponentCount(); ++i)
@@ -171,6 +182,44 @@ TEST(ConverterTexts, CaptionsAndExamplesKeepTheirTailsAtEveryStep) {
             for (int x = g; x < g + FontMetrics(f).charWidth(u'g'); ++x)
                 ink += (shot->getRGB(x, y) & 0xFF) < 0xA0;
         EXPECT_GT(ink, 0) << "the tail of the g";
+        qb->dispose();
+        h.idle();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// After a conversion the result line and the list line of previous conversions show whole inside
+// the window, at the default and the largest font step: the window is wide enough for the list
+// line of the longest reference, and the result line displays its text without a cut.
+TEST(ConverterTexts, TheResultAndTheListLineShowWholeAtEveryStep) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        harness::WidgetHarness h;
+        tooltest::FontStep fonts(step);
+        Ref<QB> qb = shownThemed(h);
+        // References in the grid's middle and its far north-west, and one of all the 18
+        // characters the field takes (the list line gives it as typed).
+        const char* refs[] = {"NN1665071250", "NF7788899777", "HW7788899777", "NF7778888899997777"};
+        int lines = 0;
+        for (const char* ref : refs) {
+            qb->gridField()->setText(String(ref));
+            qb->actionSignalled(qb->gridField(), IT::ENTER);
+            h.idle();
+            ASSERT_EQ(qb->previousConversions()->getDataSize(), ++lines) << ref;
+        }
+        tooltest::ToolWindowDriver<QB> d{h, *qb};
+        harness::writeForViewing(d.snapshot(), "converter-step" + std::to_string(step) + ".png");
+        EXPECT_EQ(cutTexts(*qb), "");
+        // The list's line ends inside the part of the list that shows (left of its scroll bar).
+        CD* list = qb->previousConversions();
+        AA* view = list->getParent();
+        std::vector<harness::DrawnText> texts = harness::drawnTexts(list);
+        ASSERT_FALSE(texts.empty());
+        int shown = view->getWidth() - list->getX() - view->getInsets().right;
+        for (const auto& t : texts) EXPECT_LE(t.right, shown) << t.text;
         qb->dispose();
         h.idle();
     }

@@ -9,6 +9,7 @@
 #include "tests/harness/widget_harness.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AH_theme.h"
+#include "toolkit/text/CG_entry_field.h"
 
 using namespace harness;
 
@@ -103,4 +104,44 @@ TEST(CaretRow, PasteWrapDeletionAndAFontStepKeepTheCaretsRowInView) {
     dynamic_cast<AH&>(*t.h.rootPane()->getIH()).setFonts(6);
     t.h.retheme();
     EXPECT_TRUE(t.caretRowShows()) << "a larger font step";
+}
+
+// An entry field keeps the caret's column in view: typing past its right edge, a paste, Backspace
+// at the left edge of a scrolled text, and a larger font step with the caret at the end.
+TEST(CaretRow, AnEntryFieldKeepsTheCaretsColumnInView) {
+    WidgetHarness h(420, 200);
+    auto cg = h.place(make<CG>(), 10, 10, 160, 24);
+    h.focus(cg.get());
+    auto inView = [&] {
+        h.idle();
+        // The caret's place in the text, less what is scrolled off at the left, lies inside the
+        // field's text width (the field pins a caret past it to the edge, away from its text).
+        Insets in = cg->getInsets();
+        int p = cg->getInsertPos(), s = cg->getScrollPos();
+        int x = (p > 0 ? cg->tabAt(p - 1) : 0) - (s > 0 ? cg->tabAt(s - 1) : 0);
+        int width = cg->getWidth() - in.left - in.right - 2;
+        return ::testing::AssertionResult(s <= p && x <= width)
+               << "caret at " << x << " of " << width << ", scrolled to " << s << ", caret after " << p;
+    };
+    h.type(u"Bourbon, Marie-Therese of the parish of Saint-Germain");
+    EXPECT_TRUE(inView()) << "typing";
+    h.setClipboard(String(" and of the parish of Saint-Sulpice in Paris"));
+    h.key(86 /* V */, InputEvent::CTRL_MASK);
+    EXPECT_EQ(cg->getInsertPos(), cg->getText().length());
+    EXPECT_TRUE(inView()) << "paste";
+    // A click before the first character shown, then Backspace: the caret would be left of the
+    // view.
+    ASSERT_GT(cg->getScrollPos(), 0);
+    h.click(cg->getInsets().left + 1, 12, 1, InputEvent::BUTTON1_MASK, cg.get());
+    ASSERT_EQ(cg->getInsertPos(), cg->getScrollPos());
+    h.type(u"\b");
+    EXPECT_TRUE(inView()) << "backspace";
+    h.key(KeyEvent::VK_END);
+    ASSERT_TRUE(inView());
+    dynamic_cast<AH&>(*h.rootPane()->getIH()).setFonts(6);
+    h.retheme();
+    cg->repaintDirect();
+    EXPECT_TRUE(inView()) << "a larger font step";
+    h.type(u"x");
+    EXPECT_TRUE(inView()) << "typing on";
 }
