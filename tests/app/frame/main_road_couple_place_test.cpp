@@ -30,9 +30,7 @@ protected:
 
 TEST_F(MainRoadCouplePlace, TheMarriagesPlaceShowsInTheCouplePanelSavedAndReloaded) {
     // At the default font step, then at the largest.
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         std::string at = "step" + std::to_string(step);
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
@@ -125,7 +123,7 @@ TEST_F(MainRoadCouplePlace, TheMarriagesPlaceShowsInTheCouplePanelSavedAndReload
         EXPECT_EQ(location(p2b->card()), place) << "the loaded file's couple panel";
         picture("couple-place-3-reloaded-" + at);
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace

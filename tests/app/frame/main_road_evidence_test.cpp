@@ -31,9 +31,7 @@ std::string text(const CharArray& c) {
 
 TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
     // At the default font step, then at the largest.
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         ctrlKey(u'V');
@@ -170,7 +168,7 @@ TEST_F(MainRoadTest, EvidenceMadeFiledWithAPictureAssignedSavedAndReloaded) {
         EXPECT_GE(again->get(93)->evidid->index(qid), 0);
         EXPECT_GE(g->refby->index(qid), 0);
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace

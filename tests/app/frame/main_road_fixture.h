@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,17 @@ protected:
         std::ofstream(path) << text;
         start();
         ASSERT_TRUE(rz);
+    }
+    /// `body` at the default font step and, after a start at it, at the largest; its argument is
+    /// the step. A fatal failure at the first step ends the test there.
+    void atBothSteps(const std::function<void(int step)>& body) {
+        for (int step : {0, 6}) {
+            SCOPED_TRACE("font step " + std::to_string(step));
+            if (step != 0) restartAtFontStep(step);
+            if (HasFatalFailure()) return;
+            body(step);
+            if (HasFatalFailure()) return;
+        }
     }
     /// The lines of a file the program wrote, without line ends and the blanks before them.
     static std::vector<std::string> fileLines(const std::filesystem::path& p) {

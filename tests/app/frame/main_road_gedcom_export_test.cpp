@@ -49,9 +49,7 @@ protected:
 };
 
 TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         FrameSettings::options().createrec = true;  // "Create Compound Records", as it starts
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("types.ged", boxes);
@@ -156,7 +154,7 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         EXPECT_TRUE(named) << "the NAME value's forename words come back";
         picture("gedcom-export-2-loaded-step-" + std::to_string(step));
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace

@@ -236,9 +236,7 @@ TEST_F(MainRoadLinks, GroupsBelowGroupsAndAPrivateGroupTiedToItsGlobalGroup) {
 // default font step and at the largest; saved, loaded again, the reloaded private form shows the
 // last ones.
 TEST_F(MainRoadLinks, APrivateGroupsGlobalGroupNamedAndReturnedFrom) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadBach(boxes);
         PL* store = pd->getFile();
@@ -335,7 +333,7 @@ TEST_F(MainRoadLinks, APrivateGroupsGlobalGroupNamedAndReturnedFrom) {
         ASSERT_TRUE(pl2->get(glob));
         EXPECT_LT(pl2->get(glob)->refby->index(priv), 0);
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 // Johann Sebastian's private address tied to a new global address with "Add", untied with

@@ -5,7 +5,6 @@
 // pending colour. The window on screen is compared with a fresh whole paint of it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "app/editors/RM_notes_panel.h"
@@ -36,23 +35,14 @@ protected:
             all += boxes.transcript()[i].title + " -> " + boxes.transcript()[i].answer + "\n";
         return all;
     }
-    /// `body` at the default font step and, after a start at it, at the largest; its argument
-    /// names the step.
-    void atBothSteps(const std::function<void(const std::string&)>& body) {
-        for (int step : {0, 6}) {
-            std::string at = "step-" + std::to_string(step);
-            SCOPED_TRACE(at);
-            if (step != 0) restartAtFontStep(step);
-            body(at);
-        }
-    }
 };
 
 // Person 93 > Notes tab > Add, then the Selection tab; person 93 > Summary > "View Notes List..." >
 // Add > Return, then the Selection tab: no box refuses the change, nothing is pending, and the
 // new records are in the file saved and loaded again. At the default font step and the largest.
 TEST_F(MainRoadMarks, ANotesRecordAddedAndLeftLeavesNothingPending) {
-    atBothSteps([&](const std::string& at) {
+    atBothSteps([&](int step) {
+        const std::string at = "step-" + std::to_string(step);
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         size_t seen = boxes.transcript().size();
@@ -114,15 +104,11 @@ TEST_F(MainRoadMarks, ANotesRecordAddedAndLeftLeavesNothingPending) {
 // (message 125, Yes): the panel, the preview and "File is used by" are drawn empty at once, as a
 // fresh paint draws them. At the default font step and the largest.
 TEST_F(MainRoadMarks, AComputerFileRemovedLeavesItsPanelDrawnEmpty) {
-    atBothSteps([&](const std::string& at) {
+    atBothSteps([&](int step) {
+        const std::string at = "step-" + std::to_string(step);
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
-        ctrlKey(u'V');
-        auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-        ASSERT_TRUE(p9);
-        clickCentre(p9->button(P9::ADD1));
-        openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
-        P8* p8 = p9->globalEditor();
+        P8* p8 = newSourceEditor(pd);
         ASSERT_TRUE(p8);
         p8->tabs()->requestTabChange(2);
         p8->tabs()->repaintBorder();
@@ -146,7 +132,8 @@ TEST_F(MainRoadMarks, AComputerFileRemovedLeavesItsPanelDrawnEmpty) {
 // Person 93 > "10. Medical": a condition typed, Apply: the list of conditions leaves its pending
 // colour at once (the window is what a fresh paint draws); Reset after a second edit too.
 TEST_F(MainRoadMarks, ApplyInTheMedicalTabLeavesNoPendingColour) {
-    atBothSteps([&](const std::string& at) {
+    atBothSteps([&](int step) {
+        const std::string at = "step-" + std::to_string(step);
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -180,7 +167,8 @@ TEST_F(MainRoadMarks, ApplyInTheMedicalTabLeavesNoPendingColour) {
 // Help > "User Memo Files...": a memo added, viewed, typed into in Edit Mode and applied: the text
 // area leaves its pending colour at once, as a fresh paint of the window draws it.
 TEST_F(MainRoadMarks, ApplyInTheMemoWindowLeavesNoPendingColour) {
-    atBothSteps([&](const std::string& at) {
+    atBothSteps([&](int step) {
+        const std::string at = "step-" + std::to_string(step);
         rz->runCommand(MenuCommand::UserMemo);
         settle();
         RA* ra = rz->helpWindow(2);

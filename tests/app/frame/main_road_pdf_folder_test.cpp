@@ -21,9 +21,7 @@ using namespace vexomir;
 namespace {
 
 TEST_F(MainRoadTest, WritePdfAgainShowsTheEndOfALongFolderThatFailed) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -80,7 +78,7 @@ TEST_F(MainRoadTest, WritePdfAgainShowsTheEndOfALongFolderThatFailed) {
 
         ctrlKey(u'M');
         closeFile(fileWindow("bach.ged"), boxes);
-    }
+    });
 }
 
 }  // namespace

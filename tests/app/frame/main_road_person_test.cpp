@@ -184,9 +184,7 @@ namespace {
 // are what a fresh fill gives; saved, loaded again, the new navigator shows the same line and
 // status, and the deleted records are gone. At the default font step and at the largest.
 TEST_F(MainRoadPerson, DeletesOnThePersonTabsLeaveTheCurrentSelectionAsAFreshFill) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         PL* store = pd->getFile();
@@ -280,7 +278,7 @@ TEST_F(MainRoadPerson, DeletesOnThePersonTabsLeaveTheCurrentSelectionAsAFreshFil
         openId(people2, 93);
         EXPECT_EQ(status(pd2), kept) << "a fresh fill's status";
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 // The navigator's current person and the person panel follow each other both ways.

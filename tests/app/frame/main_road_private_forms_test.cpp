@@ -48,9 +48,7 @@ protected:
 };
 
 TEST_F(MainRoadPrivateForms, APrivateEventNeverTakesItsGlobalEventsOldDate) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -134,7 +132,7 @@ TEST_F(MainRoadPrivateForms, APrivateEventNeverTakesItsGlobalEventsOldDate) {
         EXPECT_EQ(py2->form()->date(PI::sdate1)->getText().toUtf8(), "1950-06-06");
         picture("private-forms-event-reloaded-step-" + std::to_string(step));
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace

@@ -101,9 +101,7 @@ protected:
 };
 
 TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         const std::string s = std::to_string(step);
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
@@ -175,7 +173,7 @@ TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport
         EXPECT_NE(ged.find("2 DATE ABT 19 JUL 1822\n2 NOTE Date narrative: at Erfurt\n"), std::string::npos);
         EXPECT_EQ(dateLine(ged, id, "1 DEAT"), "2 DATE 1 MAY 1890");
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace

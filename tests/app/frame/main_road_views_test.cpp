@@ -73,9 +73,7 @@ protected:
 // on his summary and applied rewrites their lines: they read as after the load (" = "), before
 // and after a save, close and load again.
 TEST_F(MainRoadViews, AnEditOfAPartnerLeavesTheCoupleLinesAsALoadShowsThem) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         PL* store = pd->getFile();
@@ -106,16 +104,14 @@ TEST_F(MainRoadViews, AnEditOfAPartnerLeavesTheCoupleLinesAsALoadShowsThem) {
         EXPECT_EQ(coupleLine(pd2, 50), loaded[0]) << "loaded again";
         EXPECT_EQ(coupleLine(pd2, 101), loaded[1]) << "loaded again";
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 // Persons > 2. Birth > "1 View...": the birth date set in the private event editor, Apply,
 // Return. The summary and the medical tab show the new date (and age) at once, as they do when
 // another person is made current and this one again; saved, loaded again, they show it too.
 TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMedicalTab) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         PL* store = pd->getFile();
@@ -163,7 +159,7 @@ TEST_F(MainRoadViews, ABirthDateChangedInItsEventEditorShowsOnTheSummaryAndTheMe
         ASSERT_TRUE(again);
         EXPECT_EQ(lifeDates(*again), shown) << "loaded again";
         EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 }  // namespace
@@ -192,12 +188,7 @@ TEST_F(MainRoadViews, TheSidewaysEvidenceScrollDrawsTheContentOnceWhereTheBarSho
     PD* pd = loadNavigator("bach.ged", boxes);
     ASSERT_EQ(rz->getWidth(), 960);
     ASSERT_EQ(rz->getHeight(), 768);
-    ctrlKey(u'V');
-    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-    ASSERT_TRUE(p9);
-    clickCentre(p9->button(P9::ADD1));
-    openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
-    P8* p8 = p9->globalEditor();
+    P8* p8 = newSourceEditor(pd);
     ASSERT_TRUE(p8);
     auto showTab = [&](int t) {
         p8->tabs()->requestTabChange(t);
@@ -269,9 +260,7 @@ TEST_F(MainRoadViews, TheSidewaysEvidenceScrollDrawsTheContentOnceWhereTheBarSho
 // A later start (at the largest font step) finds the folder as it was and lists the same.
 TEST_F(MainRoadViews, HelpListsTheProgramsOwnDocumentsFromTheFirstStartOn) {
     const auto& docs = HelpDocuments::all();
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         for (const auto& d : docs) {
             std::ifstream in(dir / "HELP" / d.name);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -313,7 +302,7 @@ TEST_F(MainRoadViews, HelpListsTheProgramsOwnDocumentsFromTheFirstStartOn) {
         }
         ra->actionSignalled(ra->closeButton(), IT::CLOSE);
         settle();
-    }
+    });
 }
 
 }  // namespace

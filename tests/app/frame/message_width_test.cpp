@@ -82,9 +82,7 @@ protected:
 // A 300-character target inside a folder that exists, the file there a link leading to a
 // 300-character path of no file: the writers refuse it and say why, naming both.
 TEST_F(MessageWidth, FailureBoxesOfLongPathsStayWithinTheScreenWithTheirTextWhole) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE("font step " + std::to_string(step));
-        if (step != 0) restartAtFontStep(step);
+    atBothSteps([&](int step) {
         harness::ScriptedBoxes boxes;
         PD* pd = loadNavigator("bach.ged", boxes);
         openId(pd->getPeopleList(), 93);
@@ -179,7 +177,7 @@ TEST_F(MessageWidth, FailureBoxesOfLongPathsStayWithinTheScreenWithTheirTextWhol
             }
         }
         EXPECT_EQ(seen[0].text, seen[1 * 2].text) << "the same box twice";
-    }
+    });
 }
 
 }  // namespace
