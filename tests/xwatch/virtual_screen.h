@@ -60,7 +60,9 @@ inline int waitFor(pid_t pid) {
 }
 
 /// A virtual X server of its own: Xvfb picks a free display and writes its number, so tests
-/// running at the same time never share or race for one. Stopped when it goes.
+/// running at the same time never share or race for one. It never resets: an X server resets
+/// when its last client leaves, and a client that connects then (the next program of the test,
+/// or a driver) finds no display. Stopped when it goes.
 class VirtualScreen {
 public:
     VirtualScreen() {
@@ -70,7 +72,8 @@ public:
         posix_spawn_file_actions_init(&a);
         posix_spawn_file_actions_adddup2(&a, fds[1], 3);
         posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
-        pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp"},
+        pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp",
+                      "-noreset"},
                      environment({}), &a);
         posix_spawn_file_actions_destroy(&a);
         ::close(fds[1]);

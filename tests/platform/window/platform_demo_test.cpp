@@ -12,8 +12,7 @@
 
 #include "platform/gfx/image.h"
 #include "tests/platform/io/temp_folder.h"
-
-extern char** environ;
+#include "tests/xwatch/virtual_screen.h"
 
 using namespace vexomir;
 using vexomir::testing_support::TempFolder;
@@ -22,37 +21,20 @@ namespace {
 
 // Runs the program with the arguments and extra environment settings; its exit status.
 int run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
-    std::vector<std::string> envs;
-    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
-    for (const auto& s : env) {
-        std::string key = s.substr(0, s.find('=') + 1);
-        std::erase_if(envs, [&](const std::string& x) { return x.rfind(key, 0) == 0; });
-        envs.push_back(s);
-    }
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : envs) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_t pid = xwatch::spawn(std::move(args), xwatch::environment(env), nullptr);
+    return pid < 0 ? -1 : xwatch::waitFor(pid);
 }
 
-bool onPath(const std::string& prog) {
-    const char* p = std::getenv("PATH");
-    std::string path = p ? p : "";
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find(':', start);
-        if (end == std::string::npos) end = path.size();
-        if (end > start && ::access((path.substr(start, end - start) + "/" + prog).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
+using xwatch::onPath;
+
+// Runs the shell script with its arguments ($1, $2, ...) on a virtual X server of its own, the
+// program's display the real one; its exit status, -1 when no server started. The server picks
+// its display itself, so tests running at the same time never race for one.
+int onVirtualScreen(const char* script, std::vector<std::string> args) {
+    xwatch::VirtualScreen screen;
+    if (screen.display().empty()) return -1;
+    args.insert(args.begin(), {"sh", "-c", script, "sh"});
+    return run(args, {"STIRPOLA_DISPLAY=sdl", "DISPLAY=" + screen.display()});
 }
 
 uint32_t rgb(int32_t argb) { return uint32_t(argb) & 0xFFFFFF; }
@@ -130,7 +112,7 @@ TEST(PlatformDemo, HeadlessSnapshotShowsShapesTextInEachFontAndThePicture) {
 }
 
 TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     if (!onPath("xwd")) GTEST_SKIP() << "xwd is not installed (x11-apps, in scripts/setup)";
     TempFolder t;
     std::string dump = t / "screen.xwd", ready = t / "ready";
@@ -139,9 +121,7 @@ TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
         "\"$1\" --ready \"$2\" --seconds 20 & pid=$!\n"
         "while [ ! -e \"$2\" ] && kill -0 $pid 2>/dev/null; do sleep 0.1; done\n"
         "xwd -root -silent > \"$3\"; kill $pid 2>/dev/null; wait $pid; exit 0\n";
-    int rc = run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", STIRPOLA_DEMO_EXE, ready,
-                  dump},
-                 {"STIRPOLA_DISPLAY=sdl"});
+    int rc = onVirtualScreen(script, {STIRPOLA_DEMO_EXE, ready, dump});
     ASSERT_EQ(rc, 0);
     ASSERT_TRUE(std::filesystem::exists(ready)) << "the demo never showed its window";
     int w = 0, h = 0;
@@ -162,14 +142,12 @@ TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
 }
 
 TEST(PlatformDemo, DialogsOpenedAndClosedWhileAThreadPostsNeverEndTheProgram) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     TempFolder t;
     std::string log = t / "run.log";
     // The demo's standard output and error are its run log.
     const char* script = "\"$1\" --stress 300 > \"$2\" 2>&1; echo \"exit $?\" >> \"$2\"\n";
-    ASSERT_EQ(run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", STIRPOLA_DEMO_EXE, log},
-                  {"STIRPOLA_DISPLAY=sdl"}),
-              0);
+    ASSERT_EQ(onVirtualScreen(script, {STIRPOLA_DEMO_EXE, log}), 0);
     std::string out = TempFolder::read(log);
     EXPECT_NE(out.find("stress done: 300 dialogs"), std::string::npos) << out;
     EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
@@ -184,7 +162,7 @@ TEST(PlatformDemo, DialogsOpenedAndClosedWhileAThreadPostsNeverEndTheProgram) {
 
 #ifdef STIRPOLA_SELECTION_OWNER_EXE
 TEST(PlatformDemo, ALongTextCopiedInAnotherProgramIsPastedWhole) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     TempFolder t;
     std::string ready = t / "ready";
     // Another X client owns the clipboard; the demo reads it: 150 characters in one piece,
@@ -196,9 +174,8 @@ TEST(PlatformDemo, ALongTextCopiedInAnotherProgramIsPastedWhole) {
     for (size_t length : {size_t(150), size_t(4500), size_t(100000)}) {
         std::string pasted = t / ("pasted" + std::to_string(length));
         std::filesystem::remove(ready);
-        ASSERT_EQ(run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh",
-                       STIRPOLA_SELECTION_OWNER_EXE, STIRPOLA_DEMO_EXE, ready, std::to_string(length), pasted},
-                      {"STIRPOLA_DISPLAY=sdl"}),
+        ASSERT_EQ(onVirtualScreen(script, {STIRPOLA_SELECTION_OWNER_EXE, STIRPOLA_DEMO_EXE, ready,
+                                           std::to_string(length), pasted}),
                   0)
             << length;
         std::string text = TempFolder::read(pasted);
