@@ -37,14 +37,14 @@ protected:
             if (auto* t = dynamic_cast<T*>(w.get()); t && t->isVisible()) return t;
         return nullptr;
     }
-    /// The open windows by kind.
-    std::map<std::string, Window*> windows() {
-        std::map<std::string, Window*> all{{"main", rz.get()}};
-        if (auto* p = window<PS>()) all["pad"] = p;
-        if (auto* t = window<PT>()) all["tree"] = t;
-        if (RA* h = rz->helpWindow(0); h && h->isVisible()) all["help"] = h;
-        if (R9* m = rz->characterMap(); m && m->isVisible()) all["character-map"] = m;
-        if (PU* c = rz->clipboardWindow(); c && c->isVisible()) all["clipboard"] = c;
+    /// The open windows' root panes by kind.
+    std::map<std::string, AB*> windows() {
+        std::map<std::string, AB*> all{{"main", rz->getRootPane()}};
+        if (auto* p = window<PS>()) all["pad"] = p->getRootPane();
+        if (auto* t = window<PT>()) all["tree"] = t->getRootPane();
+        if (RA* h = rz->helpWindow(0); h && h->isVisible()) all["help"] = h->getRootPane();
+        if (R9* m = rz->characterMap(); m && m->isVisible()) all["character-map"] = m->getRootPane();
+        if (PU* c = rz->clipboardWindow(); c && c->isVisible()) all["clipboard"] = c->getRootPane();
         return all;
     }
     /// The same state at any start: person 93 in the Persons tab, the help window on its second
@@ -100,7 +100,7 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     harness::ScriptedBoxes boxes;
     loadNavigator("bach.ged", boxes);
     ASSERT_NO_FATAL_FAILURE(openTheWindows(true));
-    std::map<std::string, Window*> open = windows();
+    std::map<std::string, AB*> open = windows();
     ASSERT_EQ(open.size(), 6u) << "main, pad, tree, help, character map, clipboard";
 
     // Options > "Font Size" > "16 pt", with the mouse.
@@ -120,8 +120,9 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     EXPECT_FALSE(dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", "Default"}))->isSelected());
     std::map<std::string, Ref<RasterImage>> chosen;
     std::map<std::string, Dimension> sizes;
-    for (auto& [name, w] : open) {
-        EXPECT_TRUE(tooltest::paintedAsFresh(*w, "main-road-font-chosen-" + name)) << name;
+    for (auto& [name, pane] : open) {
+        Window* w = pane->getWindow();
+        EXPECT_TRUE(tooltest::paintedAsFresh(*pane, "main-road-font-chosen-" + name)) << name;
         chosen[name] = tooltest::shownNow(*w);
         sizes[name] = w->getSize();
         harness::writeForViewing(chosen[name], "main-road-font-chosen-" + name + ".png");
@@ -152,12 +153,13 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     EXPECT_EQ(rz->getThemeFont(), 6);
     EXPECT_TRUE(dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", "16 pt"}))->isSelected());
     ASSERT_NO_FATAL_FAILURE(openTheWindows(false, &sizes["help"]));
-    std::map<std::string, Window*> again = windows();
+    std::map<std::string, AB*> again = windows();
     ASSERT_EQ(again.size(), open.size());
-    again["main-selection"] = rz.get();
+    again["main-selection"] = rz->getRootPane();
     sizes["main-selection"] = sizes["main"];
-    for (auto& [name, w] : again) {
+    for (auto& [name, pane] : again) {
         SCOPED_TRACE(name);
+        Window* w = pane->getWindow();
         w->setSize(sizes[name].width, sizes[name].height);
         if (name == "main-selection") {
             ctrlKey(u'S');

@@ -11,7 +11,9 @@
 #include "platform/event/events.h"
 #include "platform/event/tick_clock.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
+#include "toolkit/core/AT_cursor_timer.h"
 
 namespace tooltest {
 
@@ -115,11 +117,23 @@ inline Ref<RasterImage> shownNow(Window& w) {
     return RasterImage::fromPixels(width, height, px, 0, width);
 }
 
-/// Whether the window shows what a whole fresh paint of it shows: its pixels after the queue
-/// ran out, against those after it was painted anew from nothing (as when it is uncovered or
-/// resized). A part that changed and was never repainted differs. On a difference both
+/// Whether the pane's window shows what a whole fresh paint of it shows: its pixels after the
+/// queue ran out, against those after it was painted anew from nothing (as when it is uncovered
+/// or resized). A part that changed and was never repainted differs. On a difference both
 /// pictures are written for viewing as `name`-shown.png and `name`-fresh.png.
-inline ::testing::AssertionResult paintedAsFresh(Window& w, const std::string& name) {
+/// The text cursor blinks on the pane's timer, on the steady clock in the frame's tests: the
+/// timer is held for the comparison, so that a blink between the two pictures is no difference
+/// (the cursor stays as it was shown; the timer runs again after).
+inline ::testing::AssertionResult paintedAsFresh(AB& pane, const std::string& name) {
+    struct HeldBlink {
+        AT* timer;
+        bool wasRunning;
+        ~HeldBlink() {
+            if (wasRunning) timer->start();
+        }
+    } held{pane.getCursorTimer(), pane.getCursorTimer() && pane.getCursorTimer()->isRunning()};
+    if (held.wasRunning) held.timer->stop();
+    Window& w = *pane.getWindow();
     auto& q = EventQueue::getSystemEventQueue();
     auto drain = [&q] {
         for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
@@ -148,6 +162,12 @@ inline ::testing::AssertionResult paintedAsFresh(Window& w, const std::string& n
     return ::testing::AssertionFailure() << name << ": " << differ << " pixels differ from a fresh paint, within ("
                                          << left << ", " << top << ") to (" << right << ", " << bottom << "); see "
                                          << a << " and " << b;
+}
+
+/// The same for a window with a root pane of its own (a frame, a dialog, a tool window).
+template <class W>
+::testing::AssertionResult paintedAsFresh(W& w, const std::string& name) {
+    return paintedAsFresh(*w.getRootPane(), name);
 }
 
 /// Sets the current theme's font step for the life of the guard (the tool windows take the
