@@ -131,8 +131,10 @@ inline ::testing::AssertionResult paintedAsFresh(AB& pane, const std::string& na
         ~HeldBlink() {
             if (wasRunning) timer->start();
         }
-    } held{pane.getCursorTimer(), pane.getCursorTimer() && pane.getCursorTimer()->isRunning()};
-    if (held.wasRunning) held.timer->stop();
+    };
+    AT* blink = pane.getCursorTimer();
+    HeldBlink held{blink, blink && blink->isRunning()};
+    if (held.wasRunning) blink->stop();
     Window& w = *pane.getWindow();
     auto& q = EventQueue::getSystemEventQueue();
     auto drain = [&q] {

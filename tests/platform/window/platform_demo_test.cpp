@@ -1,10 +1,6 @@
 // tests/platform/window/platform_demo_test.cpp - the demonstration program, headless and on a virtual X server.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
 #include <string>
