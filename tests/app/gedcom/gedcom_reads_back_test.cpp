@@ -269,6 +269,14 @@ TEST(GedcomReadsBack, NicknameAsItWasMade) {
         EXPECT_EQ(names(*other), "titles: | forenames: [Anna 00] [Annie 21] | appellation: ") << body;
         EXPECT_EQ(personLine(*other), "Weber, Anna \"Annie\"") << body;
     }
+    // In the program's own file a keyword that names no Known As leaves its nickname known as
+    // "yes" and keeps the line in the person's notes.
+    Ref<PL> own = importText("0 HEAD\n1 SOUR n/a\n2 NAME Stirpola Suite\n1 CHAR UTF-8\n0 @I1@ INDI\n"
+                             "1 NAME Anna /Weber/\n2 NICK Annie Nan\n3 _KNOWNAS unset MAYBE\n0 TRLR\n");
+    EXPECT_EQ(names(*own), "titles: | forenames: [Anna 00] [Annie 20] [Nan 21] | appellation: ");
+    const PA& anna = *all(*own, PC::PERSON).at(0);
+    ASSERT_EQ(anna.notes->size(), 1);
+    EXPECT_EQ(str(anna.notes->get(0)), "INDI.NAME.NICK._KNOWNAS: unset MAYBE");
 }
 
 // Dates typed with every qualifier, with and without a narrative, as ranges and periods: each
