@@ -734,10 +734,12 @@ void QY::extractSPFX(const CharArray& line, int start, PA* person) {
     for (const auto& t : words(line, start)) appendBlankSeparated(spfx_, t);
 }
 
-void QY::subTagForename(const CharArray& line, int start, PA* person, int type2, int type4) {
+void QY::subTagForename(const CharArray& line, int start, PA* person, int type2, int type4,
+                        std::vector<Ref<PA>>* made) {
     if (!person || start < 0 || start >= line.lengthOrZero()) return;
     blank(line, start, u",()");
     for (std::u16string_view word : words(line, start)) {
+        if (made) made->emplace_back();
         std::u16string t(word);
         if (isUnknown(t)) continue;
         if (!t.empty() && t.back() == '"') {
@@ -748,6 +750,7 @@ void QY::subTagForename(const CharArray& line, int start, PA* person, int type2,
         if (t.empty() || found(person, FORENAMES, t)) continue;
         Ref<PA> rec = makeName(person, 'G', FORENAMES, t);
         if (!rec) continue;
+        if (made) made->back() = rec;
         rec->type2 = static_cast<int8_t>(type2);
         rec->type4 = static_cast<int8_t>(type4);
         rec->type5 = code::namegroupmask::DEFAULT;
@@ -757,6 +760,9 @@ void QY::subTagForename(const CharArray& line, int start, PA* person, int type2,
 
 void QY::extractNICK(const CharArray& line, int start, PA* person) {
     subTagForename(line, start, person, code::forenametype::NICKNAME, code::knownas::YES);
+}
+void QY::extractNICK(const CharArray& line, int start, PA* person, std::vector<Ref<PA>>& made) {
+    subTagForename(line, start, person, code::forenametype::NICKNAME, code::knownas::YES, &made);
 }
 void QY::extractAKA(const CharArray& line, int start, PA* person) {
     subTagForename(line, start, person, code::forenametype::PSEUDONYM, code::UNSET);

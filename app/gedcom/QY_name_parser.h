@@ -65,7 +65,11 @@ public:
     /// full stop of each part is taken off, as of every title word of another program's file.
     void setTitlesAsWritten(bool asWritten) { titlesAsWritten_ = asWritten; }
     void extractSPFX(const vexomir::CharArray& line, int start, PA* person);
+    /// NICK: one nickname a word, known as "yes".
     void extractNICK(const vexomir::CharArray& line, int start, PA* person);
+    /// NICK, appending one entry to `made` for each word of the value, in order: the nickname it
+    /// made, or null (a word that made none).
+    void extractNICK(const vexomir::CharArray& line, int start, PA* person, std::vector<Ref<PA>>& made);
     /// AKA, _AKA and _AKAN.
     void extractAKA(const vexomir::CharArray& line, int start, PA* person);
 
@@ -115,7 +119,8 @@ private:
     const Words& words(std::u16string_view text);
     const Words& words(const vexomir::CharArray& line, int start);
     void subTagTitle(const vexomir::CharArray& line, int start, PA* person, int position);
-    void subTagForename(const vexomir::CharArray& line, int start, PA* person, int type2, int type4);
+    void subTagForename(const vexomir::CharArray& line, int start, PA* person, int type2, int type4,
+                        std::vector<Ref<PA>>* made = nullptr);
 
     PL* persons_ = nullptr;
     bool fast_ = false;

@@ -6,6 +6,7 @@
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
+#include "platform/lang/lang_rules.h"
 
 namespace stirpola {
 
@@ -310,15 +311,63 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
 /// the first double quote to the last character is the appellation, one text, no nickname made
 /// of its words, and the words before it are nicknames. Another program's NICK line is read as
 /// nicknames.
-bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start) {
+bool ownAppellation(GedcomLoad& rw, PA& person, const CharArray& line, int start, std::vector<Ref<PA>>& made) {
     int n = line.length();
     if (!rw.ownFile() || start < 0 || n - start < 2 || line[n - 1] != u'"') return false;
     int open = start;
     while (open < n && line[open] != u'"') ++open;
     if (open >= n - 1) return false;
     rw.setUser(person, rec::person::user::APPELLATION, CharArray::of(line.data() + open + 1, n - open - 2));
-    if (open > start) rw.names().extractNICK(CharArray::of(line.data(), open), start, &person);
+    if (open > start) rw.names().extractNICK(CharArray::of(line.data(), open), start, &person, made);
     return true;
+}
+
+/// The Known As code that a keyword of a `_KNOWNAS` line names (an entry of the Known As list, in
+/// any case), or -1.
+int knownAsCode(std::u16string_view word) {
+    const StringArray& list = PAValueLists::getKnownasList();
+    for (int i = 0; i < list.length(); ++i) {
+        CharArray entry = list[i].toCharArray();
+        bool same = entry.length() == static_cast<int>(word.size());
+        for (int c = 0; same && c < entry.length(); ++c)
+            same = lang::toUpper(entry[c]) == lang::toUpper(word[static_cast<size_t>(c)]);
+        if (same) return i;
+    }
+    return -1;
+}
+
+/// A NICK line under NAME. In this program's own file it may end with the appellation, and a
+/// `3 _KNOWNAS` line under it gives each nickname of the line its Known As (one keyword a word of
+/// the line, in order; the line is written only where one is not "yes"), so that a nickname comes
+/// back as it was made. Another program's NICK line makes nicknames known as "yes", and the lines
+/// under it are passed over as before.
+void readNick(GedcomLoad& rw, Indi& st, PA& person, const CharArray& line, int start) {
+    if (!rw.ownFile()) {
+        rw.names().extractNICK(line, start, &person);
+        return;
+    }
+    std::vector<Ref<PA>> made;
+    if (!ownAppellation(rw, person, line, start, made)) rw.names().extractNICK(line, start, &person, made);
+    CharArray l3;
+    while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        if (rw.line().cur.tagcode != tc("_KNOWNAS")) continue;
+        int from = rw.line().cur.aftertagpos;
+        if (!hasValue(l3, from)) continue;
+        std::u16string_view value(l3.data() + from, static_cast<size_t>(l3.length() - from));
+        size_t k = 0, at = 0;
+        bool bad = false;
+        while (at < value.size()) {
+            while (at < value.size() && value[at] <= u' ') ++at;
+            if (at >= value.size()) break;
+            size_t b = at;
+            while (at < value.size() && value[at] > u' ') ++at;
+            int code = knownAsCode(value.substr(b, at - b));
+            if (code < 0 || k >= made.size()) bad = true;
+            else if (made[k]) made[k]->type4 = static_cast<int8_t>(code);
+            ++k;
+        }
+        if (bad) rw.noteValue(person, "INDI.NAME.NICK._KNOWNAS: ", l3);
+    }
 }
 
 /// The name pieces under the NAME line just read (its level-2 GIVN, NPFX, NSFX, TITL, SPFX and
@@ -386,7 +435,7 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
         else if (t == tc("SPFX"))
             rw.names().extractSPFX(l2, p, &person);
         else if (t == tc("NICK")) {
-            if (!ownAppellation(rw, person, l2, p)) rw.names().extractNICK(l2, p, &person);
+            readNick(rw, st, person, l2, p);
         } else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {

@@ -246,6 +246,8 @@ private:
     /// The names' texts on one line after the tag; `end` false leaves the line open.
     void writeNamePieces(const char* tag, const std::vector<PA*>& titles, bool end = true);
     void writeGivenNames(const std::vector<PA*>& forenames, size_t inNameValue);
+    /// The `3 _KNOWNAS` line under NICK: each nickname's Known As, where one is not "yes".
+    void writeNicknamesKnownAs(const std::vector<PA*>& nicknames);
     void appendForename(PA& g, bool first);
     void appendSurname(PA& h, bool first);
     /// A heading, then each name with notes: its name line and its note lines. `forenames`: a

@@ -347,6 +347,7 @@ void RX::writeGEDIndividual(PA& p) {
         if (plan.nicknames.empty()) lit("2 NICK");
         lit(" \"").val(line(p, PU::APPELLATION)).lit("\"").writeLine();
     }
+    writeNicknamesKnownAs(plan.nicknames);
     writeTitleLine("2 NSFX ", nsfx);
     writeSurnLine(plan.lines.front());
     // Further NAME lines repeat the forenames, which the import does not make twice, so that other
@@ -590,6 +591,23 @@ void RX::writeNamePieces(const char* tag, const std::vector<PA*>& titles, bool e
         any = true;
     }
     if (any && end) writeLine();
+}
+
+// A NICK line makes nicknames known as "yes", the reading of every program's file. A nickname of
+// another Known As (the window makes them "unset") gets its value back from the keywords under the
+// line, one a nickname in the line's order, which the import of this program's own file reads; no
+// line where every nickname is known as "yes".
+void RX::writeNicknamesKnownAs(const std::vector<PA*>& nicknames) {
+    bool other = false;
+    for (const PA* g : nicknames) other = other || g->type4 != code::knownas::YES;
+    if (!other) return;
+    const StringArray& words = PAValueLists::getKnownasList();
+    lit("3 _KNOWNAS");
+    for (const PA* g : nicknames) {
+        int k = g->type4 >= 0 && g->type4 < words.length() ? g->type4 : code::UNSET;
+        lit(" ").val(upper(words[k]));
+    }
+    writeLine();
 }
 
 void RX::appendForename(PA& g, bool first) {

@@ -2,7 +2,9 @@
 // file loaded, a person added in the navigator (its forename and title of two words each), a source
 // made in the Evidence tab with only its description typed, an imported generic event's type text
 // looked at in the event editors; saved as GEDCOM, the export loaded again and compared (the NAME
-// value whole, the source's TITL, the events' TYPE texts); at the default font step and the largest.
+// value whole, the source's TITL, the events' TYPE texts); a person by quick entry whose second
+// forename is made a nickname on the naming tab, exported and loaded again with the nickname as it
+// was made; at the default font step and the largest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +16,15 @@
 #include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/person/P1_person_panel.h"
+#include "app/entry/PE_quick_entry.h"
 #include "app/frame/PF_file_window.h"
 #include "app/model/record_slots.h"
 #include "app/services/frame_services.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
 #include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/text/CG_entry_field.h"
 
 namespace stirpola {
@@ -153,6 +159,122 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         EXPECT_TRUE(titled) << "the source's title comes back as its description";
         EXPECT_TRUE(named) << "the NAME value's forename words come back";
         picture("gedcom-export-2-loaded-step-" + std::to_string(step));
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+}
+
+/// The person whose surname record reads `surname`; 0 for none.
+int personNamed(PL& pl, const std::string& surname) {
+    IntArray ids = pl.indexKeysToSortedIntArray(PC::PERSON);
+    for (int i = 0; i < ids.length(); ++i) {
+        Ref<PA> p = pl.get(ids[i]);
+        if (const BB* s = p->idsIn(rec::person::slot::SURNAMES))
+            for (int k = 0; k < s->size(); ++k)
+                if (Ref<PA> h = pl.get(s->get(k)); h && text(h->user->get(rec::name::user::NAME)) == surname)
+                    return p->iid;
+    }
+    return 0;
+}
+
+/// The person's forenames: each record's text, type and Known As ("Annie 2/0").
+std::string forenames(PL& pl, int person) {
+    std::string out;
+    const BB* ids = pl.get(person)->idsIn(rec::person::slot::FORENAMES);
+    for (int i = 0; ids && i < ids->size(); ++i) {
+        Ref<PA> g = pl.get(ids->get(i));
+        out += (out.empty() ? "" : " ") + text(g->user->get(rec::name::user::NAME)) + " " +
+               std::to_string(g->type2) + "/" + std::to_string(g->type4);
+    }
+    return out;
+}
+
+// A person typed in Person Quick Add ("Weber", forenames "Anna Maria, Annie"), the second forename
+// made a nickname on the naming tab (Known As left unset) and applied: the navigator's CURRENT
+// SELECTION reads "Weber, Anna Maria Annie". Saved as GEDCOM and loaded again, the nickname comes
+// back as made (nickname, Known As unset), so the person reads the same there; the export of the
+// export is the export.
+TEST_F(MainRoadGedcomExport, NicknameMadeInTheWindowComesBackAsItWasMade) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("types.ged", boxes);
+        PL* pl = pd->getFile();
+        ASSERT_TRUE(pl);
+
+        ctrlKey(u'S');
+        clickCentre(pd->button("Person Quick Add"));
+        auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+        ASSERT_TRUE(pe);
+        settle();
+        clickIn(*pe, pe->entry(PE::SURNAME));
+        typeText(u"Weber", pe->getRootPane());
+        clickIn(*pe, pe->entry(PE::FIRSTNAME));
+        typeText(u"Anna Maria, Annie", pe->getRootPane());
+        clickIn(*pe, pe->createButton());
+        clickIn(*pe, pe->returnButton());
+        int id = personNamed(*pl, "Weber");
+        ASSERT_GT(id, 0);
+
+        // Persons > 7. Naming: the forename "Annie" opened, its type "nickname" chosen, applied.
+        PB* people = pd->getPeopleList();
+        openId(people, id);
+        ctrlKey(u'P');
+        auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+        ASSERT_TRUE(p1);
+        ASSERT_EQ(p1->currentId(), id);
+        tabKey(7);
+        P6& naming = *p1->naming();
+        int annie = pl->get(id)->idsIn(rec::person::slot::FORENAMES)->get(1);
+        openLine(naming.list(1), naming.list(1)->indexStartsWith(annie));
+        NameCard& card = *naming.card(1);
+        ASSERT_EQ(card.recordId(), annie);
+        card.form()->combo(PI::ea1)->setSelectedIndex(rec::code::forenametype::NICKNAME);
+        settle();
+        picture("gedcom-export-3-nickname-step-" + std::to_string(step));
+        clickCentre(card.applyButton());
+        clickCentre(card.returnButton());
+        EXPECT_EQ(forenames(*pl, id), "Anna Maria 0/0 Annie 2/0");
+        BZ bz(512);
+        EXPECT_EQ(text(PA::getFullName(*pl, pl->get(id).get(), bz)), "Weber, Anna Maria Annie");
+        EXPECT_EQ(status(pd), "PERSON " + std::to_string(id) + "  Weber, Anna Maria Annie");
+
+        // Saved as GEDCOM, closed and loaded again.
+        auto saveGedcom = [&](const std::string& from, const std::string& name) {
+            ctrlKey(u'M');
+            PFFileWindow* pf = fileWindow(from);
+            EXPECT_TRUE(pf) << from;
+            if (!pf) return std::vector<std::string>();
+            boxes.expect("File Save - in Gedcom format", "Yes");
+            saveAs(pf, name);
+            return fileLines(data / name);
+        };
+        std::string name = "nickname-" + std::to_string(step) + ".ged";
+        std::vector<std::string> first = saveGedcom("types.ged", name);
+        auto at = std::find(first.begin(), first.end(), "1 NAME Anna Maria /Weber/");
+        ASSERT_NE(at, first.end());
+        EXPECT_EQ(std::vector<std::string>(at, std::min(at + 4, first.end())),
+                  (std::vector<std::string>{"1 NAME Anna Maria /Weber/", "2 GIVN Anna Maria", "2 NICK Annie",
+                                            "3 _KNOWNAS UNSET"}));
+        closeFile(fileWindow(name), boxes);  // the window names the file saved
+        PL* again = loadAgain(name, boxes);
+        ASSERT_TRUE(again);
+        int back = personNamed(*again, "Weber");
+        ASSERT_GT(back, 0);
+        EXPECT_EQ(forenames(*again, back), "Anna 0/0 Maria 0/0 Annie 2/0") << "the nickname as it was made";
+        EXPECT_EQ(text(PA::getFullName(*again, again->get(back).get(), bz)), "Weber, Anna Maria Annie");
+        PD* shown = rz->openFiles().navigators().back().get();
+        ASSERT_GE(shown->getPeopleList()->indexStartsWith(back), 0);
+        openId(shown->getPeopleList(), back);
+        EXPECT_EQ(status(shown), "PERSON " + std::to_string(back) + "  Weber, Anna Maria Annie");
+
+        // The export of the export is the export (the header names the file written).
+        std::vector<std::string> second = saveGedcom(name, "again-" + name);
+        auto named = [](std::vector<std::string> v) {
+            v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("1 FILE ", 0) == 0; }),
+                    v.end());
+            return testing_support::comparable(v);
+        };
+        EXPECT_EQ(named(second), named(first));
+        closeFile(fileWindow("again-" + name), boxes);
         EXPECT_EQ(boxes.pending(), 0);
     });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/model/RB_qualified_date.h"
 #include "tests/app/gedcom/gedcom_date_grammar.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
@@ -172,6 +173,110 @@ TEST(GedcomReadsBack, AppellationAsOneText) {
     Ref<PL> other = importText(indi("1 NAME Louis /Capet/\n2 NICK \"Le Juste\""));
     EXPECT_EQ(names(*other), "titles: | forenames: [Louis 00] [\"Le 21] [Juste 21] | appellation: ")
         << "a NICK line of another program's file is read as before";
+}
+
+namespace {
+
+/// A forename as the window makes one: its text, its type and its Known As.
+struct Made {
+    const char* text;
+    int type;
+    int knownAs;
+};
+
+/// A new store holding one person made as the naming tab makes one: the person, the surname
+/// "Weber" and the forenames through the edit service, each name record's type bytes chosen and
+/// applied afterwards, and the appellation typed.
+Ref<PL> madeInWindow(std::initializer_list<Made> forenames, const char* appellation = "") {
+    Ref<PL> pl = importText("0 HEAD\n1 CHAR UTF-8\n0 TRLR\n");
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> p = edits.add(PC::PERSON);
+    auto name = [&](char16_t type, int slot, const char* text) {
+        Ref<PA> r = edits.create(type);
+        r->user->set(rec::name::user::NAME, String::fromUtf8(text));
+        r->type5 = rec::code::namegroupmask::DEFAULT;  // as the form's Apply stores the group
+        EXPECT_TRUE(edits.link(*p, RecordEdits::Place::ids(slot), *r));
+        return r;
+    };
+    name(PC::SURNAME, rec::person::slot::SURNAMES, "Weber");
+    for (const Made& m : forenames) {
+        Ref<PA> g = name(PC::FORENAME, rec::person::slot::FORENAMES, m.text);
+        g->type2 = static_cast<int8_t>(m.type);
+        g->type4 = static_cast<int8_t>(m.knownAs);
+        edits.change(*g);
+    }
+    while (p->user->size() <= rec::person::user::APPELLATION) p->user->add(PA::zerochar());
+    p->user->set(rec::person::user::APPELLATION, String::fromUtf8(appellation));
+    edits.change(*p);
+    return pl;
+}
+
+/// The person's line as the lists show it (surnames, then forenames, known-as ones in quotes).
+std::string personLine(PL& pl) {
+    BZ bz(512);
+    return str(PA::getFullName(pl, all(pl, PC::PERSON).at(0).get(), bz));
+}
+
+}  // namespace
+
+// A nickname made in the window comes back from the program's own file as it was made: its type
+// and its Known As (unset, yes, no or unknown), so the person's line does not change; beside the
+// appellation too. The keywords under NICK are written only where a nickname is not known as
+// "yes", which every NICK line gives.
+TEST(GedcomReadsBack, NicknameAsItWasMade) {
+    namespace ft = rec::code::forenametype;
+    constexpr int YES = rec::code::knownas::YES, UNSET = rec::code::UNSET, NO = 2, UNKNOWN = 3;
+    struct Case {
+        const char* what;
+        Ref<PL> made;
+        Lines nickLines;
+        const char* forenames;  // of the import
+        const char* line;       // the person's line, made and imported
+    };
+    const Case cases[] = {
+        {"nickname, Known As unset", madeInWindow({{"Anna Maria", 0, UNSET}, {"Annie", ft::NICKNAME, UNSET}}),
+         {"2 NICK Annie", "3 _KNOWNAS UNSET"}, "[Anna 00] [Maria 00] [Annie 20]", "Weber, Anna Maria Annie"},
+        {"nickname, Known As yes", madeInWindow({{"Anna Maria", 0, UNSET}, {"Annie", ft::NICKNAME, YES}}),
+         {"2 NICK Annie"}, "[Anna 00] [Maria 00] [Annie 21]", "Weber, Anna Maria \"Annie\""},
+        {"nicknames of every Known As", madeInWindow({{"Anna", 0, UNSET}, {"Annie", ft::NICKNAME, NO},
+                                                      {"Nan", ft::NICKNAME, UNKNOWN}, {"Nancy", ft::NICKNAME, YES}}),
+         {"2 NICK Annie Nan Nancy", "3 _KNOWNAS NO UNKNOWN YES"}, "[Anna 00] [Annie 22] [Nan 23] [Nancy 21]",
+         "Weber, Anna Annie Nan \"Nancy\""},
+        {"nickname and appellation",
+         madeInWindow({{"Anna", 0, UNSET}, {"Annie", ft::NICKNAME, UNSET}}, "die Gute"),
+         {"2 NICK Annie \"die Gute\"", "3 _KNOWNAS UNSET"}, "[Anna 00] [Annie 20]", "Weber, Anna Annie"},
+        {"appellation alone", madeInWindow({{"Anna", 0, UNSET}}, "die Gute"), {"2 NICK \"die Gute\""},
+         "[Anna 00]", "Weber, Anna"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(personLine(*c.made), c.line) << c.what;
+        Lines first = exportStore(*c.made);
+        Lines nick;
+        for (const std::string& l : first)
+            if (l.rfind("2 NICK", 0) == 0 || l.rfind("3 _KNOWNAS", 0) == 0) nick.push_back(l);
+        EXPECT_EQ(nick, c.nickLines) << c.what;
+        Ref<PL> once = importText(joined(first));
+        std::string appellation = userLine(*all(*c.made, PC::PERSON).at(0), rec::person::user::APPELLATION);
+        EXPECT_EQ(names(*once), std::string("titles: | forenames: ") + c.forenames + " | appellation: " + appellation)
+            << c.what;
+        EXPECT_EQ(personLine(*once), c.line) << c.what;
+        EXPECT_EQ(comparable(exportStore(*once)), comparable(first)) << c.what;
+    }
+
+    // Another program's NICK line makes nicknames known as "yes", with or without keywords under it.
+    for (const char* body : {"1 NAME Anna /Weber/\n2 NICK Annie", "1 NAME Anna /Weber/\n2 NICK Annie\n3 _KNOWNAS UNSET"}) {
+        Ref<PL> other = importText(indi(body));
+        EXPECT_EQ(names(*other), "titles: | forenames: [Anna 00] [Annie 21] | appellation: ") << body;
+        EXPECT_EQ(personLine(*other), "Weber, Anna \"Annie\"") << body;
+    }
+    // In the program's own file a keyword that names no Known As leaves its nickname known as
+    // "yes" and keeps the line in the person's notes.
+    Ref<PL> own = importText("0 HEAD\n1 SOUR n/a\n2 NAME Stirpola Suite\n1 CHAR UTF-8\n0 @I1@ INDI\n"
+                             "1 NAME Anna /Weber/\n2 NICK Annie Nan\n3 _KNOWNAS unset MAYBE\n0 TRLR\n");
+    EXPECT_EQ(names(*own), "titles: | forenames: [Anna 00] [Annie 20] [Nan 21] | appellation: ");
+    const PA& anna = *all(*own, PC::PERSON).at(0);
+    ASSERT_EQ(anna.notes->size(), 1);
+    EXPECT_EQ(str(anna.notes->get(0)), "INDI.NAME.NICK._KNOWNAS: unset MAYBE");
 }
 
 // Dates typed with every qualifier, with and without a narrative, as ranges and periods: each
