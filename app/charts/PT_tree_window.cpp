@@ -1,8 +1,13 @@
 // app/charts/PT_tree_window.cpp - PT, the tree window: menus, file and person, closing.
 #include "app/charts/PT_tree_window.h"
 
+#include <cstdint>
+
+#include "app/model/PA_record.h"
+#include "app/model/PL_record_store.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_services.h"
+#include "toolkit/util/BZ_fixed_buffer.h"
 
 namespace stirpola {
 
@@ -103,6 +108,37 @@ void PT::setCurrentCouple(const Ref<PA>&) {
 void PT::setFileName(const String& name) {
     filename_ = name.isNull() ? String("") : name;
     showTitle();
+}
+
+int PT::nameCheck(PL& pl, PA* person) {
+    BZ bz(512);
+    // FNV-1a over the forenames, a separator and the surname, kept positive and never 0.
+    uint32_t h = 2166136261u;
+    auto add = [&h](const CharArray& a) {
+        for (int i = 0; !a.isNull() && i < a.length(); i++) {
+            h ^= static_cast<uint32_t>(a[i]);
+            h *= 16777619u;
+        }
+    };
+    add(PA::getForenames(pl, person, bz));
+    add(String("/").toCharArray());
+    add(PA::getSurname(pl, person, bz));
+    int check = static_cast<int>(h & 0x7fffffffu);
+    return check == 0 ? 1 : check;
+}
+
+PT::ShownPerson PT::shownPerson() const {
+    PA* p = qs_->getCurrentPerson();
+    if (!persons_ || !p) return {};
+    return {p->iid, nameCheck(*persons_, p)};
+}
+
+bool PT::showRemembered(const ShownPerson& p) {
+    if (!persons_ || p.id <= 0) return false;
+    Ref<PA> r = persons_->get(p.id);
+    if (!r || r->type != u'D' || nameCheck(*persons_, r.get()) != p.check) return false;
+    setCurrentPerson(r);
+    return true;
 }
 
 void PT::personSelected(const PJ& e) {

@@ -46,6 +46,20 @@ public:
     /// True once the window has closed (it has let go of its store).
     bool isClosed() const { return closed_; }
 
+    /// The person the worksheet shows, as the settings file keeps it with the window: the
+    /// record's id and a check number made from the person's name, so that a later start finds
+    /// that person again and no other one (a file replaced or changed meanwhile). Both 0: none.
+    struct ShownPerson {
+        int id = 0, check = 0;
+    };
+    ShownPerson shownPerson() const;
+    /// The worksheet shows the remembered person when the attached file still holds it: a person
+    /// record under that id whose name gives the same check. False, nothing changed, otherwise
+    /// (and while detached).
+    bool showRemembered(const ShownPerson& p);
+    /// The check number of a person's name (forenames and surname as stored): 1..2^31-1.
+    static int nameCheck(PL& pl, PA* person);
+
     QS* worksheet() const { return qs_.get(); }
     /// The menu items, for hosts and tests: Window's "Print", "Write PDF", "Close"; the Options
     /// style radios 0..8 (in menu order) and the two marks.

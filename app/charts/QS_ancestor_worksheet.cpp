@@ -110,6 +110,10 @@ void QS::paintBody(Graphics& g) {
         target = Target::Screen;
     }
     page_.paint(*m, g, target);
+    // A file without a chosen person says so on the screen, where paper has its header; the
+    // empty form still prints and writes as it is.
+    if (target == Target::Screen && page_.getFile() && !page_.getCurrentPerson())
+        g.drawString(String(NO_PERSON), m->xheader, m->yheader);
 }
 
 void QS::tell(const String& title, const String& text) {

@@ -21,13 +21,18 @@ namespace stirpola {
 /// shared print settings, read before and written after every job) and writes it as a one-page PDF file named in a save dialog (opened in "PDF" under the working
 /// folder, then in the folder last used; an existing file is replaced only when the user says
 /// so). The screen, paper and PDF each get their own metrics (WorksheetMetrics): the screen's
-/// are made at the first paint; the print's and the PDF's by every job.
+/// are made at the first paint; the print's and the PDF's by every job. On the screen, a file
+/// without a chosen person shows the empty form under the line "No individual currently
+/// selected"; paper and PDF get the empty form alone.
 ///
 /// Reads the store only (no record listener); holds its records by Ref. The owner frame is held
 /// weakly and owns the dialogs. Generic receivers are held weakly; nothing sends to them. Event
 /// thread only. The printer is made at the first print and kept.
 class QS : public vexomir::AA, public vexomir::IG {
 public:
+    /// What the screen shows over the empty form while a file is attached and no person is chosen.
+    static constexpr const char* NO_PERSON = "No individual currently selected";
+
     /// `frame`: the window whose dialogs these are; may be null.
     explicit QS(vexomir::Window* frame);
     ~QS() override;

@@ -421,7 +421,13 @@ SettingsSnapshot RZ::snapshot(const std::vector<String>& padFiles) const {
         if (!pad && !(tree && !tree->isClosed() && tree->getFileName().length() > 0)) continue;
         Rectangle r = w->getBounds();
         String file = pad ? (i < padFiles.size() ? padFiles[i] : String("")) : tree->getFileName();
-        s.further.push_back({static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file});
+        SettingsFurtherWindow fw{static_cast<int>(i), pad, r.x, r.y, r.width, r.height, file};
+        if (tree) {
+            PT::ShownPerson shown = tree->shownPerson();
+            fw.person = shown.id;
+            fw.check = shown.check;
+        }
+        s.further.push_back(fw);
     }
     // The open files in the order of the open-file list, each under the name its window reports
     // (a file saved under a new name is remembered by that name).
@@ -454,11 +460,13 @@ void RZ::removeWindow(Window* w) {
 
 void RZ::fileJoined(PFFileWindow& pf) {
     String name = pf.getFileName();
-    std::erase_if(waitingTrees_, [&](const std::pair<String, WeakRef<PT>>& w) {
-        Ref<PT> tree = w.second.lock();
+    std::erase_if(waitingTrees_, [&](const WaitingTree& w) {
+        Ref<PT> tree = w.window.lock();
         if (!tree || tree->isClosed()) return true;
-        if (w.first != name) return false;
-        pf.adoptTreeWindow(tree);
+        if (w.file != name) return false;
+        // The navigator's current person, when it has one, else the person the window showed.
+        if (pf.adoptTreeWindow(tree) && !tree->worksheet()->getCurrentPerson())
+            tree->showRemembered({w.person, w.check});
         return true;
     });
 }
@@ -499,7 +507,10 @@ void RZ::openWindow(int i) {
         // The window waits, untitled and empty, for its file: once the file has joined the open
         // files the window is that file's tree window. The file is loaded, unshown, when not
         // open; a file that never joins leaves the window without one, and it is not reopened.
-        waitingTrees_.emplace_back(file, WeakRef<PT>(treeWindow.get()));
+        auto at = [i](const std::vector<int>& v) {
+            return static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
+        };
+        waitingTrees_.push_back({file, WeakRef<PT>(treeWindow.get()), at(st_.winperson), at(st_.wincheck)});
         if (PFFileWindow* open = openFiles().find(file))
             fileJoined(*open);
         else if (openFiles().checkFile(file, false))

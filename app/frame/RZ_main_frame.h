@@ -121,7 +121,9 @@ public:
     void removeWindow(vexomir::Window* w);
     void openWindow(int i);
     /// A file has joined the open files: the tree windows reopened at start for it become its
-    /// tree windows (attached, titled with the file).
+    /// tree windows (attached, titled with the file), each showing the person it showed when the
+    /// file still holds that person and the navigator has none current; otherwise the worksheet
+    /// says that no person is chosen.
     void fileJoined(PFFileWindow& pf);
     PU* clipboardWindow() const { return clpbd_.get(); }
     /// The open help (0), system message (1) or user memo (2) window; null when none.
@@ -259,8 +261,14 @@ private:
     size_t progressbzlen_ = 0;
     vexomir::Ref<PU> clpbd_;
     vexomir::Ref<R9> r9_;      // the character grid, made at start; its clicks paste here
-    // Tree windows reopened at start, with the file each waits for; untitled until it joins.
-    std::vector<std::pair<vexomir::String, vexomir::WeakRef<PT>>> waitingTrees_;
+    // Tree windows reopened at start, with the file each waits for (untitled until it joins)
+    // and the person it showed (id and name check, 0 for none).
+    struct WaitingTree {
+        vexomir::String file;
+        vexomir::WeakRef<PT> window;
+        int person = 0, check = 0;
+    };
+    std::vector<WaitingTree> waitingTrees_;
     vexomir::Ref<QZ> qz_;      // the script runner, made at its first use
     vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;

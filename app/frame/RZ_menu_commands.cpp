@@ -289,10 +289,13 @@ void RZ::renameFile(const String& from, const String& to) {
 
 void RZ::genericSignalled(Object* source, int code) {
     if (!source || source != r9_.get()) return;
-    // The field that has the focus now or had it last (a click in the grid's window may or
-    // may not have taken the focus from it).
-    AA* last = getRootPane()->getLastNonMenuFocussed();
-    if (!last) last = getRootPane()->getPreviousFocussedRecord();
+    // The field of this window that last had the typing cursor, also when a list row, a
+    // button or a check box has taken the focus since (and whether or not a click in the grid's
+    // window took it from the main window). A field gone, taken out of the window, hidden with
+    // its card or no longer editable takes nothing, and nothing else takes the character.
+    AB* rp = getRootPane();
+    AA* last = rp->getLastTypingFocussed();
+    if (!last || last->getABOrNull() != rp || !last->isShowing() || !last->takesTyping()) return;
     char16_t c = static_cast<char16_t>(code & 0xffff);
     if (auto* cg = dynamic_cast<CG*>(last))
         cg->paste(c);

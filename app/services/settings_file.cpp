@@ -198,14 +198,17 @@ void SettingsFile::load(const String& path0, SettingsState& st, int W, int H) {
         } else if (key.startsWith(prefixW)) {
             if (!allDigits(key.substring(2))) continue;
             auto f = fields();
-            if (f.length() != 5 && f.length() != 6) continue;
+            // Kind, place, size, the file; a tree window's line may go on with its person.
+            if (f.length() != 5 && f.length() != 6 && f.length() != 8) continue;
             bool known = f[0].equalsIgnoreCase(String("tree")) || f[0].equalsIgnoreCase(String("pad"));
             st.wintype.push_back(known ? f[0] : String("???" + f[0].toUtf8() + "???"));
             st.winxorg.push_back(number(f, 1));
             st.winyorg.push_back(number(f, 2));
             st.winxext.push_back(number(f, 3));
             st.winyext.push_back(number(f, 4));
-            st.winfile.push_back(f.length() == 6 ? f[5] : String(""));
+            st.winfile.push_back(f.length() >= 6 ? f[5] : String(""));
+            st.winperson.push_back(number(f, 6));
+            st.wincheck.push_back(number(f, 7));
         } else if (key.startsWith(prefixF)) {
             st.loadednames.push_back(value);
         } else if (key == String("p.0") || key == String("p.1") || key == String("p.2") ||
@@ -247,7 +250,10 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
     for (const SettingsFurtherWindow& fw : now.further) {
         std::string l = "w." + std::to_string(fw.index + 4) + "=" + (fw.pad ? "pad" : "tree") +
                         bounds(fw.x, fw.y, fw.w, fw.h);
-        if (fw.pad || (!fw.file.isNull() && fw.file.length() > 0)) l += "," + fw.file.toUtf8();
+        bool named = !fw.file.isNull() && fw.file.length() > 0;
+        if (fw.pad || named) l += "," + fw.file.toUtf8();
+        if (!fw.pad && named && fw.person > 0)
+            l += "," + std::to_string(fw.person) + "," + std::to_string(fw.check);
         out.push_back(String(l));
     }
     if (FrameSettings::options().remfiles)

@@ -23,6 +23,8 @@ struct SettingsState {
     /// Further windows, index-parallel: kind ("tree", "pad" as written, or "???kind???").
     std::vector<vexomir::String> wintype, winfile;
     std::vector<int> winxorg, winyorg, winxext, winyext;
+    /// The person a tree window showed: its id and the check of its name (0, 0 for none).
+    std::vector<int> winperson, wincheck;
     /// Remembered data file paths, in file order.
     std::vector<vexomir::String> loadednames;
     /// Unrecognised keys (lower case) with their values, in first-seen order.
@@ -42,6 +44,7 @@ struct SettingsFurtherWindow {
     bool pad = false;
     int x = 0, y = 0, w = 0, h = 0;
     vexomir::String file;  // tree: its data file name ("" for none); pad: where its text was saved
+    int person = 0, check = 0;  // tree: the person it shows and the check of its name; 0 for none
 };
 
 /// What the writer takes from the running program beyond the state.

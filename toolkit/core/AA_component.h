@@ -271,6 +271,10 @@ public:
     /// listeners. Reached only through dispatchEvent, so only while focus events are enabled.
     virtual void processFocusEvent(int id);
     virtual bool isFocusTraversable() { return false; }
+    /// Whether typed characters go into the component while it has the focus (an editable,
+    /// enabled text field or area, which shows a typing cursor): the root pane keeps the last
+    /// such component to gain the focus (getLastTypingFocussed).
+    virtual bool takesTyping() { return false; }
     /// Asks for the focus only when focus-traversable.
     virtual void requestFocus();
     bool hasFocus() const { return focus_; }

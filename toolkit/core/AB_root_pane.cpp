@@ -156,6 +156,7 @@ void AB::setCurrentFocussed(AA* c) {
     for (AA* p = c; p && !inMenus; p = p->getParent())
         inMenus = p == menu_.get() || (menubar_ && p == menubar_.get());
     if (!inMenus) lastnonmenu_ = WeakRef<AA>(c);
+    if (!inMenus && c && c->takesTyping()) lasttyping_ = WeakRef<AA>(c);
     if (auto* bar = dynamic_cast<MenuBarHooks*>(menubar_.get())) bar->focusStatus(inMenus);
 }
 

@@ -83,8 +83,9 @@ public:
 
     // ---- focus records ----
     /// c gained the focus. Unless c is the menu bar, the menu pane or inside either, it also
-    /// becomes the last focus outside the menus. The menu bar is then told which of the two it
-    /// was (focusStatus of MenuBarHooks): a focus outside the menus closes the open menu.
+    /// becomes the last focus outside the menus, and, when it takes typing, the last typing
+    /// focus. The menu bar is then told which of the two it was (focusStatus of MenuBarHooks):
+    /// a focus outside the menus closes the open menu.
     void setCurrentFocussed(AA* c);
     /// c lost the focus: there is no current focus until the next gain.
     void setPreviousFocussed(AA* c) {
@@ -96,6 +97,10 @@ public:
     AA* getCurrentFocussedRecord() const { return current_.get(); }
     AA* getPreviousFocussedRecord() const { return previous_.get(); }
     AA* getLastNonMenuFocussed() const { return lastnonmenu_.get(); }
+    /// The last component that gained the focus taking typing (AA::takesTyping), kept while
+    /// the focus moves on to lists, buttons and boxes; null once it is gone. Held weakly: the
+    /// caller checks that it is still in this pane and still takes typing before using it.
+    AA* getLastTypingFocussed() const { return lasttyping_.get(); }
     /// Gives c the keyboard focus: the holder gets focus lost, then c focus gained.
     void requestFocusFor(AA* c);
 
@@ -280,7 +285,7 @@ private:
     Ref<AA> glass_, menu_, popup_, content_, menubar_;
     std::vector<AA*> panes_;
     Ref<IH> ih_;
-    WeakRef<AA> current_, previous_, lastnonmenu_;
+    WeakRef<AA> current_, previous_, lastnonmenu_, lasttyping_;
     bool beepallowed_ = true;
     bool windowShowing_ = false;
     mutable std::mutex qlock_;

@@ -168,6 +168,7 @@ public:
     bool isScrolling() const { return scrolling_; }
     bool isCursorShown() const { return paintcursor_; }
     bool isEditable() const { return editable_; }
+    bool takesTyping() override { return editable_ && isEnabled(); }
     int getHorizontalAlignment() const { return hor_; }
     /// The width table entry i (built first when stale).
     int tabAt(int i);

@@ -45,6 +45,7 @@ public:
     void setEnabled(bool b) override;
     void setEditable(bool b) override;
     bool isEditable() const { return editable_; }
+    bool takesTyping() override { return editable_ && isEnabled(); }
     /// A change of the colour shown repaints the whole area.
     void setPending(bool b) override;
     bool isPending() override { return pending_; }

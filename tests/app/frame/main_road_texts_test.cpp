@@ -12,6 +12,7 @@
 
 #include "app/charts/PT_tree_window.h"
 #include "app/charts/QS_ancestor_worksheet.h"
+#include "app/editors/couple/P2_couple_panel.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/tools/PS_note_pad.h"
@@ -42,6 +43,18 @@ protected:
         ASSERT_TRUE(rz);
         waitLoads();
         settle();
+    }
+    /// The character map opened from the menu and the character clicked in it, as a hand does.
+    void clickCharacter(char16_t c) {
+        rz->runCommand(MenuCommand::OpenCharacterMap);
+        settle();
+        R9* map = rz->characterMap();
+        ASSERT_TRUE(map && map->isVisible());
+        CM* cell = nullptr;
+        for (int i = 0; i < 192 && !cell; i++)
+            if (map->cell(i) && R9::getChar(*map->cell(i)) == c) cell = map->cell(i);
+        ASSERT_TRUE(cell);
+        clickIn(*map, cell);
     }
     std::string settingsText() {
         std::ifstream in(dir / "CONFIG" / "SETTINGS.PRP");
@@ -78,19 +91,82 @@ TEST_F(MainRoadTexts, TheCharacterMapPutsItsCharacterWhereTheHelpSays) {
     ASSERT_TRUE(pad && pad->isVisible());
     clickIn(*pad, pad->editor()->getCI());
     typeText(u"pad text", pad->getRootPane());
-    rz->runCommand(MenuCommand::OpenCharacterMap);
-    settle();
-    R9* map = rz->characterMap();
-    ASSERT_TRUE(map && map->isVisible());
-    CM* cell = nullptr;
-    for (int i = 0; i < 192 && !cell; i++)
-        if (map->cell(i) && R9::getChar(*map->cell(i)) == u'\u00e9') cell = map->cell(i);
-    ASSERT_TRUE(cell);
-    clickIn(*map, cell);
+    clickCharacter(u'\u00e9');
     EXPECT_EQ(desc->getText().toUtf8(), "Bach family\u00e9") << "the main window's field takes it";
     Ref<BH> lines = pad->getCharsBH();
     ASSERT_GE(lines->size(), 1);
     EXPECT_EQ(String::fromChars(lines->get(0)).toUtf8(), "pad text") << "the pad does not";
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// Typed into a field of the main window, then a click on a check box or a list row of the same
+// window (which takes the focus), then a character of the map: the character goes into the field
+// at its caret, as the help says, and the focus stays where the click put it.
+TEST_F(MainRoadTexts, TheCharacterMapTypesIntoTheLastFieldAfterAClickElsewhere) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bach.ged", boxes);
+    {
+        SCOPED_TRACE("the File Description, then the check box Allow X/File");
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bach.ged");
+        ASSERT_TRUE(pf);
+        CG* desc = pf->descField();
+        clickCentre(desc);
+        desc->selectAll();
+        typeText(u"Bach family");
+        for (int i = 0; i < 7; i++) key(KeyEvent::VK_LEFT);  // the caret after "Bach"
+        clickCentre(pf->crossFileBox());
+        ASSERT_TRUE(pf->crossFileBox()->hasFocus()) << "the check box took the focus";
+        clickCharacter(u'\u00e9');
+        EXPECT_EQ(desc->getText().toUtf8(), "Bach\u00e9 family");
+        clickCentre(pf->crossFileBox());  // as it was
+    }
+    {
+        SCOPED_TRACE("a couple's notes, then a row of its children");
+        PB* couples = pd->getCoupleList();
+        CoupleCard* card = nullptr;
+        for (int row = 0; row < couples->dataSize() && !card; row++) {
+            ctrlKey(u'S');
+            openLine(couples, row);
+            ctrlKey(u'C');
+            auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+            ASSERT_TRUE(p2);
+            if (p2->card()->children()->dataSize() > 0) card = p2->card();
+        }
+        ASSERT_TRUE(card) << "a couple with children";
+        CI* notes = card->notesEditor()->getCI();
+        clickCentre(notes);
+        typeText(u"Notes");
+        key(KeyEvent::VK_HOME);
+        chooseLine(card->children(), 0);
+        ASSERT_TRUE(card->children()->getCD()->hasFocus()) << "the list took the focus";
+        clickCharacter(u'\u00fc');
+        EXPECT_EQ(String::fromChars(notes->getChars(0)).toUtf8().substr(0, 7), "\u00fcNotes");
+    }
+}
+
+// The field typed in last goes with its file: bach.ged closed after a text was typed into its
+// File Description, a character of the map goes nowhere, neither into the other file's fields nor
+// into the field of the closed file, and nothing fails.
+TEST_F(MainRoadTexts, TheCharacterMapTypesNothingOnceTheFieldsFileIsClosed) {
+    harness::ScriptedBoxes boxes;
+    loadNavigator("Queen.ged", boxes);
+    loadNavigator("bach.ged", boxes);
+    ctrlKey(u'M');
+    PFFileWindow* bach = fileWindow("bach.ged");
+    PFFileWindow* queen = fileWindow("Queen.ged");
+    ASSERT_TRUE(bach && queen);
+    WeakRef<CG> typed(bach->descField());
+    clickCentre(bach->descField());
+    typeText(u"Bach family");
+    std::string queenDesc = queen->descField()->getText().toUtf8(), queenOrig = queen->origField()->getText().toUtf8();
+    boxes.expect("Unsaved Changes", "No");  // the description typed is not kept
+    closeFile(bach, boxes);
+    ASSERT_FALSE(fileWindow("bach.ged"));
+    clickCharacter(u'\u00e9');
+    EXPECT_EQ(queen->descField()->getText().toUtf8(), queenDesc);
+    EXPECT_EQ(queen->origField()->getText().toUtf8(), queenOrig);
+    if (CG* gone = typed.get()) EXPECT_EQ(gone->getText().toUtf8().find("\u00e9"), std::string::npos);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

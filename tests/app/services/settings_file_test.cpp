@@ -135,13 +135,17 @@ TEST_F(SettingsFileTest, WindowLines) {
     EXPECT_EQ(std::vector<int>({st.mxorg, st.myorg, st.mxext, st.myext}), std::vector<int>({0, 0, 0, 0}));
     st = read(
         "w.9=Tree,10,20,300,400\nw.10=chart,1,2,3,4,f\nw.x=tree,1,2,3,4\nw.5=tree,1,2,3\nw.6=pad,1,2,3,4,a,"
-        "b\n");
-    ASSERT_EQ(st.wintype.size(), 2u);
+        "b\nw.7=tree,1,2,3,4,B.PER,42,12345\nw.8=tree,1,2,3,4,B.PER,42\n");
+    ASSERT_EQ(st.wintype.size(), 3u);
     EXPECT_EQ(st.wintype[0], String("Tree"));
     EXPECT_EQ(st.wintype[1], String("???chart???"));
     EXPECT_EQ(st.winxorg[0] + st.winyorg[0] + st.winxext[0] + st.winyext[0], 730);
     EXPECT_EQ(st.winfile[0], String(""));
     EXPECT_EQ(st.winfile[1], String("f"));
+    // A tree window's line goes on with the person it showed: id and name check.
+    EXPECT_EQ(st.winfile[2], String("B.PER"));
+    EXPECT_EQ(std::vector<int>({st.winperson[0], st.wincheck[0], st.winperson[2], st.wincheck[2]}),
+              std::vector<int>({0, 0, 42, 12345}));
 }
 
 TEST_F(SettingsFileTest, KeysFilesAndUnknowns) {
@@ -164,6 +168,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     now.clip = {true, false, 1, 2, 3, 4};
     now.clipMode = 1;
     now.further = {{0, false, 5, 6, 7, 8, String("A.PER")},
+                   {1, false, 5, 6, 7, 8, String("B.PER"), 42, 777},
                    {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)}};
     now.openFiles = {String("C:\\DATA\\A.PER"), String("(UN-NAMED 1)"), String("B.PER")};
     ASSERT_TRUE(SettingsFile::save(String(path), st, now));
@@ -173,7 +178,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     EXPECT_EQ(t.rfind("#Stirpola\n#2026-12-27 00:10:00\np.0=", 0), 0u);
     for (const char* l :
          {"\np.1=1280,1024,96\n", "\np.3=01111001C502230311000111\np.4=0\nw.0=main,1,10,20,960,768\n",
-          "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\n",
+          "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\nw.5=tree,5,6,7,8,B.PER,42,777\n",
           "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.2=B.PER\nmykey= x \n"})
         EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
     EXPECT_EQ(t.find('\r'), std::string::npos);
@@ -186,7 +191,8 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     EXPECT_EQ(again.loadednames, (std::vector<String>{now.openFiles[0], now.openFiles[2]}));
     EXPECT_EQ(again.mxext, 960);
     EXPECT_EQ(again.themescheme, 12);
-    ASSERT_EQ(again.wintype.size(), 2u);
+    ASSERT_EQ(again.wintype.size(), 3u);
+    EXPECT_EQ(std::vector<int>({again.winperson[1], again.wincheck[1]}), std::vector<int>({42, 777}));
     // Remembered files off: no f. lines.
     FrameSettings::options().remfiles = false;
     for (const String& l : SettingsFile::lines(st, now))

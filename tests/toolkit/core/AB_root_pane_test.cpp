@@ -145,6 +145,34 @@ TEST(ABFocus, RecordsOfGainLossDefaultAndTheLastFocusOutsideTheMenus) {
     EXPECT_FALSE(field->hasFocus()) << "only the record changes";
 }
 
+// The last component to gain the focus that takes typing stays recorded while the focus moves on
+// to components that do not (a list, a check box), is replaced by the next one that does, and is
+// gone with the component.
+TEST(ABFocus, TheLastTypingFocusOutlastsFocusElsewhere) {
+    struct Typing : AA {
+        bool typing = true;
+        bool takesTyping() override { return typing; }
+    };
+    Pane p;
+    auto field = make<Typing>(), other = make<Typing>(), shut = make<Typing>();
+    auto list = make<AA>();
+    shut->typing = false;
+    for (const Ref<AA>& c : std::vector<Ref<AA>>{field, other, shut, list}) p.ab->getContentPane()->add(c);
+    EXPECT_EQ(p.ab->getLastTypingFocussed(), nullptr);
+    field->processFocusEvent(AA::FOCUS_GAINED);
+    field->processFocusEvent(AA::FOCUS_LOST);
+    list->processFocusEvent(AA::FOCUS_GAINED);
+    EXPECT_EQ(p.ab->getLastNonMenuFocussed(), list.get());
+    EXPECT_EQ(p.ab->getLastTypingFocussed(), field.get()) << "a list takes no typing";
+    shut->processFocusEvent(AA::FOCUS_GAINED);
+    EXPECT_EQ(p.ab->getLastTypingFocussed(), field.get()) << "nor a field that is not editable";
+    other->processFocusEvent(AA::FOCUS_GAINED);
+    EXPECT_EQ(p.ab->getLastTypingFocussed(), other.get());
+    p.ab->getContentPane()->remove(other.get());
+    other = nullptr;
+    EXPECT_EQ(p.ab->getLastTypingFocussed(), nullptr) << "held weakly";
+}
+
 TEST(ABMenuBar, ShownBarTakesItsRowAndAHiddenOneGivesItBack) {
     Pane p;
     AA* bar = p.ab->getMenuBar();
