@@ -301,10 +301,15 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
             RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
             std::string leaf = utf8(copy.name), gone;
             OpenMediaFolder::Removal undone = to.removeFile(leaf, gone, &copy.copy);
-            if (undone == OpenMediaFolder::Removal::Refused || undone == OpenMediaFolder::Removal::Kept)
-                RunLog::line("MEDIA FILE NOT DELETED: " + gone + ".");
-            RunLog::line("Media copy undone: " + to.path() + "/" + leaf + " is removed again, since " + utf8(name) +
-                         " was no longer the file copied when it was to be removed; its record keeps that name.");
+            const std::string since = utf8(name) + " was no longer the file copied when it was to be removed";
+            if (undone == OpenMediaFolder::Removal::Removed || undone == OpenMediaFolder::Removal::Missing) {
+                RunLog::line("Media copy undone: " + to.path() + "/" + leaf + " is removed again, since " + since +
+                             "; its record keeps that name.");
+            } else {
+                if (!gone.empty()) RunLog::line("MEDIA FILE NOT DELETED: " + gone + ".");
+                RunLog::line("Media copy undone: " + since + "; its record keeps that name, and " + to.path() + "/" +
+                             leaf + " stays in the media folder.");
+            }
             refuse(name);
             return CharArray();
         }
