@@ -190,37 +190,66 @@ void MediaStep::finish() {
     media_.reset();
 }
 
-// Copies into a new file written beside its name and given the name only once it is whole and
-// on disk (never over an existing file); an unfinished copy is removed.
-CharArray MediaStep::copyFile(int in, const std::string& src, const OpenMediaFolder& to, const CharArray& tempName) {
+// Copies into a new file written beside its name and given the name only once it is whole, on
+// disk, and a copy of the source as it still is (never over an existing file); an unfinished copy
+// is removed. The source's identity is that of the open file copied, with the digest of the bytes
+// read: taken before the first read and again after the last, a change in between (a write in
+// place, a file grown or cut) keeps the copy from being named.
+MediaStep::Copy MediaStep::copyFile(int in, const std::string& src, const OpenMediaFolder& to,
+                                    const CharArray& tempName, const std::string& component) {
+    Copy copy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         CharArray newName = getNewName(tempName);
         if (newName.isNull()) {
             RunLog::error("Media copy failed: no free name in " + to.path());
-            return CharArray();
+            return copy;
         }
         std::string leaf = utf8(newName);
         MediaFileBeside out(to.fd(), leaf);
         if (out.status() == MediaWriteResult::Exists) continue;
+        const OpenMediaFolder& from = folder(true);
+        mediaMoment(MediaMoment::CopyOpened, from.fd(), component);
+        MediaFileIdentity before;
+        if (!mediaFileIdentity(in, 0, before)) {
+            logFailure("cannot read", src);
+            return copy;
+        }
+        MediaDigest digest;
+        off_t at = 0;
         char buf[8192];
-        for (off_t at = 0; out.status() == MediaWriteResult::Written;) {
+        while (out.status() == MediaWriteResult::Written) {
             ssize_t r = ::pread(in, buf, sizeof buf, at);
             if (r == 0) break;
             if (r < 0) {
                 if (errno == EINTR) continue;
                 logFailure("cannot read", src);
-                return CharArray();
+                return copy;
             }
             out.write(buf, static_cast<size_t>(r));
+            digest.add(buf, static_cast<size_t>(r));
+            if (at == 0) mediaMoment(MediaMoment::CopyRead, from.fd(), component);
             at += r;
+        }
+        // On disk first: the source is told again after the longest wait of the copy.
+        out.flush();
+        if (out.status() == MediaWriteResult::Written) {
+            if (!mediaFileIdentity(in, digest.value(), copy.source) || !sameMediaFileStatus(before, copy.source) ||
+                copy.source.size != at) {
+                copy.changed = true;
+                return copy;
+            }
         }
         MediaWriteResult done = out.commit(true);
         if (done == MediaWriteResult::Exists) continue;
-        if (done == MediaWriteResult::Written) return newName;
+        if (done == MediaWriteResult::Written) {
+            copy.name = newName;
+            copy.copy = out.identity();
+            return copy;
+        }
         RunLog::error("Media copy failed: " + to.path() + "/" + leaf + ": " + out.failure());
-        return CharArray();
+        return copy;
     }
-    return CharArray();
+    return copy;
 }
 
 CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
@@ -245,22 +274,49 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
         if (folderRefused(to, name)) return CharArray();
         std::string src = temp.path() + "/" + component;
         int in = openPlainFile(temp.fd(), component, src);
-        CharArray fresh = in < 0 ? CharArray() : copyFile(in, src, to, name);
+        Copy copy = in < 0 ? Copy() : copyFile(in, src, to, name, component);
         if (in >= 0) ::close(in);
-        if (fresh.isNull()) {
+        if (copy.changed) {
+            // Whatever it holds now, the temporary file stays, and its record with it; the copy
+            // made of it is not kept.
+            RunLog::line("MEDIA FILE NOT DELETED: " + src + " changed while it was copied into the media folder;" +
+                         " the copy was not kept and " + utf8(name) + " keeps its name.");
+            refuse(name);
+            return CharArray();
+        }
+        if (copy.name.isNull()) {
             refuse(name);
             return CharArray();
         }
         // The copy is whole and on disk: the temporary original goes (moved, not copied), so
-        // nothing is left in MEDIA/TEMP that no record names. Once it is gone the close has
-        // nothing of it left to delete (a file that comes under its name later is not the
-        // load's); a failed removal leaves it to the close.
-        OpenMediaFolder::Removal removal = temp.removeFile(component, why);
-        if (removal == OpenMediaFolder::Removal::Refused) RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
+        // nothing is left in MEDIA/TEMP that no record names, but only while it is the very file
+        // copied, unchanged. Once it is gone the close has nothing of it left to delete (a file
+        // that comes under its name later is not the load's); a failed removal leaves it to the
+        // close.
+        OpenMediaFolder::Removal removal = temp.removeFile(component, why, &copy.source);
+        if (removal == OpenMediaFolder::Removal::Refused || removal == OpenMediaFolder::Removal::Kept) {
+            // Another file (or the same one changed) has its name now: it stays, the record keeps
+            // naming it, and the copy of what was there before goes again, since no record names
+            // it. The save lists the name as not moved.
+            RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
+            std::string leaf = utf8(copy.name), gone;
+            OpenMediaFolder::Removal undone = to.removeFile(leaf, gone, &copy.copy);
+            const std::string since = utf8(name) + " was no longer the file copied when it was to be removed";
+            if (undone == OpenMediaFolder::Removal::Removed || undone == OpenMediaFolder::Removal::Missing) {
+                RunLog::line("Media copy undone: " + to.path() + "/" + leaf + " is removed again, since " + since +
+                             "; its record keeps that name.");
+            } else {
+                if (!gone.empty()) RunLog::line("MEDIA FILE NOT DELETED: " + gone + ".");
+                RunLog::line("Media copy undone: " + since + "; its record keeps that name, and " + to.path() + "/" +
+                             leaf + " stays in the media folder.");
+            }
+            refuse(name);
+            return CharArray();
+        }
         if (removal == OpenMediaFolder::Removal::Removed || removal == OpenMediaFolder::Removal::Missing)
             store.keepLoadMedia(component);
-        moved_.emplace(utf8(name), fresh);
-        given = fresh;
+        moved_.emplace(utf8(name), copy.name);
+        given = copy.name;
     }
     file.user->set(NAME, given);
     ++renamed_;

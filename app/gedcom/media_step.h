@@ -18,14 +18,17 @@ namespace stirpola {
 /// and the close of the file deletes those that no saved file names (PL::deleteTemps). Before a
 /// save writes a record that names such a file, the step moves the file into MEDIA under a new name "MM" + six digits [+ "." + extension]: it
 /// copies it (never over an existing file, never through a link, the copy given its name only
-/// when whole and on disk), removes the temporary original, sets the record's name to the new one
+/// when whole, on disk and still a copy of the source as it is), removes the temporary original
+/// (only while it is the very file copied, unchanged), sets the record's name to the new one
 /// and sends RECORD_CHANGED about it through the store (the original is then no longer the
 /// close's to delete: PL::keepLoadMedia). Only a plain file of exactly the name the record gives
 /// is read (a link, a fifo or a device is refused without waiting on it; a name holding U+FFFD
 /// is refused, since it names no one file exactly). A temporary name moved once maps to its
 /// new name for the window's whole life, so a second record naming it gets the same name and no
 /// second copy. A copy that fails or is refused leaves the record and the temporary file as they
-/// were; its name is listed in refused() and the reason written to the run log.
+/// were; its name is listed in refused() and the reason written to the run log. So does a
+/// temporary file that changed or was replaced while it was moved: it is never deleted, and no
+/// copy of it is left in the media folder.
 ///
 /// Runs on the event thread within one save; begin() starts each save and finish() ends it.
 class MediaStep : public vexomir::Object {
@@ -83,10 +86,20 @@ private:
     void refuse(const CharArray& name);
     /// False for an open folder; else logs why `name` is not moved, lists it, and gives true.
     bool folderRefused(const OpenMediaFolder& folder, const CharArray& name);
-    /// Copies the open plain file `in` (`source`, for the run log) into the media folder `to` as a
-    /// new file under a new name, drawn again while one is taken: that name once the copy is
-    /// whole, else null.
-    CharArray copyFile(int in, const std::string& source, const OpenMediaFolder& to, const CharArray& tempName);
+    /// What a copy gave: the new name (null when not copied), the identity of the source as it
+    /// was copied (the open file, with the digest of the bytes read) and of the copy as named;
+    /// `changed` when the source changed while it was read (nothing is named then).
+    struct Copy {
+        CharArray name;
+        MediaFileIdentity source;
+        MediaFileIdentity copy;
+        bool changed = false;
+    };
+    /// Copies the open plain file `in` (`source`, for the run log; `component` of the temporary
+    /// folder) into the media folder `to` as a new file under a new name, drawn again while one
+    /// is taken; the name is given once the copy is whole and the source still as it was.
+    Copy copyFile(int in, const std::string& source, const OpenMediaFolder& to, const CharArray& tempName,
+                  const std::string& component);
 
     static constexpr int NUMBERS = 999991;  ///< "MM" numbers 0 to 999,990
     /// Which numbers are taken (one flag a number, so a media folder of any size is read and

@@ -541,7 +541,8 @@ void PL::deleteTemps() {
     }
     for (const auto& [name, file] : files) {
         std::string why;
-        if (temp.removeFile(name, why, &file) == OpenMediaFolder::Removal::Refused)
+        OpenMediaFolder::Removal removal = temp.removeFile(name, why, &file);
+        if (removal == OpenMediaFolder::Removal::Refused || removal == OpenMediaFolder::Removal::Kept)
             RunLog::line("MEDIA FILE NOT DELETED: " + why + ".");
     }
 }

@@ -237,7 +237,8 @@ public:
     /// the load did not write (one a native file or an editor named there) is never deleted. The
     /// folders are opened a step at a time without following a link (OpenMediaFolder): a linked
     /// MEDIA or MEDIA/TEMP is refused whole, and an entry that is not a real file (a link, a
-    /// folder) is left alone, each with a run-log line; a missing file is passed over silently.
+    /// folder) or not the load's file as it wrote it (changed or replaced since) is left alone,
+    /// each with a run-log line; a missing file is passed over silently.
     /// Afterwards the store holds no picture of the load.
     void deleteTemps();
     /// The GEDCOM load wrote the picture `name` (one plain name) into MEDIA/TEMP: the close

@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -75,10 +78,10 @@ bool mediaFileIdentity(int fd, std::uint64_t digest, MediaFileIdentity& out) {
     return true;
 }
 
-bool readMediaFileIdentity(int fd, MediaFileIdentity& out) {
-    out = {};
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+namespace {
+
+// The digest of the whole content of the open file `fd`; false when it cannot be read.
+bool contentDigest(int fd, std::uint64_t& out) {
     MediaDigest digest;
     char buffer[65536];
     for (off_t at = 0;;) {
@@ -89,8 +92,43 @@ bool readMediaFileIdentity(int fd, MediaFileIdentity& out) {
         digest.add(buffer, static_cast<size_t>(n));
         at += n;
     }
+    out = digest.value();
+    return true;
+}
+
+MediaMomentWatcher& momentWatcher() {
+    static MediaMomentWatcher w;
+    return w;
+}
+
+// What an entry that is not a real file is, in the words of the run log.
+std::string notAFile(const std::string& path, mode_t mode) {
+    return path + (S_ISLNK(mode) ? " is a symbolic link" : S_ISDIR(mode) ? " is a folder" : " is not a plain file") +
+           ", not a real file inside the media folder";
+}
+
+}  // namespace
+
+bool readMediaFileIdentity(int fd, MediaFileIdentity& out) {
+    out = {};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::uint64_t digest = 0;
+    if (!contentDigest(fd, digest)) return false;
     // Taken after the reading, so that a change meanwhile shows in the change time.
-    return mediaFileIdentity(fd, digest.value(), out);
+    return mediaFileIdentity(fd, digest, out);
+}
+
+bool sameMediaFileStatus(const MediaFileIdentity& a, const MediaFileIdentity& b) {
+    MediaFileIdentity x = a;
+    x.digest = b.digest;
+    return x == b;
+}
+
+void setMediaMomentWatcher(MediaMomentWatcher watcher) { momentWatcher() = std::move(watcher); }
+
+void mediaMoment(MediaMoment moment, int dirfd, const std::string& name, const std::string& aside) {
+    if (momentWatcher()) momentWatcher()(moment, dirfd, name, aside);
 }
 
 OpenMediaFolder::OpenMediaFolder(const String& base, const std::vector<std::string>& steps, bool make) {
@@ -167,6 +205,53 @@ std::string OpenMediaFolder::refusedLine() const {
     return refusal_.empty() ? std::string() : "MEDIA FOLDER REFUSED: " + refusal_;
 }
 
+namespace {
+
+// Renames `from` of the folder to `to` unless `to` exists: 0, or -1 with errno (EEXIST when taken).
+int renameNoReplace(int dirfd, const std::string& from, const std::string& to) {
+    int r = ::renameat2(dirfd, from.c_str(), dirfd, to.c_str(), RENAME_NOREPLACE);
+    if (r == 0 || (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)) return r;
+    // A file system without that rename: a second name (which never replaces one), then the
+    // first one goes.
+    r = ::linkat(dirfd, from.c_str(), dirfd, to.c_str(), 0);
+    if (r == 0) ::unlinkat(dirfd, from.c_str(), 0);
+    return r;
+}
+
+// Moves `name` of the folder aside to a new name of the program's own beside it (a hidden name
+// no user file has, and which the start's sweep of unfinished files leaves alone): that name, or
+// empty with errno (ENOENT when the name is gone).
+std::string moveAside(int dirfd, const std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    const std::string base = "." + name.substr(0, 200) + ".aside" + std::to_string(::getpid()) + "-";
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string aside = base + std::to_string(counter++);
+        int r = ::renameat2(dirfd, name.c_str(), dirfd, aside.c_str(), RENAME_NOREPLACE);
+        if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+            // Without that rename the name aside is first made the program's own (a new empty
+            // file), then the rename replaces only that.
+            int held = ::openat(dirfd, aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (held < 0) {
+                if (errno == EEXIST) continue;
+                return std::string();
+            }
+            ::close(held);
+            r = ::renameat(dirfd, name.c_str(), dirfd, aside.c_str());
+            if (r != 0) {
+                int error = errno;
+                ::unlinkat(dirfd, aside.c_str(), 0);
+                errno = error;
+            }
+        }
+        if (r == 0) return aside;
+        if (errno != EEXIST) return std::string();
+    }
+    errno = EEXIST;
+    return std::string();
+}
+
+}  // namespace
+
 OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, std::string& why,
                                                      const MediaFileIdentity* only) const {
     why.clear();
@@ -180,22 +265,87 @@ OpenMediaFolder::Removal OpenMediaFolder::removeFile(const std::string& name, st
     if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Removal::Missing : Removal::Failed;
     if (!S_ISREG(st.st_mode)) {
-        why = path + (S_ISLNK(st.st_mode) ? " is a symbolic link" : S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file") +
-              ", not a real file inside the media folder";
+        why = notAFile(path, st.st_mode);
         return Removal::Refused;
     }
-    if (only) {
-        // The very file as it was written, or nothing: a file that cannot be opened or read here
-        // is kept too (a picture kept stays in the folder; one deleted is lost).
-        int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return Removal::Missing;
-        MediaFileIdentity now;
-        bool same = readMediaFileIdentity(fd, now) && now == *only;
-        ::close(fd);
-        if (!same) return Removal::Missing;
+    if (!only) {
+        if (::unlinkat(fd_, name.c_str(), 0) != 0) return errno == ENOENT ? Removal::Missing : Removal::Failed;
+        return Removal::Removed;
     }
-    if (::unlinkat(fd_, name.c_str(), 0) != 0) return errno == ENOENT ? Removal::Missing : Removal::Failed;
-    return Removal::Removed;
+    // The very file as it was, or nothing: a file that cannot be opened or told here is kept
+    // too (a picture kept stays in the folder; one deleted is lost).
+    const std::string changed = path + " is not the same file any more: it was changed or replaced since the program wrote or copied it";
+    const std::string untold = path + " cannot be read to tell whether it is still the same file";
+    int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return Removal::Missing;
+        if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+            why = notAFile(path, st.st_mode);
+            return Removal::Refused;
+        }
+        why = untold;
+        return Removal::Kept;
+    }
+    MediaFileIdentity now;
+    bool told = mediaFileIdentity(fd, 0, now);
+    if (told && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = notAFile(path, st.st_mode);
+        return Removal::Refused;
+    }
+    if (!told || !sameMediaFileStatus(now, *only)) {
+        ::close(fd);
+        why = told ? changed : untold;
+        return Removal::Kept;
+    }
+    mediaMoment(MediaMoment::Checked, fd_, name);
+    // Whatever has the name now is moved aside; what is there is the file told only when it is
+    // the same inode (held open meanwhile, so its number is not given to another file) with the
+    // same content: else it is put back.
+    const std::string aside = moveAside(fd_, name);
+    if (aside.empty()) {
+        int error = errno;
+        ::close(fd);
+        return error == ENOENT ? Removal::Missing : Removal::Failed;
+    }
+    mediaMoment(MediaMoment::MovedAside, fd_, name, aside);
+    Removal result = Removal::Kept;
+    why = changed;
+    int moved = ::openat(fd_, aside.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat ast;
+    if (moved < 0 || ::fstat(moved, &ast) != 0) {
+        if (::fstatat(fd_, aside.c_str(), &ast, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(ast.st_mode)) {
+            why = notAFile(path, ast.st_mode);
+            result = Removal::Refused;
+        }
+    } else if (!S_ISREG(ast.st_mode)) {
+        why = notAFile(path, ast.st_mode);
+        result = Removal::Refused;
+    } else {
+        std::uint64_t digest = 0;
+        if (static_cast<std::uint64_t>(ast.st_dev) == now.dev && static_cast<std::uint64_t>(ast.st_ino) == now.ino &&
+            ast.st_size == only->size && contentDigest(moved, digest) && digest == only->digest) {
+            if (::unlinkat(fd_, aside.c_str(), 0) == 0) {
+                result = Removal::Removed;
+            } else {
+                result = Removal::Failed;
+                why = path + " could not be deleted: " + std::strerror(errno);
+            }
+        }
+    }
+    if (moved >= 0) ::close(moved);
+    ::close(fd);
+    if (result == Removal::Removed) {
+        why.clear();
+        return result;
+    }
+    if (renameNoReplace(fd_, aside, name) != 0) {
+        const bool taken = errno == EEXIST;
+        why += "; it is kept as " + path_ + "/" + aside +
+               (taken ? ", since another file has taken its name meanwhile" : ", since it could not be put back");
+        if (result == Removal::Failed) result = Removal::Kept;
+    }
+    return result;
 }
 
 std::vector<std::string> OpenMediaFolder::removeLeftovers() const {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ bool mediaFileIdentity(int fd, std::uint64_t digest, MediaFileIdentity& out);
 /// The identity of the open file `fd` (open for reading) as it is now, its whole content read for
 /// the digest; false when it cannot be read or is not a plain file.
 bool readMediaFileIdentity(int fd, MediaFileIdentity& out);
+/// True when the two identities differ only in their digests: the same file, as far as its
+/// status tells, with no change since (the content aside).
+bool sameMediaFileStatus(const MediaFileIdentity& a, const MediaFileIdentity& b);
+
+/// The moments of a picture's copy and removal at which another program could change the file
+/// under its name. A watcher installed with setMediaMomentWatcher is called at each (the tests put
+/// another file there then); none is installed in the program.
+enum class MediaMoment {
+    CopyOpened,  ///< the picture to be copied is open, nothing of it read yet
+    CopyRead,    ///< the copy has read its first block, the rest still to come
+    Checked,     ///< a removal told the file under the name, before it moves the name aside
+    MovedAside,  ///< the name moved aside (`aside`), before what was moved is told again
+};
+/// The watcher: the moment, the open folder, the file's name and, at MovedAside, the name aside.
+using MediaMomentWatcher = std::function<void(MediaMoment, int dirfd, const std::string& name, const std::string& aside)>;
+/// Replaces the watcher; an empty function removes it.
+void setMediaMomentWatcher(MediaMomentWatcher watcher);
+/// Calls the watcher, when one is installed.
+void mediaMoment(MediaMoment moment, int dirfd, const std::string& name, const std::string& aside = std::string());
 
 /// A media folder below a base folder (the working folder), opened step by step so that each
 /// step is a real folder: a symbolic link (wherever it leads) or a file on the way is refused and
@@ -83,13 +103,17 @@ public:
     /// The names in the folder (empty when not open).
     std::vector<std::string> names() const;
 
-    enum class Removal { Removed, Missing, Refused, Failed };
+    enum class Removal { Removed, Missing, Refused, Kept, Failed };
     /// Deletes the plain file `name` (one plain name) of the folder. A symbolic link, a folder or
     /// anything else that is not a real file is left alone (Refused, `why` saying what it is), as
     /// is a name that is not one plain name; a missing name is Missing; a failed delete Failed.
-    /// With `only`, a file under the name that is not that very file as it was (another one made
-    /// since, at another inode or a reused one, or the file changed since), or one that cannot be
-    /// told, is left alone as Missing: the file meant is gone.
+    /// With `only`, only that very file as it was is deleted: a file under the name that is
+    /// another one (made since, at another inode or a reused one), the file changed since, or one
+    /// that cannot be told is kept (Kept, `why` saying so). The check and the delete leave no gap
+    /// in between: the file told is moved aside under a name of the program's own in the same
+    /// folder (never over another file), told again there through a descriptor that follows no
+    /// link, and only then deleted; what is not the file meant is put back under its name, or,
+    /// when another file has taken the name meanwhile, kept under the name aside (`why` gives it).
     Removal removeFile(const std::string& name, std::string& why, const MediaFileIdentity* only = nullptr) const;
     /// Removes the unfinished files that writes of the folder left when their process ended (the
     /// saves' sweep, through this folder only); gives their paths. None when not open.

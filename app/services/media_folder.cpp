@@ -59,9 +59,7 @@ void MediaFileBeside::drop() noexcept {
     }
 }
 
-bool MediaFileBeside::write(const void* bytes, size_t n) {
-    if (status_ != MediaWriteResult::Written) return false;
-    const char* p = static_cast<const char*>(bytes);
+bool MediaFileBeside::writeOut(const char* p, size_t n) {
     while (n > 0) {
         ssize_t w = ::write(fd_, p, n);
         if (w < 0 && errno == EINTR) continue;
@@ -71,10 +69,41 @@ bool MediaFileBeside::write(const void* bytes, size_t n) {
             drop();
             return false;
         }
-        digest_.add(p, static_cast<size_t>(w));
         p += w;
         n -= static_cast<size_t>(w);
     }
+    return true;
+}
+
+bool MediaFileBeside::writeBuffer() {
+    size_t n = buffered_;
+    buffered_ = 0;
+    return n == 0 || writeOut(buffer_.get(), n);
+}
+
+bool MediaFileBeside::write(const void* bytes, size_t n) {
+    if (status_ != MediaWriteResult::Written) return false;
+    const char* p = static_cast<const char*>(bytes);
+    digest_.add(p, n);
+    flushed_ = false;
+    if (buffered_ + n > BUFFER && !writeBuffer()) return false;
+    // A piece as large as the buffer goes straight out.
+    if (n >= BUFFER) return writeOut(p, n);
+    if (!buffer_) buffer_ = std::make_unique<char[]>(BUFFER);
+    std::memcpy(buffer_.get() + buffered_, p, n);
+    buffered_ += n;
+    return true;
+}
+
+bool MediaFileBeside::flush() {
+    if (status_ != MediaWriteResult::Written || !writeBuffer()) return false;
+    if (::fsync(fd_) != 0) {
+        failure_ = std::string("cannot flush to disk: ") + std::strerror(errno);
+        status_ = MediaWriteResult::Failed;
+        drop();
+        return false;
+    }
+    flushed_ = true;
     return true;
 }
 
@@ -86,7 +115,8 @@ MediaWriteResult MediaFileBeside::commit(bool flush) {
         drop();
         return status_;
     };
-    if (flush && ::fsync(fd_) != 0) return failed("cannot flush to disk");
+    if (!writeBuffer()) return status_;
+    if (flush && !flushed_ && ::fsync(fd_) != 0) return failed("cannot flush to disk");
     // A second handle on the file outlives the checked close, for its identity once named.
     int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (held < 0) return failed("cannot read what was written");

@@ -2,6 +2,7 @@
 // inside the media folders opened without following links (OpenMediaFolder, app/model/open_media_folder.h).
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
 
     /// Written while the file is in hand and nothing failed; Exists or Failed otherwise.
     MediaWriteResult status() const { return status_; }
-    /// Appends bytes; false (and Failed) when the write fails.
+    /// Appends bytes, gathered in a buffer of BUFFER bytes and written a buffer at a time (a
+    /// picture comes in pieces of a few dozen bytes); false (and Failed) when a write fails.
     bool write(const void* bytes, size_t n);
+    /// Writes out what the buffer holds and puts the content on disk, the name not given yet;
+    /// false (and Failed) on a failure. A commit after it need not wait for the disk again.
+    bool flush();
     /// Gives the file its name: Written; Exists when a file of that name came meanwhile; Failed on
     /// any other failure. Only Written leaves a file behind. With `flush` the content is on disk
     /// before the name is given, and the name after (as the saves do, so a power cut cannot leave
@@ -42,9 +47,18 @@ public:
     /// The file written, as named, once commit gave Written.
     const MediaFileIdentity& identity() const { return identity_; }
 
+    static constexpr size_t BUFFER = 64 * 1024;
+
 private:
     void drop() noexcept;
+    /// Writes `n` bytes straight to the file; false (and Failed) when that fails.
+    bool writeOut(const char* p, size_t n);
+    /// Writes out the buffer.
+    bool writeBuffer();
     int dirfd_;
+    std::unique_ptr<char[]> buffer_;
+    size_t buffered_ = 0;
+    bool flushed_ = false;
     int fd_ = -1;
     std::string name_;
     std::string temp_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/io/atomic_file_output.h"
@@ -107,20 +108,31 @@ TEST(MediaFiles, RemoveFileByIdentityKeepsAnyOtherFile) {
         {"another second", [](MediaFileIdentity& i) { i.changedSeconds ^= 1; }},
         {"another size", [](MediaFileIdentity& i) { i.size ^= 1; }},
         {"another generation", [](MediaFileIdentity& i) { i.generation ^= 1; }},
-        {"another content", [](MediaFileIdentity& i) { i.digest ^= 1; }},
         {"none", [](MediaFileIdentity& i) { i = {}; }},
     };
     const std::string path = dir / "MEDIA/TEMP/MM000001.JPG";
+    const std::string kept = path + " is not the same file any more: it was changed or replaced since the program"
+                                    " wrote or copied it";
     for (const Case& c : cases) {
         MediaFileIdentity other = written;
         c.change(other);
         std::string why;
-        EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &other), OpenMediaFolder::Removal::Missing) << c.what;
+        EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &other), OpenMediaFolder::Removal::Kept) << c.what;
+        EXPECT_EQ(why, kept) << c.what;
         EXPECT_TRUE(fs::exists(path)) << c.what;
     }
     EXPECT_EQ(identityOf(path), written) << "looking changes nothing of it";
+    // Another content shows only once the file is moved aside and read there: it is put back
+    // under its name, whole.
+    MediaFileIdentity other = written;
+    other.digest ^= 1;
     std::string why;
-    EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &written), OpenMediaFolder::Removal::Removed);
+    EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &other), OpenMediaFolder::Removal::Kept);
+    EXPECT_EQ(why, kept);
+    EXPECT_EQ(entries(dir / "MEDIA/TEMP"), std::vector<std::string>{"MM000001.JPG"});
+    MediaFileIdentity back = identityOf(path);
+    EXPECT_EQ(std::make_tuple(back.ino, back.size, back.digest), std::make_tuple(written.ino, written.size, written.digest));
+    EXPECT_EQ(temp.removeFile("MM000001.JPG", why, &back), OpenMediaFolder::Removal::Removed);
     EXPECT_FALSE(fs::exists(path));
 }
 
