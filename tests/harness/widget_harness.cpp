@@ -303,4 +303,12 @@ namespace {
     return r;
 }
 
+::testing::AssertionResult shownAsFresh(WidgetHarness& h, const std::string& stem) {
+    h.idle();
+    Ref<RasterImage> shown = h.snapshot();
+    h.frame()->repaint();  // the window painted anew, as when it is uncovered
+    h.idle();
+    return samePixels(shown, h.snapshot(), stem);
+}
+
 }  // namespace harness

@@ -148,6 +148,11 @@ public:
 ::testing::AssertionResult samePixels(const Ref<RasterImage>& actual, const Ref<RasterImage>& want,
                                       const std::string& stem);
 
+/// Whether the harness's window, after the queue ran out, shows what it shows when painted anew
+/// from nothing (as when it is uncovered): a part that changed and was never drawn again
+/// differs. On a difference the pictures go to "picture-failures/<stem>-*.png".
+::testing::AssertionResult shownAsFresh(WidgetHarness& h, const std::string& stem);
+
 /// The part (x, y, w, h) of a picture, cut to the picture's bounds.
 Ref<RasterImage> part(const Ref<RasterImage>& img, int x, int y, int w, int h);
 

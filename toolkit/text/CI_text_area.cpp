@@ -42,6 +42,8 @@ private:
 
 CI::CI(int hor, bool bold) : TextRowsView(hor, bold), lines_(make<BD>(1)) {
     setBorder(String(), STANDARD, 2, 2, 2, 2);
+    // Rows wider than the area move sideways with a wheel turned sideways (or with Shift).
+    enableEvents(AWTEvent::MOUSE_WHEEL_EVENT_MASK);
     lines_->addGenericReceiver(this);
     setChars();
 }
@@ -102,7 +104,7 @@ void CI::flipTextCursor() {
         int r = std::min(curr_.row, n - 1);
         int len = rowLength(r);
         int tw = len > 0 ? FB::getCharsWidth(rowChars(r), 0, len, getFont()) : 0;
-        x += rowOffset(r, tw) + getInsertX();
+        x = textLeft(r, tw) + getInsertX();
         y = rowToY(r) + 1;
     }
     repaintDirect(x, y, 1, cursorht_);
@@ -338,7 +340,9 @@ void CI::insertChar(char16_t c) {
 void CI::showCaretRow() {
     // The document tells of a new row count before the edit has moved the insertion point
     // (Enter inserts the row first), so the view follows the insertion point once it stands.
-    if (isShowing()) showRow(curr_.row);
+    if (!isShowing()) return;
+    showRow(curr_.row);
+    showCaretColumn();
 }
 
 void CI::newline() {
@@ -713,6 +717,7 @@ void CI::keyPressed(KeyEvent& e) {
     }
     clampCurrent();
     navigationKey(e, false);
+    if (e.isConsumed() && isShowing()) showCaretColumn();
 }
 
 void CI::keyReleased(KeyEvent& e) {

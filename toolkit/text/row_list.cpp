@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/window/window.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace vexomir {
@@ -12,32 +14,55 @@ int clampInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -2147483647 - 1, 2147483647));
 }
 
-/// The whole text of a row its list cuts, drawn in the list's font and colours with a frame.
-/// Any pointer event on it takes it away, so that it never stands between the hand and the list.
+/// The whole text of a row its list cuts, on one line or more, drawn in the list's font and
+/// colours with a frame. It takes no pointer events: the pointer reaches the list through it.
 class RowTip final : public AA, public IX {
 public:
-    RowTip(const CharArray& text, int ascent) : text_(text), ascent_(ascent) {}
+    RowTip(std::vector<CharArray> lines, int rowheight, int ascent)
+        : lines_(std::move(lines)), rowheight_(rowheight), ascent_(ascent) {}
     const char* className() const override { return "RowTip"; }
     void setOwner(AA* owner) override { owner_ = WeakRef<AA>(owner); }
     AA* getOwner() override { return owner_.get(); }
-    const CharArray& text() const { return text_; }
+    const std::vector<CharArray>& lines() const { return lines_; }
     void paintBody(Graphics& g) override {
         AA::paintBody(g);
         g.setColor(getForeground());
-        g.drawChars(text_, 0, text_.length(), 2, 1 + ascent_ - 1);
+        for (size_t i = 0; i < lines_.size(); ++i)
+            g.drawChars(lines_[i], 0, lines_[i].length(), 2, 1 + static_cast<int>(i) * rowheight_ + ascent_ - 1);
         g.drawRect(0, 0, getWidth() - 1, getHeight() - 1);
     }
-    void processMouseEvent(MouseEvent&) override { leave(); }
-    void processMouseMotionEvent(MouseEvent&) override { leave(); }
 
 private:
-    void leave() {
-        if (auto* w = dynamic_cast<IW*>(owner_.get())) w->unpop();
-    }
-    CharArray text_;
-    int ascent_;
+    std::vector<CharArray> lines_;
+    int rowheight_, ascent_;
     WeakRef<AA> owner_;
 };
+
+/// The text in lines no wider than `width` in font f, at most `most` of them (the last one cut
+/// where the text goes on): each line ends after the last blank that lets it fit, or, in a word
+/// wider than the width, after the last character that fits; every line takes a character at
+/// least.
+std::vector<CharArray> wrapToWidth(const CharArray& text, int width, const Font& f, int most) {
+    std::vector<CharArray> lines;
+    FontMetrics fm = FB::getFM(f);
+    const char16_t* c = text.data();
+    int n = text.length(), start = 0;
+    while (start < n && static_cast<int>(lines.size()) < most) {
+        int end = start, w = 0, blank = -1;
+        while (end < n && (end == start || w + fm.charWidth(c[end]) <= width)) {
+            w += fm.charWidth(c[end]);
+            if (c[end] == u' ') blank = end;
+            ++end;
+        }
+        // In the middle of a word: the line ends after its last blank, when it has one.
+        if (end < n && c[end] != u' ' && blank >= start) end = blank + 1;
+        lines.push_back(CharArray::of(c + start, end - start));
+        start = end;
+        // The blanks at a break start no line.
+        while (start < n && c[start] == u' ') ++start;
+    }
+    return lines;
+}
 }  // namespace
 
 int RowList::rowToY(int r) {
@@ -264,8 +289,15 @@ bool RowList::navigate(KeyEvent& e, int s, const std::function<void(int)>& selec
     }
 }
 
-void RowList::moveMouseRow(int r) {
-    if (r != tiprow_) showTip(r);
+void RowList::moveMouseRow(int r, bool moved) {
+    if (tip_ && r != tiprow_) hideTip();
+    // Off the row: its wait ends. Moved on a row without its tip: the rest starts (again).
+    if (r < 0 || r != mouserow_) rest_.cancel();
+    if (moved && r >= 0 && r != tiprow_) {
+        rest_.start(this, TIPDELAY, [this, r] {
+            if (r == mouserow_ && known_) showTip(r);
+        });
+    }
     if (r == mouserow_) return;
     int old = mouserow_;
     mouserow_ = r;
@@ -273,9 +305,14 @@ void RowList::moveMouseRow(int r) {
     repaintRow(r);
 }
 
+std::vector<CharArray> RowList::rowTipLines() const {
+    auto* tip = dynamic_cast<RowTip*>(tip_.get());
+    return tip ? tip->lines() : std::vector<CharArray>{};
+}
+
 void RowList::showTip(int r) {
     hideTip();
-    if (r < 0 || r >= rowCount() || !isShowing()) return;
+    if (r < 0 || r >= rowCount() || !isShowing() || rowheight_ <= 0) return;
     Font f = getFont();
     CharArray c = rowAt(r);
     AA* pane = getPopupPane();
@@ -284,17 +321,39 @@ void RowList::showTip(int r) {
     int text = FB::getCharsWidth(c, f);
     if (in.left + text <= getWidth() - in.right) return;  // shown whole
     // The row's place in the pane: the list's place in the root pane less the pane's.
-    int x = in.left, y = rowToY(r) + rowheight_;
+    int x = in.left, y = rowToY(r);
     for (AA* k = this; k && !k->isRootPane(); k = k->getParent()) {
         x += k->getX();
         y += k->getY();
     }
     x -= pane->getX() + 2;
     y -= pane->getY();
-    int w = std::min(text + 5, pane->getWidth()), h = rowheight_ + 2;
-    if (y + h > pane->getHeight()) y -= h + rowheight_;  // no room below: above the row
-    x = std::max(0, std::min(x, pane->getWidth() - w));
-    auto tip = make<RowTip>(c, caascent_);
+    // The room: the pane, less what of the window lies off the screen.
+    Rectangle room{0, 0, pane->getWidth(), pane->getHeight()};
+    AB* ab = getABOrNull();
+    if (Window* win = ab ? ab->getWindow() : nullptr) {
+        Dimension screen = FB::getScreenSize();
+        Rectangle at = win->getBounds();
+        Rectangle seen = Rectangle{-at.x - pane->getX(), -at.y - pane->getY(), screen.width, screen.height}
+                             .intersection(room);
+        if (seen.width > 0 && seen.height > 0) room = seen;
+    }
+    // Wider than the room: the text wraps onto as many lines as the room holds.
+    const int frame = 5;  // two pixels before the text, the frame and a pixel after
+    std::vector<CharArray> lines =
+        text + frame <= room.width
+            ? std::vector<CharArray>{c}
+            : wrapToWidth(c, room.width - frame, f, std::max(1, (room.height - 2) / rowheight_));
+    int widest = 0;
+    for (const CharArray& l : lines) widest = std::max(widest, FB::getCharsWidth(l, f));
+    int w = std::min(widest + frame, room.width), h = static_cast<int>(lines.size()) * rowheight_ + 2;
+    // Just below the row; without room there, just above it.
+    if (y + rowheight_ + h <= room.y + room.height)
+        y += rowheight_;
+    else
+        y = std::max(room.y, y - h);
+    x = std::max(room.x, std::min(x, room.x + room.width - w));
+    auto tip = make<RowTip>(std::move(lines), rowheight_, caascent_);
     tip->setOwner(this);
     tip->setFont(f);
     tip->setForeground(getForeground());
@@ -307,6 +366,7 @@ void RowList::showTip(int r) {
 }
 
 void RowList::hideTip() {
+    rest_.cancel();
     tiprow_ = -1;
     if (!tip_) return;
     Ref<AA> tip = tip_;
@@ -315,27 +375,55 @@ void RowList::hideTip() {
     if (!pane) return;
     Rectangle r = tip->getBounds();
     pane->remove(tip.get());
-    // What the tip covered: the pane shows through to the window below it.
-    if (AA* root = pane->getParent()) root->repaintDirect(r.x + pane->getX(), r.y + pane->getY(), r.width, r.height);
+    // What the tip covered, whichever pane and component lies there: the whole window is drawn
+    // again over the tip's rectangle (in the window's coordinates).
+    if (auto* root = dynamic_cast<AB*>(pane->getParent()))
+        root->postPaintEventFor(r.x + pane->getX(), r.y + pane->getY(), r.width, r.height, nullptr);
 }
 
 void RowList::setBounds(int x, int y, int w, int h) {
-    if (tip_ && (x != getX() || y != getY() || w != getWidth())) hideTip();
+    if ((tip_ || rest_.isPending()) && (x != getX() || y != getY() || w != getWidth())) hideTip();
     AA::setBounds(x, y, w, h);
 }
 
+namespace {
+// The event's point in the window's coordinates.
+Point inWindow(AA* c, const MouseEvent& e) {
+    Point p = e.getPoint();
+    for (AA* k = c; k && !k->isRootPane(); k = k->getParent()) {
+        p.x += k->getX();
+        p.y += k->getY();
+    }
+    return p;
+}
+}  // namespace
+
+void RowList::mouseEntered(MouseEvent& e) {
+    pointer_ = inWindow(this, e);
+    known_ = true;
+}
+
 void RowList::mouseMoved(MouseEvent& e) {
-    moveMouseRow(yToRow2(e.getY()));
+    // Only the pointer's own motion counts: a motion where the pointer already stood (the
+    // window entered under it, the list scrolled under it) starts no wait for a tip.
+    Point p = inWindow(this, e);
+    bool moved = known_ && !(p == pointer_);
+    pointer_ = p;
+    known_ = true;
+    moveMouseRow(yToRow2(e.getY()), moved);
 }
 
 void RowList::mouseDragged(MouseEvent& e) {
+    pointer_ = inWindow(this, e);
+    known_ = true;
     if (e.getX() < 0 || e.getY() < 0 || e.getX() > getWidth() || e.getY() > getHeight())
         moveMouseRow(-1);
     else
-        mouseMoved(e);
+        moveMouseRow(yToRow2(e.getY()));
 }
 
 void RowList::mouseExited(MouseEvent&) {
+    known_ = false;
     moveMouseRow(-1);
     hideTip();
 }

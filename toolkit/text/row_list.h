@@ -1,8 +1,11 @@
 // toolkit/text/row_list.h - RowList, the row geometry, scrolling and pointer tracking the two lists share.
 #pragma once
 
+#include <vector>
+
 #include "platform/event/listeners.h"
 #include "toolkit/core/AA_component.h"
+#include "toolkit/core/event_timer.h"
 #include "toolkit/core/IG_scrollable.h"
 #include "toolkit/core/IW_popup_owner.h"
 #include "toolkit/core/IX_owned_popup.h"
@@ -16,9 +19,14 @@ namespace vexomir {
 /// aligned; the row under the pointer; Up, Down, Home and End. Everything costs what is visible,
 /// not what is held; a row height of 0 (before theming) never divides: nothing is hit then.
 /// The list never scrolls sideways: a row wider than the list shows its whole text in a tip just
-/// below it while the pointer rests on it (in the window's pop-up pane; gone when the pointer
-/// leaves the row or the list, the list moves, a pop-up owner is asked to close or a press
-/// closes the window's pop-ups). Owner and scroller are held without ownership. Event thread.
+/// below it once the pointer, moved onto the row, has rested there for TIPDELAY ms (in the
+/// window's pop-up pane, wrapped onto more lines when the row is wider than the window can
+/// show). The tip goes, and everything it covered is drawn again, the moment the pointer leaves
+/// the row or the list, the list moves, a pop-up owner is asked to close or a press closes the
+/// window's pop-ups. Only a motion of the pointer itself starts the wait: the motion that comes
+/// when a window is entered where the pointer already stands (a box closed over the list) and
+/// the one that follows a wheel turn show no tip. Owner and scroller are held without
+/// ownership. Event thread.
 class RowList : public AA,
                 public IG,
                 public IX,
@@ -63,8 +71,12 @@ public:
     int getRowHeight() const { return rowheight_; }
     int getMouseRow() const { return mouserow_; }
 
+    /// How long the pointer rests on a cut row before its tip shows, in ms.
+    static constexpr int TIPDELAY = 500;
+
     void mouseMoved(MouseEvent& e) override;
     void mouseDragged(MouseEvent& e) override;
+    void mouseEntered(MouseEvent& e) override;
     void mouseExited(MouseEvent& e) override;
     /// A move of the list (its scrolling) takes the tip away.
     void setBounds(int x, int y, int w, int h) override;
@@ -73,6 +85,10 @@ public:
     void unpopAndFocus() override { hideTip(); }
     /// The tip showing the whole text of the row under the pointer, null while none shows.
     AA* rowTip() const { return tip_.get(); }
+    /// The lines the tip shows (the row's text, wrapped); empty while none shows.
+    std::vector<CharArray> rowTipLines() const;
+    /// Whether the pointer rests on a row whose tip is still to come.
+    bool tipPending() const { return rest_.isPending(); }
 
 protected:
     virtual int rowCount() const = 0;
@@ -110,9 +126,13 @@ protected:
     /// Scrolls row r into view (past the end: the last row when clampPastEnd).
     void showRow(int r, bool clampPastEnd = true);
     int visibleHeight();
-    void moveMouseRow(int r);
+    /// The pointer is over row r (-1: none); `moved` when the pointer itself moved there, which
+    /// starts the wait for the row's tip.
+    void moveMouseRow(int r, bool moved = false);
     /// Shows the tip of row r when the list cuts its text; takes it away otherwise.
     void showTip(int r);
+    /// Takes the tip away (its whole rectangle drawn again from what lies under it) and ends
+    /// the wait for one.
     void hideTip();
 
     int rowheight_ = 0, caascent_ = 0;
@@ -123,6 +143,11 @@ protected:
     WeakRef<AA> owner_;
     Ref<AA> tip_;
     int tiprow_ = -1;
+    EventTimer rest_;  // the wait for the tip of the row the pointer rests on
+    /// Where the pointer was last seen over the list, in window coordinates; known_ false
+    /// while it is outside.
+    Point pointer_;
+    bool known_ = false;
 };
 
 }  // namespace vexomir

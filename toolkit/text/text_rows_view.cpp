@@ -3,6 +3,7 @@
 #include "toolkit/text/text_rows_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "toolkit/core/IC_user_clipboard.h"
@@ -92,6 +93,7 @@ void TextRowsView::rowEdited(int r) {
 
 void TextRowsView::rowsReplaced() {
     curr_ = AN();
+    shift_ = 0;
     prevrow_ = -1;
     hilite_ = false;
     maxwidth_ = -1;
@@ -99,6 +101,7 @@ void TextRowsView::rowsReplaced() {
 
 void TextRowsView::rowsRead() {
     prevrow_ = -1;
+    shift_ = 0;
     hilite_ = false;
     widthsStale();
     clampCurrent();
@@ -144,6 +147,53 @@ int TextRowsView::rowOffset(int, int textwidth) {
     int w = innerWidth();
     if (hor_ == LEFT || textwidth >= w) return 0;
     return hor_ == CENTER ? (w - textwidth) / 2 : w - textwidth;
+}
+
+int TextRowsView::textLeft(int r, int tw) {
+    return getInsets().left + rowOffset(r, tw) - shift_;
+}
+
+// ---- sideways ----
+
+int TextRowsView::maxSideShift() {
+    return std::max(0, widest() + 1 - innerWidth());
+}
+
+void TextRowsView::showCaretColumn() {
+    int before = shift_;
+    int inner = innerWidth(), n = getDataSize();
+    if (inner <= 0 || n == 0) {
+        shift_ = 0;
+    } else {
+        int r = std::clamp(curr_.row, 0, n - 1);
+        int x = rowOffset(r, rowWidth(r)) + getInsertX();
+        int width = inner - 1;  // the caret's column stays inside the inner width
+        if (x - shift_ > width)
+            shift_ = x - width;
+        else if (x < shift_)
+            shift_ = x <= width ? 0 : x;
+    }
+    if (shift_ != before) repaintDirect();
+}
+
+void TextRowsView::processMouseWheelEvent(MouseWheelEvent& e) {
+    double along = e.getWheelX() + (e.isShiftDown() ? e.getWheelY() : 0);
+    int most = along != 0 ? maxSideShift() : 0;
+    if (most == 0) {
+        AA::processMouseWheelEvent(e);
+        return;
+    }
+    // A tenth of the width a notch; a turn the other way starts afresh.
+    if ((along > 0) != (wheelrest_ > 0)) wheelrest_ = 0;
+    wheelrest_ += along * IG::wheelShare(innerWidth());
+    int steps = static_cast<int>(std::trunc(wheelrest_));
+    wheelrest_ -= steps;
+    int next = std::clamp(shift_ + steps, 0, std::max(most, shift_));
+    if (next != shift_) {
+        shift_ = next;
+        repaintDirect();
+    }
+    e.consume();
 }
 
 // ---- rows on screen ----
@@ -380,10 +430,10 @@ void TextRowsView::setInsertXY(Point p) {
     Insets in = getInsets();
     int n = getDataSize();
     int row = rowheight_ > 0 ? std::max(0, (p.y - in.top) / rowheight_) : 0;
-    int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth()));
+    int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth())) + shift_;
     if (row >= n) {
         row = std::max(0, n - 1);
-        x = innerWidth();
+        x = innerWidth() + shift_;
     }
     if (n == 0) {
         curr_ = AN();
@@ -702,7 +752,7 @@ void TextRowsView::mousePressed(MouseEvent& e) {
         if (hiliteallowed_) {
             bool was = hilite_;
             Insets in = getInsets();
-            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())));
+            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())) + shift_);
             if (was) repaintDirect();
         }
         if (wholeRepaintOnPress()) repaintDirect();
@@ -727,7 +777,7 @@ void TextRowsView::mouseDragged(MouseEvent& e) {
     setInsertXY({e.getX(), e.getY()});
     doTable(curr_.row);
     Insets in = getInsets();
-    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth()));
+    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())) + shift_;
     x = std::min(x, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
     setHiliteEnd(x);
     int top = rowToY(std::min(oldfirst, histartline_));
@@ -771,6 +821,8 @@ void TextRowsView::componentResized(ComponentEvent&) {
     linewidth_ = getWidth() - in.left - in.right - 4;
     if (savewidth_ >= 0 && autoreflow_) reflow();
     savewidth_ = getWidth();
+    // Moved sideways for the old width: the caret's column is kept in view at the new one.
+    if (shift_ > 0) showCaretColumn();
 }
 
 // ---- theme and painting ----
@@ -824,27 +876,32 @@ void TextRowsView::paintBody(Graphics& g) {
     }
     int inner = innerWidth();
     bool band = hilite_ && hiliteallowed_ && isEnabled() && !buffered_;
+    // Moved sideways: the rows are drawn inside the inner width only.
+    Ref<Graphics> moved = shift_ > 0 ? g.create() : nullptr;
+    if (moved) moved->clipRect(in.left, clip.y, inner, clip.height);
+    Graphics& rg = moved ? *moved : g;
     for (int r = first; r <= last && r < n; ++r) {
         int y = rowToY(r);
         int len = rowLength(r);
         CharArray c = rowChars(r);
         int tw = len > 0 ? FB::getCharsWidth(c, 0, len, f) : 0;
-        int off = in.left + rowOffset(r, tw);
-        g.setColor(getForeground());
+        int off = textLeft(r, tw);
+        rg.setColor(getForeground());
         if (band && r >= histartline_ && r <= hiendline_) {
             int s = r == histartline_ ? histartX_ : 0;
             int e = r == hiendline_ ? hiendX_ : tw;
-            if (inner > s && e > 0) {
-                s = std::max(s, 0);
-                e = std::min(e, inner);
-                g.setColor(getFocusColor());
-                g.fillRect(off + s - 1, y + 1, e - s, cursorht_);
-                g.setColor(getForeground());
+            if (shift_ + inner > s && e > shift_) {
+                s = std::max(s, shift_);
+                e = std::min(e, shift_ + inner);
+                rg.setColor(getFocusColor());
+                rg.fillRect(off + s - 1, y + 1, e - s, cursorht_);
+                rg.setColor(getForeground());
             }
         }
-        if (len > 0) g.drawChars(c, 0, len, off, y + ascent);
-        if (cursorShown() && r == curr_.row) g.fillRect(off + getInsertX(), y + 1, 1, cursorht_);
+        if (len > 0) rg.drawChars(c, 0, len, off, y + ascent);
+        if (cursorShown() && r == curr_.row) rg.fillRect(off + getInsertX(), y + 1, 1, cursorht_);
     }
+    if (moved) moved->dispose();
     if (n == 0 && cursorShown()) {
         g.setColor(getForeground());
         g.fillRect(in.left, rowToY(0) + 1, 1, cursorht_);

@@ -33,6 +33,9 @@ public:
     // ---- base operations ----
     void processMouseEvent(MouseEvent& e) override;
     void processMouseMotionEvent(MouseEvent& e) override;
+    /// With wheel events enabled (the area): a turn sideways, or a turn with Shift held, moves
+    /// the text along rows wider than the area (consumed then); others go on to the pane.
+    void processMouseWheelEvent(MouseWheelEvent& e) override;
     bool isFocusTraversable() override { return isEnabled(); }
     bool getComponentPreferredSize(Dimension& out) override;
     void uiFonts(IH& ih) override;
@@ -51,6 +54,9 @@ public:
     int getHorizontalAlignment() const { return hor_; }
     /// The text's wrap width (component width less insets and 4).
     int getLineWidth() const { return linewidth_; }
+    /// The pixels of the rows hidden at the left: the text moved sideways so that the caret's
+    /// column shows in a row wider than the area (0 while it shows from the rows' start).
+    int getSideShift() const { return shift_; }
     int getRowHeight() const { return rowheight_; }
     virtual void reflow() {}
 
@@ -162,6 +168,15 @@ protected:
     int portalInnerHeight();
     void scrollTo(int slave);
     void repaintEdges();
+    /// Moves the text sideways the least that shows the insertion point's column inside the
+    /// inner width, back to the rows' start once that shows it too, and repaints when it moved
+    /// (typing, keys and edits of the area; a set text starts at the rows' start).
+    void showCaretColumn();
+    /// The largest sideways move: the widest row (and the caret after it) less the inner width.
+    int maxSideShift();
+    /// The x of row r's text (its text width tw) in the component: the inset, the alignment
+    /// offset and the sideways move.
+    int textLeft(int r, int tw);
 
     int hor_;
     bool bold_;
@@ -176,6 +191,8 @@ protected:
     int hi1_ = 0, hi2_ = 0, histartX_ = 0, hiendX_ = 0, histartpos_ = 0, hiendpos_ = 0;
     int hiline1_ = 0, hiline2_ = 0, histartline_ = 0, hiendline_ = 0;
     bool paintcursor_ = false, ignoretick_ = false;
+    int shift_ = 0;  // the sideways move (getSideShift)
+    double wheelrest_ = 0;  // the part of a sideways wheel turn not moved yet, in pixels
 
 private:
     void mousePressed(MouseEvent& e);

@@ -144,12 +144,7 @@ TEST_P(ListRows, ARowTheCouplesChildrenListCutsShowsWholeOnHover) {
         ASSERT_FALSE(cut.empty()) << "the list's width changed: the test needs a cut row";
     }
     if (cut.empty()) return;
-    int y = cd->getInsets().top + row * cd->getRowHeight() + cd->getRowHeight() / 2;
-    Point p = at(cd, 20, y);
-    rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x, p.y, 0,
-                                   false));
-    settle();
-    AA* tip = cd->rowTip();
+    AA* tip = restOnRow(cd, row);
     ASSERT_TRUE(tip) << step() << ": " << cut[0];
     EXPECT_GT(tip->getWidth(), cd->getWidth()) << "the whole text";
     picture(step() + "-children-tip");

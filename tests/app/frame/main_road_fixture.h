@@ -4,8 +4,10 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/editors/evidence/P0_private_evidence_editor.h"
@@ -25,6 +27,7 @@
 #include "tests/harness/widget_harness.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/EN_date_field.h"
+#include "toolkit/text/row_list.h"
 
 namespace stirpola {
 
@@ -273,6 +276,23 @@ protected:
         openLine(p9->evidenceList(), p9->evidenceList()->getSelectedIndex());
         P8* p8 = p9->globalEditor();
         return p8 && p9->cards()->getVisibleObject() == p8 ? p8 : nullptr;
+    }
+    /// The pointer brought onto row `row` of a list as a hand brings it (two moves on the row) and
+    /// resting there until the row's tip shows or its wait is over (the frame's clock is the
+    /// steady one); the tip, null when none shows.
+    AA* restOnRow(RowList* list, int row, int x = 20) {
+        int y = list->getInsets().top + row * list->getRowHeight() + list->getRowHeight() / 2;
+        for (int dx : {1, 0}) {
+            Point p = at(list, x + dx, y);
+            rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                           p.y, 0, false));
+            settle();
+        }
+        for (int i = 0; i < 400 && list->tipPending(); i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            settle();
+        }
+        return list->rowTip();
     }
     /// A click on c in another top-level window of the program (the quick entry window), as a
     /// hand makes it: the pointer comes, the button goes down and up.

@@ -674,7 +674,7 @@ TEST(CD, HeldRowsFillMakesNoTexts) {
     EXPECT_EQ(cd->rowsHeldById(), 5000);
 }
 
-// A row wider than the list shows its whole text in a tip below it while the pointer rests on
+// A row wider than the list shows its whole text in a tip below it once the pointer rests on
 // it: never for a row shown whole, gone when the pointer leaves, when the list scrolls and when
 // a press closes the window's pop-ups; a click on the row still reaches the list.
 TEST(CD, ARowTheListCutsShowsWholeInATipWhileThePointerRestsOnIt) {
@@ -684,8 +684,11 @@ TEST(CD, ARowTheListCutsShowsWholeInATipWhileThePointerRestsOnIt) {
     s.h.idle();
     AA* cd = s.cd.get();
     s.h.move(20, s.rowY(0), 0, cd);
+    s.h.move(21, s.rowY(0), 0, cd);
+    s.h.advance(CD::TIPDELAY);
     EXPECT_EQ(s.cd->rowTip(), nullptr) << "a row shown whole has no tip";
     s.h.move(20, s.rowY(1), 0, cd);
+    s.h.advance(CD::TIPDELAY);
     AA* tip = s.cd->rowTip();
     ASSERT_NE(tip, nullptr);
     Point at = s.h.origin(tip), list = s.h.origin(cd);
@@ -697,12 +700,14 @@ TEST(CD, ARowTheListCutsShowsWholeInATipWhileThePointerRestsOnIt) {
     s.h.move(20, s.rowY(0), 0, cd);
     EXPECT_EQ(s.cd->rowTip(), nullptr) << "another row: gone";
     s.h.move(20, s.rowY(1), 0, cd);
+    s.h.advance(CD::TIPDELAY);
     ASSERT_NE(s.cd->rowTip(), nullptr);
     s.h.click(20, s.rowY(1), 1, InputEvent::BUTTON1_MASK, cd);
     EXPECT_EQ(s.cd->getSelectedIndex(), 1) << "the click reaches the row";
     s.cd->dropPopups();
     EXPECT_EQ(s.cd->rowTip(), nullptr) << "closed with the window's pop-ups";
-    s.h.move(20, s.rowY(1), 0, cd);
+    s.h.move(21, s.rowY(1), 0, cd);
+    s.h.advance(CD::TIPDELAY);
     ASSERT_NE(s.cd->rowTip(), nullptr);
     s.em->getVerticalSlider()->setSlavePosition(-s.cd->getRowHeight() * 3);
     s.h.idle();

@@ -10,6 +10,7 @@
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AH_theme.h"
 #include "toolkit/text/CG_entry_field.h"
+#include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
 
@@ -144,4 +145,75 @@ TEST(CaretRow, AnEntryFieldKeepsTheCaretsColumnInView) {
     EXPECT_TRUE(inView()) << "a larger font step";
     h.type(u"x");
     EXPECT_TRUE(inView()) << "typing on";
+}
+
+// A notes editor's line wider than its box (set before the box had its width, as a loaded
+// file's notes are): End brings the caret's column into view, Home the line's start, typing on
+// at the end keeps it in view, a wheel turned sideways or with Shift moves the text along the
+// line, and a click lands on the character shown under the pointer; at both font steps.
+TEST(CaretRow, ATextAreaKeepsTheCaretsColumnInView) {
+    const std::string note = "Genealogie faisant le lien avec les Ducs, Princes et Rois de Bretagne";
+    for (int step : {0, 6}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        WidgetHarness h(420, 200);
+        dynamic_cast<AH&>(*h.rootPane()->getIH()).setFonts(step);
+        auto ed = make<ED>(true, String("File Notes"), 3, nullptr);
+        ed->setText(String(note));
+        CI* ci = ed->getCI();
+        h.place(ed, 10, 10, 220, 120);
+        ASSERT_EQ(ci->getDataSize(), 1) << "one line, as it was set";
+        Font f = ci->getFont();
+        Insets in = ci->getInsets();
+        const int inner = ci->getWidth() - in.left - in.right;
+        ASSERT_GT(FB::getStringWidth(String(note), f), inner) << "the box cuts the line";
+        // The width of the line's first n characters, as the area draws them (advance by advance).
+        auto upTo = [&](int n) {
+            CharArray c = ci->getChars(0);
+            int w = 0;
+            for (int i = 0; i < n && i < c.length(); ++i) w += FB::getFM(f).charWidth(c[i]);
+            return w;
+        };
+        // The caret's x in the area, after what is moved off at the left.
+        auto caretX = [&] { return upTo(ci->getCurrentPos().col) - ci->getSideShift(); };
+        auto inView = [&] {
+            h.idle();
+            int x = caretX();
+            return ::testing::AssertionResult(x >= 0 && x <= inner - 1)
+                   << "caret at " << x << " of 0.." << inner - 1 << ", moved by " << ci->getSideShift();
+        };
+        EXPECT_EQ(ci->getSideShift(), 0) << "a set text shows from its start";
+        h.click(in.left + 4, in.top + 4, 1, InputEvent::BUTTON1_MASK, ci);
+        h.key(KeyEvent::VK_END);
+        EXPECT_EQ(ci->getCurrentPos().col, static_cast<int>(note.size()));
+        EXPECT_TRUE(inView()) << "End";
+        EXPECT_GT(ci->getSideShift(), 0);
+        EXPECT_TRUE(shownAsFresh(h, "text-area-end-step" + std::to_string(step)));
+        writeForViewing(h.snapshot(), "text-area-end-step" + std::to_string(step) + ".png");
+        // A click near the left edge lands on the character shown there.
+        int shift = ci->getSideShift();
+        h.click(in.left + 1, in.top + 4, 1, InputEvent::BUTTON1_MASK, ci);
+        EXPECT_EQ(ci->getSideShift(), shift);
+        int at = upTo(ci->getCurrentPos().col);
+        EXPECT_NEAR(at, shift, FB::getCharsWidth(CharArray::of(u"W", 1), f)) << "the click's character";
+        h.key(KeyEvent::VK_END);
+        h.type(u" et de France");
+        EXPECT_TRUE(inView()) << "typing on";
+        h.key(KeyEvent::VK_HOME);
+        EXPECT_EQ(ci->getSideShift(), 0) << "Home: the line's start";
+        EXPECT_TRUE(inView());
+        // The wheel: sideways, or with Shift, moves along the line; a plain turn does not.
+        h.wheel(inner / 2, in.top + 4, 1, 0, 0, ci);
+        EXPECT_EQ(ci->getSideShift(), 0) << "a plain turn";
+        h.wheel(inner / 2, in.top + 4, 2, 0, InputEvent::SHIFT_MASK, ci);
+        EXPECT_GT(ci->getSideShift(), 0) << "with Shift";
+        int most = ci->getSideShift();
+        h.wheel(inner / 2, in.top + 4, 0, 50, 0, ci);
+        EXPECT_GT(ci->getSideShift(), most) << "sideways";
+        // Typing on wrapped the line's end onto a row of its own; the line held it before.
+        EXPECT_LE(ci->getSideShift(), FB::getStringWidth(String(note + " et de France"), f) + 1 - inner)
+            << "no further than the end";
+        h.wheel(inner / 2, in.top + 4, 0, -50, 0, ci);
+        EXPECT_EQ(ci->getSideShift(), 0) << "back to the start";
+        EXPECT_TRUE(shownAsFresh(h, "text-area-wheel-step" + std::to_string(step)));
+    }
 }

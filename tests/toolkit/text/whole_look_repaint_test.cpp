@@ -16,15 +16,6 @@ using namespace harness;
 
 namespace {
 
-// The window as shown after the queue ran out, against the window painted anew from nothing.
-::testing::AssertionResult shownAsFresh(WidgetHarness& h, const std::string& stem) {
-    h.idle();
-    Ref<RasterImage> shown = h.snapshot();
-    h.frame()->repaint();  // the window painted anew, as when it is uncovered
-    h.idle();
-    return samePixels(shown, h.snapshot(), stem);
-}
-
 struct Edit {
     const char* name;
     std::function<void(WidgetHarness&)> act;
