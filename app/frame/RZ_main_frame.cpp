@@ -243,11 +243,12 @@ void RZ::continueStartup() {
     placeToolWindow(*clpbd_, st_.cxorg, st_.cyorg, st_.cxext, st_.cyext);
     clpbd_->setMode(FrameSettings::options().clipboardmode);
     clpbd_->showLater();  // shows only while the clipboard option is on
-    // The character grid keeps its packed size; a remembered place is kept, else the top right.
+    // The character grid keeps its packed size; a remembered place is kept, else the top right,
+    // and the grid stays within the screen (its size at this font step may not be the one saved).
     r9_ = make<R9>();
     r9_->addGenericReceiver(this);
     if (st_.pxext != 0 && st_.pyext != 0)
-        r9_->setLocation(st_.pxorg, st_.pyorg);
+        r9_->setBounds(FrameMetrics::onScreen({st_.pxorg, st_.pyorg, r9_->getWidth(), r9_->getHeight()}));
     else
         r9_->setLocation(std::max(FrameMetrics::screenWidth - r9_->getWidth(), 0), 0);
     frames_.push_back(r9_);
@@ -502,7 +503,9 @@ void RZ::openWindow(int i) {
     int x = st_.winxorg[static_cast<size_t>(i)], y = st_.winyorg[static_cast<size_t>(i)];
     if (x > W - 50) x = W / 2;
     if (y > H - 50) y = H / 2;
-    w->setLocation(x, y);
+    // Within the screen, whatever the size and place remembered (a window saved at a larger
+    // font step than the screen holds).
+    w->setBounds(FrameMetrics::onScreen({x, y, w->getWidth(), w->getHeight()}));
     if (tree) {
         // The window waits, untitled and empty, for its file: once the file has joined the open
         // files the window is that file's tree window. The file is loaded, unshown, when not
@@ -534,12 +537,22 @@ void RZ::walkTheme(bool colours) {
         ah_->setColors(st_.themescheme);
     else
         ah_->setFonts(st_.themefont);
-    // Each window shows its new look at once: its whole root pane is painted again.
+    // Each window shows its new look at once: its whole root pane is painted again. A window
+    // the new fonts made larger or smaller stays within the screen.
     auto walk = [colours](AB* rp) {
+        Window* w = rp->getWindow();
+        Rectangle before = w ? w->getBounds() : Rectangle{};
         if (colours)
             rp->colorTrees();
         else
             rp->fontTrees();
+        if (w) {
+            Rectangle now = w->getBounds();
+            if (now.width != before.width || now.height != before.height) {
+                Rectangle placed = FrameMetrics::resizedOnScreen(before, now);
+                if (placed != now) w->setBounds(placed);
+            }
+        }
         rp->postPaintEventFor(0, 0, rp->getWidth(), rp->getHeight(), nullptr);
     };
     walk(getRootPane());

@@ -37,4 +37,21 @@ void FrameMetrics::init(int width, int height, int dpi, int pix) {
     GAP50 = std::max(dpi / 50, 1);
 }
 
+vexomir::Rectangle FrameMetrics::fit(vexomir::Rectangle r, int W, int H) {
+    r.width = std::min(r.width, W);
+    r.height = std::min(r.height, H);
+    if (r.x + r.width > W) r.x = W - r.width;
+    if (r.x < 0) r.x = 0;
+    if (r.y + r.height > H) r.y = H - r.height;
+    if (r.y < 0) r.y = 0;
+    return r;
+}
+
+vexomir::Rectangle FrameMetrics::resizedOnScreen(const vexomir::Rectangle& before, vexomir::Rectangle now) {
+    const int W = screenWidth, H = screenHeight;
+    if (before.x > 0 && before.x + before.width >= W) now.x = W - now.width;
+    if (before.y > 0 && before.y + before.height >= H) now.y = H - now.height;
+    return onScreen(now);
+}
+
 }  // namespace stirpola

@@ -5,6 +5,7 @@
 
 #include "app/services/file_window_services.h"
 #include "app/services/frame_helpers.h"
+#include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -35,15 +36,6 @@ int number(const Array<String>& f, int i) {
     }
 }
 
-void fit(int& x, int& y, int& w, int& h, int W, int H) {
-    if (w > W) w = W;
-    if (h > H) h = H;
-    if (x + w > W) x = W - w;
-    if (x < 0) x = 0;
-    if (y + h > H) y = H - h;
-    if (y < 0) y = 0;
-}
-
 bool allDigits(const String& s) {
     if (s.length() == 0) return false;
     for (int i = 0; i < s.length(); i++)
@@ -56,7 +48,8 @@ void readWindow(const Array<String>& f, int& x, int& y, int& w, int& h, int W, i
     y = number(f, 3);
     w = number(f, 4);
     h = number(f, 5);
-    fit(x, y, w, h, W, H);
+    vexomir::Rectangle r = FrameMetrics::fit({x, y, w, h}, W, H);
+    x = r.x, y = r.y, w = r.width, h = r.height;
 }
 
 void addUnknown(SettingsState& st, const String& key, const String& value) {

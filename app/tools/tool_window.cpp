@@ -107,16 +107,17 @@ void ToolWindow::finishFrame(bool pack) {
     if (pack) {
         Dimension d = rp()->getPreferredSize();
         setSize(d.width, d.height);
-        packed_ = true;
+        packed_ = d;
     }
     addWindowListener(this);
 }
 
 void ToolWindow::uiCalc() {
-    if (!packed_) return;
+    // A window its maker or the user sized keeps that size, as a start gives it that size.
+    if (!packed_ || getSize() != *packed_) return;
     Dimension d = rp()->getPreferredSize();
-    if (d.width > getWidth() || d.height > getHeight())
-        setSize(std::max(d.width, getWidth()), std::max(d.height, getHeight()));
+    setSize(d.width, d.height);
+    packed_ = d;
 }
 
 void ToolWindow::notice(const vexomir::String& title, const vexomir::String& text) {

@@ -1,6 +1,8 @@
 // app/tools/tool_window.h - ToolWindow, the frame that the tree window and every tool window share.
 #pragma once
 
+#include <optional>
+
 #include "platform/event/listeners.h"
 #include "toolkit/controls/DB_menu_bar.h"
 #include "toolkit/controls/DC_menu.h"
@@ -96,8 +98,9 @@ protected:
     /// Steps 6-8: the theme over the whole new tree, the pack when asked, and the window as its
     /// own window listener.
     void finishFrame(bool pack);
-    /// A window packed by finishFrame grows to its preferred size when a theme walk (a larger
-    /// font step) makes that larger, so that its parts keep their texts whole.
+    /// A window still at the size finishFrame packed it to is packed again when a theme walk
+    /// changes its preferred size (a larger font step makes it larger, a smaller one smaller),
+    /// so that its parts keep their texts whole; a window sized afterwards keeps its size.
     void uiCalc() override;
 
     /// Whether the deferred show may show the window now; true.
@@ -110,7 +113,7 @@ protected:
 private:
     int wid_;
     ToolClose close_;
-    bool packed_ = false;
+    std::optional<vexomir::Dimension> packed_;  // the size the last pack gave; none when never packed
 };
 
 }  // namespace stirpola

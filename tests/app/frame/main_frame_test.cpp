@@ -10,6 +10,7 @@
 
 #include "app/charts/PT_tree_window.h"
 #include "app/frame/RZ_main_frame.h"
+#include "app/tools/R9_character_grid.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
@@ -219,8 +220,9 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     fs::create_directories(dir / "PAD");
     std::ofstream(dir / "PAD" / "PAD00003.PAD") << "notes";
     settingsFile(
+        "w.3=cmap,1,1250,900,100,100\n"   // the character map's place: kept within the screen
         "w.4=tree,10,20,300,400\n"        // no file: not reopened
-        "w.5=tree,2000,2000,0,0,A.PER\n"  // default size, placed at the middle
+        "w.5=tree,2000,2000,0,0,A.PER\n"  // default size, placed at the middle, within the screen
         "w.6=pad,5,6,9000,200," +
         dir.string() +
         "\\PAD\\PAD00003.PAD\n"
@@ -239,16 +241,25 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     auto* bad = dynamic_cast<PS*>(frames[4].get());
     ASSERT_TRUE(tree && pad && bad);
     EXPECT_EQ(tree->getWindowId(), 2);
-    EXPECT_EQ(tree->getX(), 640);
-    EXPECT_EQ(tree->getY(), 512);
+    // At the middle, (640, 512), a window of its default size runs off the screen: it is moved
+    // left and up until it ends at the screen's edges.
     EXPECT_EQ(tree->getWidth(), 1280 * 3 / 4 + 9);  // its default size
+    EXPECT_EQ(tree->getX(), 1280 - tree->getWidth());
+    EXPECT_EQ(tree->getY(), 1024 - tree->getHeight());
+    // The character map keeps its packed size, moved in from its remembered place.
+    auto* map = dynamic_cast<R9*>(frames[1].get());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getX(), 1280 - map->getWidth());
+    EXPECT_EQ(map->getY(), 1024 - map->getHeight());
+    EXPECT_GT(map->getWidth(), 100);
     // Its file never opened: the window shows no file and names none; it is not remembered.
     EXPECT_EQ(tree->getFileName(), String(""));
     EXPECT_EQ(tree->getTitle().toUtf8().find("A.PER"), std::string::npos) << tree->getTitle().toUtf8();
     EXPECT_EQ(tree->getFile(), nullptr) << "reopened detached";
     EXPECT_EQ(pad->getWindowId(), 3);
     EXPECT_EQ(pad->getTitle(), String("Stirpola Window 3  Pad"));
-    EXPECT_EQ(pad->getWidth(), 1280);  // cut to the screen
+    EXPECT_EQ(pad->getWidth(), 1280);  // cut to the screen, and moved to its left edge
+    EXPECT_EQ(pad->getX(), 0);
     EXPECT_EQ(pad->getFileName(), String(dir.string() + "/PAD/PAD00003.PAD"));
     EXPECT_EQ(pad->getCharsBH()->size(), 1);
     EXPECT_EQ(String::fromChars(pad->getCharsBH()->get(0)), String("notes"));
@@ -272,7 +283,7 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     EXPECT_EQ(text.find("=tree,"), std::string::npos) << "a tree window that shows no file: " << text;
     // A pad with a file keeps it (never the name of its position, which another pad may
     // hold); a pad without one takes its position's numbered file.
-    EXPECT_NE(text.find("\nw.7=pad,5,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)
+    EXPECT_NE(text.find("\nw.7=pad,0,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\nw.8=pad,5,6,100,200," + dir.string() + "\\PAD\\PAD00005.PAD\n"), std::string::npos)
         << text;

@@ -2,7 +2,8 @@
 // a person, a note pad, the tree window, the help window, the character map and the clipboard viewer
 // open, "16 pt" chosen from the menu with the mouse applies at once to every open window, marks
 // its entry and is saved with the settings; each window then shows what it shows after a start at
-// that size in the same state.
+// that size in the same state, and every box is laid out as after that start. Every window stays
+// within the screen, and "Default" chosen again brings each back to its place and size.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "app/charts/PT_tree_window.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/main_menu_layout.h"
+#include "app/services/frame_metrics.h"
 #include "app/tools/PS_note_pad.h"
 #include "app/tools/PU_clipboard_viewer.h"
 #include "app/tools/R9_character_grid.h"
@@ -46,6 +48,79 @@ protected:
         if (R9* m = rz->characterMap(); m && m->isVisible()) all["character-map"] = m->getRootPane();
         if (PU* c = rz->clipboardWindow(); c && c->isVisible()) all["clipboard"] = c->getRootPane();
         return all;
+    }
+    /// Options > "Font Size" > `entry`, chosen with the mouse.
+    void chooseFontSize(const std::string& entry) {
+        auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
+        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
+        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
+        ASSERT_TRUE(options && fontSize && chosen);
+        clickCentre(options);
+        ASSERT_TRUE(fontSize->isShowing());
+        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
+        clickCentre(fontSize);
+        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
+        clickCentre(chosen);
+        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
+    }
+    static bool onTheScreen(const Rectangle& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= FrameMetrics::screenWidth &&
+               r.y + r.height <= FrameMetrics::screenHeight;
+    }
+    /// How many of the character map's columns show whole: their cells of the first row within
+    /// the window and the window's part of them within the screen.
+    static int columnsShown(R9& map) {
+        int shown = 0;
+        for (int c = 0; c < R9::COLS; c++) {
+            Rectangle cell = harness::inWindow(map.cell(c));
+            shown += cell.x >= 0 && cell.x + cell.width <= map.getWidth() &&
+                     map.getX() + cell.x + cell.width <= FrameMetrics::screenWidth && cell.width > 0;
+        }
+        return shown;
+    }
+    /// The three boxes of closing, each shown as it is laid out and answered so that nothing
+    /// closes: "File has Unsaved Changes" (bach.ged marked changed) and "Confirm Program Close"
+    /// on the way out of the program, "Confirm File Close" on the way out of the file. Their
+    /// pictures by title.
+    std::map<std::string, Ref<RasterImage>> closingBoxes(harness::ScriptedBoxes& boxes, const std::string& when) {
+        std::map<std::string, Ref<RasterImage>> shown;
+        boxes.onShow([&](Dialog& d) {
+            frametest::idle();
+            std::string title = d.getTitle().toUtf8();
+            shown[title] = tooltest::shownNow(d);
+            harness::writeForViewing(shown[title], "main-road-font-" + when + "-box-" + title + ".png");
+        });
+        PFFileWindow* pf = fileWindow("bach.ged");
+        if (!pf) {
+            ADD_FAILURE() << "bach.ged has no file window";
+            return shown;
+        }
+        pf->getPersons()->setChanged(true);
+        boxes.expect("File has Unsaved Changes", "Cancel");
+        rz->runCommand(MenuCommand::Exit);
+        settle();
+        pf->getPersons()->setChanged(false);
+        boxes.expect("Confirm Program Close", "No");
+        rz->runCommand(MenuCommand::Exit);
+        settle();
+        boxes.expect("Confirm File Close", "No");
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+        boxes.onShow({});
+        EXPECT_EQ(shown.size(), 3u);
+        EXPECT_TRUE(fileWindow("bach.ged")) << "the file stays open";
+        return shown;
+    }
+    static std::string sameSize(const Ref<RasterImage>& a, const Ref<RasterImage>& b) {
+        return std::to_string(a->getWidth()) + "x" + std::to_string(a->getHeight()) + " against " +
+               std::to_string(b->getWidth()) + "x" + std::to_string(b->getHeight());
+    }
+    static int differing(const Ref<RasterImage>& a, const Ref<RasterImage>& b) {
+        if (a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight()) return -1;
+        int n = 0;
+        for (int y = 0; y < a->getHeight(); y++)
+            for (int x = 0; x < a->getWidth(); x++) n += (a->getRGB(x, y) & 0xFFFFFF) != (b->getRGB(x, y) & 0xFFFFFF);
+        return n;
     }
     /// The same state at any start: person 93 in the Persons tab, the help window on its second
     /// document, the character map shown; the pad, the tree window and the clipboard viewer are
@@ -102,30 +177,65 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     ASSERT_NO_FATAL_FAILURE(openTheWindows(true));
     std::map<std::string, AB*> open = windows();
     ASSERT_EQ(open.size(), 6u) << "main, pad, tree, help, character map, clipboard";
+    // The tree window at its default size, centred; the character map in the top right corner.
+    std::map<std::string, Rectangle> before;
+    for (auto& [name, pane] : open) before[name] = pane->getWindow()->getBounds();
+    ASSERT_EQ(before["tree"].width, 1280 * 3 / 4 + 9);
+    ASSERT_EQ(before["tree"].height, 1024 * 3 / 4);
+    ASSERT_EQ(before["character-map"].x + before["character-map"].width, 1280);
+    ASSERT_EQ(before["character-map"].y, 0);
+    std::map<std::string, Ref<RasterImage>> boxesAtDefault = closingBoxes(boxes, "default");
 
     // Options > "Font Size" > "16 pt", with the mouse.
-    auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
-    auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
-    auto* largest = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", "16 pt"}));
-    ASSERT_TRUE(options && fontSize && largest);
-    clickCentre(options);
-    ASSERT_TRUE(fontSize->isShowing());
-    EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
-    clickCentre(fontSize);
-    ASSERT_TRUE(largest->isShowing()) << "the sizes are listed";
-    clickCentre(largest);
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
     EXPECT_EQ(rz->getThemeFont(), 6);
     EXPECT_EQ(AH::getCurrentInstance()->getFontStep(), 6);
-    EXPECT_TRUE(largest->isSelected()) << "the chosen entry is marked";
     EXPECT_FALSE(dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", "Default"}))->isSelected());
     std::map<std::string, Ref<RasterImage>> chosen;
+    std::map<std::string, Rectangle> bounds;
     std::map<std::string, Dimension> sizes;
     for (auto& [name, pane] : open) {
         Window* w = pane->getWindow();
         EXPECT_TRUE(tooltest::paintedAsFresh(*pane, "main-road-font-chosen-" + name)) << name;
         chosen[name] = tooltest::shownNow(*w);
+        bounds[name] = w->getBounds();
         sizes[name] = w->getSize();
         harness::writeForViewing(chosen[name], "main-road-font-chosen-" + name + ".png");
+        EXPECT_TRUE(onTheScreen(bounds[name])) << name << " at " << bounds[name].x << "," << bounds[name].y << " "
+                                               << bounds[name].width << "x" << bounds[name].height;
+    }
+    // The tree window keeps the size it was given, as a start gives it its remembered size; its
+    // page scrolls inside it.
+    EXPECT_EQ(bounds["tree"], before["tree"]);
+    // The character map grows with its cells and keeps to the screen's right edge.
+    R9* map = rz->characterMap();
+    EXPECT_GT(bounds["character-map"].width, before["character-map"].width);
+    EXPECT_EQ(bounds["character-map"].x + bounds["character-map"].width, 1280) << "at the right edge";
+    EXPECT_EQ(columnsShown(*map), R9::COLS);
+
+    // "Default" again: every window back at its place and size, painted in the default fonts.
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("Default"));
+    EXPECT_EQ(AH::getCurrentInstance()->getFontStep(), 0);
+    for (auto& [name, pane] : open) {
+        Window* w = pane->getWindow();
+        EXPECT_TRUE(tooltest::paintedAsFresh(*pane, "main-road-font-default-again-" + name)) << name;
+        harness::writeForViewing(tooltest::shownNow(*w), "main-road-font-default-again-" + name + ".png");
+        EXPECT_EQ(w->getBounds(), before[name]) << name << " at " << w->getX() << "," << w->getY() << " "
+                                                << w->getWidth() << "x" << w->getHeight();
+    }
+    EXPECT_EQ(columnsShown(*map), R9::COLS);
+    // And "16 pt" once more: the same places and sizes as the first time.
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    for (auto& [name, pane] : open) EXPECT_EQ(pane->getWindow()->getBounds(), bounds[name]) << name;
+
+    // The boxes of closing follow the size: larger than at the default, and as after a start at
+    // this size (below).
+    std::map<std::string, Ref<RasterImage>> boxesChosen = closingBoxes(boxes, "chosen");
+    for (auto& [title, img] : boxesChosen) {
+        ASSERT_TRUE(boxesAtDefault.count(title)) << title;
+        const Ref<RasterImage>& small = boxesAtDefault[title];
+        EXPECT_GT(img->getHeight(), small->getHeight()) << title << ": " << sameSize(img, small);
+        EXPECT_GT(img->getWidth(), small->getWidth()) << title << ": " << sameSize(img, small);
     }
     // The navigator's own page too.
     ctrlKey(u'S');
@@ -155,6 +265,20 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     ASSERT_NO_FATAL_FAILURE(openTheWindows(false, &sizes["help"]));
     std::map<std::string, AB*> again = windows();
     ASSERT_EQ(again.size(), open.size());
+    // The remembered windows reopen where they were, within the screen.
+    for (auto& [name, pane] : again) {
+        Rectangle r = pane->getWindow()->getBounds();
+        EXPECT_TRUE(onTheScreen(r)) << name << " reopens at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+    EXPECT_EQ(again["tree"]->getWindow()->getBounds(), bounds["tree"]);
+    EXPECT_EQ(again["character-map"]->getWindow()->getBounds(), bounds["character-map"]);
+    // Each box of closing as after the choice, pixel for pixel.
+    for (auto& [title, img] : closingBoxes(boxes, "started")) {
+        ASSERT_TRUE(boxesChosen.count(title)) << title;
+        EXPECT_EQ(differing(img, boxesChosen[title]), 0)
+            << title << ": the box after the choice differs from a start at that size (" << sameSize(img, boxesChosen[title])
+            << "); see main-road-font-chosen-box-" << title << ".png and main-road-font-started-box-" << title << ".png";
+    }
     again["main-selection"] = rz->getRootPane();
     sizes["main-selection"] = sizes["main"];
     for (auto& [name, pane] : again) {
