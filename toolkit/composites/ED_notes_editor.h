@@ -96,6 +96,12 @@ public:
     bool hasBeenChanged() const { return changed_; }
     /// The text "Reset" restores.
     const BD& getSavedText() const { return *currtext_; }
+    /// True while the area holds the lines the last text set, clear or file load gave it (as
+    /// broken to the area's width then): nothing typed, pasted, appended, logged or reflowed
+    /// since, or all of it undone. "Apply Changes" and "Reset" leave that text as it was. An
+    /// owner that shows a text of its own saves nothing back while this holds, so a text shown
+    /// broken is kept as it is stored.
+    bool isAsSet() const;
 
     void addGenericReceiver(IR* r) { ci_->addGenericReceiver(r); }
     void removeGenericReceiver(IR* r) { ci_->removeGenericReceiver(r); }
@@ -129,6 +135,7 @@ private:
     bool i2enabled_ = true;
     String dir_{""}, filename_{""};
     Ref<BD> currtext_;
+    Ref<BD> settext_;  // the area's lines right after the last text set, clear or load
     AN currpos_;
 };
 

@@ -99,6 +99,32 @@ TEST(ED, LinesWiderThanTheAreaAreBrokenAndGivenBack) {
     EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"one", u"two"}));
 }
 
+// "As set": the lines of the last text set (broken as shown) until something is typed, appended
+// or applied over them; "Reset" back to them and a new text set make it hold again.
+TEST(ED, TheTextAsSetHoldsUntilItIsEdited) {
+    WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(true, String("Notes"), 3, nullptr), 10, 10, 200, 150);
+    auto list = make<BP>();
+    list->add(String("a line of several words that is much wider than the text area is"));
+    ed->setChars(list.get());
+    EXPECT_TRUE(ed->isAsSet()) << "broken as shown, still as set";
+    h.focus(ed->getCI());
+    h.type(u"x");
+    EXPECT_FALSE(ed->isAsSet());
+    clickButton(h, ed->getResetButton());
+    EXPECT_TRUE(ed->isAsSet()) << "Reset restores the text as set";
+    h.focus(ed->getCI());
+    h.type(u"y");
+    clickButton(h, ed->getApplyButton());
+    EXPECT_FALSE(ed->isAsSet()) << "an applied edit is still an edit of the text set";
+    ed->setText(String("fresh"));
+    EXPECT_TRUE(ed->isAsSet());
+    ed->append(String("more"));
+    EXPECT_FALSE(ed->isAsSet()) << "an append changes the text";
+    ed->setChars();
+    EXPECT_TRUE(ed->isAsSet());
+}
+
 TEST(ED, AFailedReadKeepsNoFileNameSoSavingCannotOverwriteIt) {
     WidgetHarness h(400, 300);
     auto ed = h.place(make<ED>(3, nullptr), 10, 10, 300, 200);
