@@ -76,13 +76,11 @@ void EditorNotes::load(ED& ed, const PA* r) {
 }
 
 void EditorNotes::show(ED& ed, const BP* lines) {
-    // The editor hands its broken lines back to the list it is given: never the record's own.
-    Ref<BP> shown = lines ? lines->clone() : nullptr;
-    ed.setChars(shown.get());
+    ed.showChars(lines);
 }
 
 Ref<BP> EditorNotes::edited(const ED& ed) {
-    if (ed.isAsSet()) return nullptr;
+    if (ed.isAsShown()) return nullptr;
     Ref<BP> text = ed.getCharsBP();
     return text ? text : make<BP>();
 }

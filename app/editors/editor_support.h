@@ -58,18 +58,19 @@ struct EditorMessages {
 
 /// A record's lines in a notes editor: its notes, and the list slots shown the same way (a name's
 /// other spellings, a medical record's conditions, an address's lines). The editor breaks lines
-/// wider than its area in the list it is given, at the width of the moment: it is given a copy,
-/// and a save takes its lines only once they were edited, so that a record shown, at any font
-/// size, and applied with its lines unedited keeps them as they are stored. load shows the notes,
-/// first shown row and cursor row at `notesind`; save writes the edited lines and the first shown
-/// row back (kept within the 16 bits of `notesind`) and clears the editor's pending mark.
+/// wider than its area at the width of the moment: it is shown the lines without being handed
+/// the list (ED::showChars), and a save takes its lines only once they were edited, so that a
+/// record shown, at any font size, and applied with its lines unedited keeps them as stored.
+/// load shows the notes, first shown row and cursor row at `notesind`; save writes the edited
+/// lines and the first shown row back (kept within the 16 bits of `notesind`) and clears the
+/// editor's pending mark.
 struct EditorNotes {
     static void load(vexomir::ED& ed, const PA& r);
     /// load, or for no record an empty editor at its first row.
     static void load(vexomir::ED& ed, const PA* r);
-    /// Shows a copy of the lines (none: an empty text); the list itself is never changed.
+    /// Shows the lines (none: an empty text) without handing the broken ones back to the list.
     static void show(vexomir::ED& ed, const vexomir::BP* lines);
-    /// The lines a save stores: null while the editor holds what it was last shown (nothing
+    /// The lines a save stores: null while the editor holds what show last showed (nothing
     /// typed since, or all of it undone), so the stored lines stay as they are; otherwise the
     /// editor's lines as the user left them, one stored line a line of the editor.
     static vexomir::Ref<vexomir::BP> edited(const vexomir::ED& ed);

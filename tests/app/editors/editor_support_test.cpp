@@ -61,7 +61,7 @@ TEST(EditorNotes, AWideLineStaysWholeInTheRecordUntilTheNotesAreEdited) {
 
     h.focus(ed->getCI());
     h.type(u"!");
-    EXPECT_FALSE(ed->isAsSet());
+    EXPECT_FALSE(ed->isAsShown());
     EditorNotes::save(*ed, *r);
     Ref<BP> shown = ed->getCharsBP();
     EXPECT_EQ(lineTexts(*r->notes), lineTexts(*shown)) << "an edit stores the lines as the editor holds them";
