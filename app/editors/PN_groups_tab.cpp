@@ -105,14 +105,12 @@ void GroupForm::loadFields(PA* r) {
     PL* pl = getFile();
     Ref<PL> store = WeakRef<PL>(pl).lock();
     ip_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
-    ednotes_->setChars(r ? r->notes.ifHeld() : nullptr);
+    EditorNotes::load(*ednotes_, r);
     if (r) {
         PN* t = tab_.get();
         Ref<PA> owner = pl && t && t->currentId() ? pl->get(t->currentId()) : nullptr;
         r1_->setList(pathLabel()->getText(), owner.get(), r);
         if (r0_) r0_->setList(pathLabel()->getText(), r);
-        ednotes_->setFirstShowingRow(r->notesind);
-        ednotes_->setPos(r->notesind, 0);
     }
     setBox(r);
 }

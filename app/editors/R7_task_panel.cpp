@@ -111,9 +111,7 @@ void TaskForm::loadValues(PA* r) {
     en1_->setChars(dateText(*r, true));
     setBox(*ct2_, r->type4 != 0);
     en2_->setChars(dateText(*r, false));
-    ed_->setChars(r->notes.ifHeld());
-    ed_->setFirstShowingRow(r->notesind);
-    ed_->setPos(r->notesind, 0);
+    EditorNotes::load(*ed_, *r);
 }
 
 void TaskForm::loadFields(PA* r) {

@@ -58,9 +58,7 @@ void NotesCard::loadText(PA* r) {
         return;
     }
     desc_->setChars(EditorLines::title(*r));
-    ednotes_->setChars(r->notes.ifHeld());
-    ednotes_->setFirstShowingRow(r->notesind);
-    ednotes_->setPos(r->notesind, 0);
+    EditorNotes::load(*ednotes_, *r);
 }
 
 void NotesCard::loadFields(PA* r) {

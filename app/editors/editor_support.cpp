@@ -60,7 +60,7 @@ void EditorMessages::unknownAction(int panelKey, int action) {
 }
 
 void EditorNotes::load(ED& ed, const PA& r) {
-    ed.setChars(r.notes.ifHeld());
+    show(ed, r.notes.ifHeld());
     ed.setFirstShowingRow(r.notesind);
     ed.setPos(r.notesind, 0);
 }
@@ -70,9 +70,19 @@ void EditorNotes::load(ED& ed, const PA* r) {
         load(ed, *r);
         return;
     }
-    ed.setChars(static_cast<BP*>(nullptr));
+    show(ed, nullptr);
     ed.setFirstShowingRow(0);
     ed.setPos(0, 0);
+}
+
+void EditorNotes::show(ED& ed, const BP* lines) {
+    ed.showChars(lines);
+}
+
+Ref<BP> EditorNotes::edited(const ED& ed) {
+    if (ed.isAsShown()) return nullptr;
+    Ref<BP> text = ed.getCharsBP();
+    return text ? text : make<BP>();
 }
 
 int16_t EditorNotes::firstRow(ED& ed) {
@@ -85,10 +95,7 @@ int16_t EditorNotes::firstRow(ED& ed) {
 }
 
 void EditorNotes::save(ED& ed, PA& r) {
-    Ref<BP> text = ed.getCharsBP();
-    BP& notes = r.editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
+    saveLines(ed, [&]() -> BP& { return r.editNotes(); });
     r.notesind = firstRow(ed);
     ed.setPending(false);
 }

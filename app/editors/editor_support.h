@@ -56,13 +56,35 @@ struct EditorMessages {
     static vexomir::String plain(int n) { return vexomir::String::valueOf(static_cast<int32_t>(n)); }
 };
 
-/// A record's notes in a notes editor: load shows the lines, first shown row and cursor row at
-/// `notesind`; save writes the editor's lines and first shown row back (kept within the 16 bits
-/// of `notesind`) and clears its pending mark.
+/// A record's lines in a notes editor: its notes, and the list slots shown the same way (a name's
+/// other spellings, a medical record's conditions, an address's lines). The editor breaks lines
+/// wider than its area at the width of the moment: it is shown the lines without being handed
+/// the list (ED::showChars), and a save takes its lines only once they were edited, so that a
+/// record shown, at any font size, and applied with its lines unedited keeps them as stored.
+/// load shows the notes, first shown row and cursor row at `notesind`; save writes the edited
+/// lines and the first shown row back (kept within the 16 bits of `notesind`) and clears the
+/// editor's pending mark.
 struct EditorNotes {
     static void load(vexomir::ED& ed, const PA& r);
     /// load, or for no record an empty editor at its first row.
     static void load(vexomir::ED& ed, const PA* r);
+    /// Shows the lines (none: an empty text) without handing the broken ones back to the list.
+    static void show(vexomir::ED& ed, const vexomir::BP* lines);
+    /// The lines a save stores: null while the editor holds what show last showed (nothing
+    /// typed since, or all of it undone), so the stored lines stay as they are; otherwise the
+    /// editor's lines as the user left them, one stored line a line of the editor.
+    static vexomir::Ref<vexomir::BP> edited(const vexomir::ED& ed);
+    /// Replaces the lines of `into` (made by `list` when it is first needed) with the edited
+    /// lines; nothing while unedited. True when it wrote.
+    template <class Make>
+    static bool saveLines(const vexomir::ED& ed, Make&& list) {
+        vexomir::Ref<vexomir::BP> text = edited(ed);
+        if (!text) return false;
+        vexomir::BP& into = list();
+        into.removeAll();
+        into.append(*text);
+        return true;
+    }
     static void save(vexomir::ED& ed, PA& r);
     /// The editor's first shown row as a record stores it (0 to 32,767).
     static int16_t firstRow(vexomir::ED& ed);

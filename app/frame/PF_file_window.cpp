@@ -4,6 +4,7 @@
 
 #include "app/charts/PT_tree_window.h"
 #include "app/edit/record_edits.h"
+#include "app/editors/editor_support.h"
 #include "app/ui/tool_host.h"
 
 #include "app/frame/RZ_main_frame.h"
@@ -274,7 +275,7 @@ void PFFileWindow::showLoaded() {
     desc_->setText(pf_->desc);
     orig_->setText(pf_->orig);
     if (pf_->notes)
-        notes_->setChars(pf_->notes.get());
+        EditorNotes::show(*notes_, pf_->notes.get());
     else
         notes_->setText(String(""));
     String stamp = timeStamp();
@@ -305,9 +306,10 @@ void PFFileWindow::refreshCurrent() {
 void PFFileWindow::takeFields() {
     if (rz_.isViewOnly()) return;  // the fields are read only: the file's texts stay its own
     // An edited description, originator or file notes is a change of the file to be saved.
-    Ref<BP> notes = notes_->getCharsBP();
-    bool same = pf_->notes && notes && pf_->notes->size() == notes->size();
-    for (int i = 0; same && i < notes->size(); i++)
+    // Notes shown as they are stored (broken to the area's width on screen) stay the file's own.
+    Ref<BP> notes = EditorNotes::edited(*notes_);
+    bool same = !notes || (pf_->notes && pf_->notes->size() == notes->size());
+    for (int i = 0; notes && same && i < notes->size(); i++)
         same = String::fromChars(pf_->notes->get(i)) == String::fromChars(notes->get(i));
     // No notes lines (a new file) and an empty notes area are the same text.
     auto blank = [](const BP* b) { return !b || b->size() == 0 || (b->size() == 1 && b->getLength(0) == 0); };

@@ -2,6 +2,7 @@
 // buttons.
 #include "toolkit/composites/ED_notes_editor.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "toolkit/composites/view_commands.h"
@@ -31,7 +32,8 @@ Ref<BD> stringLines(const String& s) {
 }
 }  // namespace
 
-ED::ED(bool border, const String& title, int type, IR* i2) : type_(type), currtext_(make<BD>()) {
+ED::ED(bool border, const String& title, int type, IR* i2)
+    : type_(type), currtext_(make<BD>()) {
     setLayoutManager(make<LE>(0));
     ci_ = make<CI>();
     if (border) {
@@ -155,6 +157,7 @@ bool ED::takeLines(int n, Get get) {
 
 void ED::finishSet() {
     ci_->setChars(*currtext_);
+    shown_ = nullptr;
     ci_->setInsertAtEnd();
     currpos_ = AN(ci_->getCurrentPos().row, ci_->getInsertPos());
     enableApplyReset(false);
@@ -179,6 +182,7 @@ void ED::setChars() {
     changed_ = false;
     ci_->setText();
     currtext_ = ci_->getCharsBD();
+    shown_ = nullptr;
     ci_->setInsertAtEnd();
     currpos_ = AN(ci_->getCurrentPos().row, ci_->getInsertPos());
     enableApplyReset(false);
@@ -216,6 +220,27 @@ void ED::setChars(BH* list) {
 
 void ED::setChars(BP* list) {
     setLines(list);
+}
+
+void ED::showChars(const LineListBase* list) {
+    // As setChars, but the list is only read: its broken lines are never handed back to it.
+    if (list)
+        takeLines(list->size(), [&](int i) { return list->get(i); });
+    else
+        setChars();
+    shown_ = ci_->getCharsBD();
+}
+
+bool ED::isAsShown() const {
+    if (!shown_) return false;
+    const BD& now = ci_->document();
+    if (now.size() != shown_->size()) return false;
+    for (int i = 0; i < now.size(); ++i) {
+        int n = now.getLength(i);
+        if (n != shown_->getLength(i)) return false;
+        if (n > 0 && !std::equal(now.get(i).data(), now.get(i).data() + n, shown_->get(i).data())) return false;
+    }
+    return true;
 }
 
 // ---- appending ----
@@ -276,6 +301,7 @@ std::shared_ptr<Error> ED::loadFile(const String& name) {
     filename_ = err ? String("") : name;
     changed_ = false;
     currtext_ = ci_->getCharsBD();
+    shown_ = nullptr;
     currpos_ = AN();
     ci_->setCurrentPos(currpos_);
     ci_->setInsertXY({0, 0});

@@ -96,6 +96,16 @@ public:
     bool hasBeenChanged() const { return changed_; }
     /// The text "Reset" restores.
     const BD& getSavedText() const { return *currtext_; }
+    /// Shows a copy of the lines (none: an empty text) as a text set does, breaking lines wider
+    /// than the area, and remembers what it showed; the list itself is never changed. For an
+    /// owner whose lines stay its own while they are only looked at.
+    void showChars(const LineListBase* list);
+    /// True while the area holds what the last showChars showed (as broken to the area's width
+    /// then): nothing typed, pasted, appended, logged or reflowed since, or all of it undone, and
+    /// no other text set, clear or file load since. "Apply Changes" and "Reset" keep what was
+    /// shown. An owner saves nothing back while this holds, so a text shown broken is kept as it
+    /// is stored.
+    bool isAsShown() const;
 
     void addGenericReceiver(IR* r) { ci_->addGenericReceiver(r); }
     void removeGenericReceiver(IR* r) { ci_->removeGenericReceiver(r); }
@@ -129,6 +139,7 @@ private:
     bool i2enabled_ = true;
     String dir_{""}, filename_{""};
     Ref<BD> currtext_;
+    Ref<BD> shown_;  // the area's lines right after the last showChars; null after any other set
     AN currpos_;
 };
 

@@ -404,11 +404,7 @@ void CoupleCard::showImage(PA& c) {
 }
 
 void CoupleCard::loadNotes(PA* c) {
-    ed2notes_->setChars(c ? c->notes.ifHeld() : nullptr);
-    if (c) {
-        ed2notes_->setFirstShowingRow(c->notesind);
-        ed2notes_->setPos(c->notesind, 0);
-    }
+    EditorNotes::load(*ed2notes_, c);
     ed2notes_->repaintDirect();
 }
 

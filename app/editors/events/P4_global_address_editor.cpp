@@ -56,10 +56,8 @@ void P4::reloadFields(PA& ad) {
     Ref<PL> store = storeRef();
     Ref<PA> r = held(&ad);
     ip2_->loadInfo(store, r);
-    // A copy: the editor breaks over-long lines in the list it is given.
     Ref<BP> lines = r ? r->peekLines(aslot::ADDRESS_LINES) : nullptr;
-    Ref<BP> shown = lines ? lines->clone() : nullptr;
-    ed2lines_->setChars(shown.get());
+    EditorNotes::show(*ed2lines_, lines.get());
     addrstyle_->setGenericReceiverEnabled(false);
     addrstyle_->setSelectedIndex(r ? r->type5 : 0);
     addrstyle_->setPending(false);
@@ -91,10 +89,7 @@ void P4::loadFields(PA* ad) {
 
 void P4::saveFields(PA& r) {
     ip2_->saveInfo(held(&r));
-    Ref<BP> text = ed2lines_->getCharsBP();
-    Ref<BP> lines = r.getObjLines(aslot::ADDRESS_LINES);
-    lines->removeAll();
-    if (text) lines->append(*text);
+    EditorNotes::saveLines(*ed2lines_, [&]() -> BP& { return *r.getObjLines(aslot::ADDRESS_LINES); });
     ed2lines_->setPending(false);
     ed2lines_->repaintDirect();
     r.type5 = static_cast<int8_t>(addrstyle_->getSelectedIndex());

@@ -91,12 +91,7 @@ void OwnedEditor::loadNotes(const PA* r) {
         ed.setChars();
         return;
     }
-    // A copy: the editor breaks over-long lines in the list it is given.
-    const BP* notes = r->notes.ifHeld();
-    Ref<BP> shown = notes ? notes->clone() : nullptr;
-    ed.setChars(shown.get());
-    ed.setFirstShowingRow(r->notesind);
-    ed.setPos(r->notesind, 0);
+    EditorNotes::load(ed, *r);
 }
 
 void OwnedEditor::saveNotes(PA& r) {

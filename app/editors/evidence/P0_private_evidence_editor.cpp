@@ -129,7 +129,7 @@ void P0::reloadFields(PA& r) {
     if (Ref<PL> store = WeakRef<PL>(getFile()).lock()) ip2_->loadInfo(store, store->get(r.iid));
     EditorNotes::load(*ctnotes_, r);
     Ref<BP> rel = r.peekLines(qs::RELEVANCE);
-    ctrelvn_->setChars(rel ? rel->clone().get() : static_cast<BP*>(nullptr));
+    EditorNotes::show(*ctrelvn_, rel.get());
     int top = r.peekIntValue(qs::RELEVANCE_TOP);
     ctrelvn_->setFirstShowingRow(top);
     ctrelvn_->setPos(top, 0);
@@ -138,8 +138,7 @@ void P0::reloadFields(PA& r) {
 void P0::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
     EditorNotes::save(*ctnotes_, r);
-    Ref<BP> rel = ctrelvn_->getCharsBP();
-    r.setObj(qs::RELEVANCE, rel ? rel : make<BP>(1));
+    if (Ref<BP> rel = EditorNotes::edited(*ctrelvn_)) r.setObj(qs::RELEVANCE, rel);
     r.setObjInt(qs::RELEVANCE_TOP, ctrelvn_->getFirstShowingRow());
     ctrelvn_->setPending(false);
     // Both show their marks only when painted (their texts: the titled frames stand as they

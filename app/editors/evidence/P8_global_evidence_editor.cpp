@@ -273,7 +273,7 @@ void P8::fill(PA* r, bool reset) {
     ctcl_->setText(id);
     EditorNotes::load(*ctnotes_, *r);
     Ref<BP> asmt = r->peekLines(vs::ASSESSMENT);
-    ctasmt_->setChars(asmt ? asmt->clone().get() : static_cast<BP*>(nullptr));
+    EditorNotes::show(*ctasmt_, asmt.get());
     int top = r->peekIntValue(vs::ASSESSMENT_TOP);
     ctasmt_->setFirstShowingRow(top);
     ctasmt_->setPos(top, 0);
@@ -397,8 +397,7 @@ void P8::saveFields(PA& r) {
     tt_->setPending(false);
     tt_->repaintDirect();
     EditorNotes::save(*ctnotes_, r);
-    Ref<BP> asmt = ctasmt_->getCharsBP();
-    r.setObj(vs::ASSESSMENT, asmt ? asmt : make<BP>(1));
+    if (Ref<BP> asmt = EditorNotes::edited(*ctasmt_)) r.setObj(vs::ASSESSMENT, asmt);
     r.setObjInt(vs::ASSESSMENT_TOP, ctasmt_->getFirstShowingRow());
     ctasmt_->setPending(false);
     // Their texts only: the titled frames stand as they are.

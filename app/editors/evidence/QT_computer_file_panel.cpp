@@ -206,14 +206,14 @@ void QT::fill(PA* r) {
         sdate2_->setChars(d.date2);
         snarr1_->setChars(d.narrative1);
         snarr2_->setChars(d.narrative2);
-        notes_->setChars(r->notes.ifHeld());
+        EditorNotes::show(*notes_, r->notes.ifHeld());
     } else {
         for (EA* e : {ea1_.get(), sdate1type_.get(), sdate2type_.get()}) e->clearSelection();
         sdate1_->setChars();
         sdate2_->setChars();
         snarr1_->setChars();
         snarr2_->setChars();
-        notes_->setChars(static_cast<BP*>(nullptr));
+        EditorNotes::show(*notes_, nullptr);
     }
 }
 
@@ -233,10 +233,7 @@ void QT::saveInfo(PA* r) {
     RB& d = r->editSdp();
     d = RB(sdate1type_->getSelectedIndex(), sdate1_->getChars(), snarr1_->getCharsTrimmed(),
            sdate2type_->getSelectedIndex(), sdate2_->getChars(), snarr2_->getCharsTrimmed());
-    Ref<BP> text = notes_->getCharsBP();
-    BP& notes = r->editNotes();
-    notes.removeAll();
-    if (text) notes.append(*text);
+    EditorNotes::saveLines(*notes_, [&]() -> BP& { return r->editNotes(); });
     for (int i = 0; i < 4; i++) stored_[i] = line(*r, TEXTS[i]);
     setPending(false);
     repaintFields();

@@ -167,7 +167,7 @@ void NameCard::loadFields(PA* r) {
     PL* pl = getFile();
     Ref<PL> store = WeakRef<PL>(pl).lock();
     ip2_->loadInfo(store, r && store ? store->get(r->iid) : Ref<PA>());
-    if (edspell_) edspell_->setChars(r ? r->peekLines(rec::name::slot::SPELLINGS).get() : nullptr);
+    if (edspell_) EditorNotes::show(*edspell_, r ? r->peekLines(rec::name::slot::SPELLINGS).get() : nullptr);
     ednotes_->setPending(false);
     EditorNotes::load(*ednotes_, r);
     P6* t = tab_.get();
@@ -186,10 +186,7 @@ void NameCard::loadFields(PA* r) {
 void NameCard::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
     if (edspell_) {
-        Ref<BP> text = edspell_->getCharsBP();
-        Ref<BP> kept = r.getObjLines(rec::name::slot::SPELLINGS);
-        kept->removeAll();
-        if (text) kept->append(*text);
+        EditorNotes::saveLines(*edspell_, [&]() -> BP& { return *r.getObjLines(rec::name::slot::SPELLINGS); });
         edspell_->setPending(false);
     }
     EditorNotes::save(*ednotes_, r);

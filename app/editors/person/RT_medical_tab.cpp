@@ -123,7 +123,7 @@ void RT::setTexta() {
             ednotes_->setEditable(!viewonly_);
             pi_->loadInfo(store, shown);
             pi_->setEditable(!viewonly_);
-            list_->setChars(shown->peekLines(rec::medical::slot::CONDITIONS).get());
+            EditorNotes::show(*list_, shown->peekLines(rec::medical::slot::CONDITIONS).get());
             list_->setEditable(!viewonly_);
             r1_->setList(path, p.get(), mc.get());
         }
@@ -174,10 +174,7 @@ void RT::actionSignalled(Object* source, int action) {
         EditorNotes::save(*ednotes_, *mc);
         ednotes_->repaintDirect();
         pi_->saveInfo(mc);
-        Ref<BP> conditions = list_->getCharsBP();
-        Ref<BP> kept = mc->getObjLines(rec::medical::slot::CONDITIONS);
-        kept->removeAll();
-        if (conditions) kept->append(*conditions);
+        EditorNotes::saveLines(*list_, [&]() -> BP& { return *mc->getObjLines(rec::medical::slot::CONDITIONS); });
         list_->setPending(false);
         list_->repaintDirect();
         state_.settle(&focus);

@@ -229,6 +229,50 @@ TEST_F(NotesPanelTest, ALongImportedTitleIsKeptWholeUnlessEdited) {
     EXPECT_EQ(u8(n3->user->get(1)), "Short");
 }
 
+// A note line wider than the card's notes box, as an imported file holds it: shown broken, kept
+// whole by the look, by an Apply of the title alone and by Esc after typing into the notes (the
+// stamp and the file's changed flag as they were); typed into and applied, the notes hold the
+// lines as the card shows them.
+TEST_F(NotesPanelTest, AWideNoteLineIsKeptWholeUnlessTheNotesAreEdited) {
+    const std::string wide =
+        "Cette genealogie est un exemple fourni avec le programme. Elle peut cependant etre corrigee et/ou "
+        "completee.";
+    n3->editNotes().removeAll();
+    n3->editNotes().add(String(wide.c_str()));
+    n3->user->set(rec::STAMP, String("20200101000000"));
+    pl->setChanged(false);
+    auto notes = [&] {
+        std::vector<std::string> v;
+        for (int i = 0; i < n3->notes->size(); ++i) v.push_back(u8(n3->notes->get(i)));
+        return v;
+    };
+    const std::vector<std::string> stored = notes();
+    openFirst();
+    ASSERT_GT(card().notesEditor()->getCI()->getDataSize(), 1) << "the line is shown broken";
+    EXPECT_EQ(notes(), stored) << "showing changes nothing";
+    EXPECT_FALSE(pl->isChanged());
+
+    h.focus(card().notesEditor()->getCI());
+    h.type(u"x");
+    ASSERT_TRUE(card().applyButton()->isEnabled());
+    h.key(27);
+    EXPECT_EQ(notes(), stored) << "Esc (Reset) changes nothing";
+    EXPECT_EQ(stamp(*n3), "20200101000000");
+    EXPECT_FALSE(pl->isChanged());
+
+    card().titleField()->setText(String("Exemple"));
+    card().applyButton()->doClick();
+    EXPECT_EQ(u8(n3->user->get(1)), "Exemple");
+    EXPECT_EQ(notes(), stored) << "an Apply of the title keeps the notes whole";
+
+    h.focus(card().notesEditor()->getCI());
+    h.type(u"!");
+    card().applyButton()->doClick();
+    Ref<BP> shown = card().notesEditor()->getCharsBP();
+    ASSERT_EQ(n3->notes->size(), shown->size()) << "an edit stores the lines the card shows";
+    for (int i = 0; i < shown->size(); ++i) EXPECT_EQ(u8(n3->notes->get(i)), u8(shown->get(i)));
+}
+
 // A load holds each repeated text once (SharedTexts): a second notes record holding the very
 // arrays of the first one's title and note line, as a load leaves them, keeps its texts when the
 // first one is edited through its card, twice over.

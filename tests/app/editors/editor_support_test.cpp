@@ -8,6 +8,7 @@
 #include "app/editors/link_box.h"
 #include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
+#include "app/model/record_slots.h"
 #include "tests/app/editors/editor_fixture.h"
 
 using namespace editortest;
@@ -15,7 +16,7 @@ using namespace vexomir;
 
 namespace {
 
-TEST(EditorNotes, NoRecordEmptiesTheEditorAndSaveWritesBack) {
+TEST(EditorNotes, NoRecordEmptiesTheEditorAndAnUntouchedSaveKeepsTheLines) {
     Ref<PL> pl = make<PL>();
     Ref<PA> r = pl->createFastMode(nullptr, u'C');
     r->editNotes().add(String("first").toCharArray());
@@ -28,8 +29,55 @@ TEST(EditorNotes, NoRecordEmptiesTheEditorAndSaveWritesBack) {
     EXPECT_TRUE(!ed->getCharsBP() || ed->getCharsBP()->size() <= 1) << "no record, no lines";
     EXPECT_EQ(ed->getFirstShowingRow(), 0);
     EditorNotes::save(*ed, *r);
-    EXPECT_LE(r->notes->size(), 1) << "the empty editor is written back";
+    EXPECT_EQ(r->notes->size(), 2) << "nothing typed: the record keeps its lines";
     EXPECT_EQ(r->notesind, 0);
+}
+
+std::vector<std::string> lineTexts(const BP& b) {
+    std::vector<std::string> v;
+    for (int i = 0; i < b.size(); ++i) v.push_back(u8(b.get(i)));
+    return v;
+}
+
+// A note line wider than the editor is shown broken at the width of the moment; the record keeps
+// it whole after the load and after a save with nothing typed. An edit stores the lines as the
+// editor holds them, one stored line a line shown. A list slot shown the same way (saveLines) is
+// made only by an edit.
+TEST(EditorNotes, AWideLineStaysWholeInTheRecordUntilTheNotesAreEdited) {
+    harness::WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(2, nullptr), 10, 10, 160, 120);
+    ed->setEditable(true);
+    Ref<PL> pl = make<PL>();
+    Ref<PA> r = pl->createFastMode(nullptr, u'D');
+    r->editNotes().add(String("UNRECOGNISED INDI TAG: _SOSADABOVILLE in 1/I1").toCharArray());
+    r->editNotes().add(String("1 _SOSADABOVILLE 64 G7").toCharArray());
+    const std::vector<std::string> stored = lineTexts(*r->notes);
+
+    EditorNotes::load(*ed, *r);
+    ASSERT_GT(ed->getCI()->getDataSize(), 2) << "the wide line is shown broken";
+    EXPECT_EQ(lineTexts(*r->notes), stored) << "showing leaves the record's lines";
+    EditorNotes::save(*ed, *r);
+    EXPECT_EQ(lineTexts(*r->notes), stored) << "a save with nothing typed keeps them whole";
+
+    h.focus(ed->getCI());
+    h.type(u"!");
+    EXPECT_FALSE(ed->isAsShown());
+    EditorNotes::save(*ed, *r);
+    Ref<BP> shown = ed->getCharsBP();
+    EXPECT_EQ(lineTexts(*r->notes), lineTexts(*shown)) << "an edit stores the lines as the editor holds them";
+    EXPECT_GT(r->notes->size(), 2);
+
+    // A list slot: nothing made while unedited, the edited lines once typed into.
+    Ref<PA> name = pl->createFastMode(nullptr, u'G');
+    EditorNotes::show(*ed, nullptr);
+    auto spellings = [&]() -> BP& { return *name->getObjLines(rec::name::slot::SPELLINGS); };
+    EXPECT_FALSE(EditorNotes::saveLines(*ed, spellings));
+    EXPECT_FALSE(name->peekLines(rec::name::slot::SPELLINGS)) << "no list made by a look";
+    h.focus(ed->getCI());
+    h.type(u"Lodovicus");
+    EXPECT_TRUE(EditorNotes::saveLines(*ed, spellings));
+    ASSERT_TRUE(name->peekLines(rec::name::slot::SPELLINGS));
+    EXPECT_EQ(lineTexts(*name->peekLines(rec::name::slot::SPELLINGS)), std::vector<std::string>{"Lodovicus"});
 }
 
 // With a linked record: its id, View... and Unlink; without: Add and Link...; the captions are

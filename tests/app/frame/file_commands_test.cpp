@@ -177,6 +177,40 @@ TEST_F(FileCommandsTest, LoadGedcomThenNativeThroughTheMenu) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+// File notes with a line wider than the notes box, as a data file holds them: shown broken, kept
+// whole by a save with nothing typed, which marks nothing changed; typed into, they are saved as
+// the box holds them.
+TEST_F(FileCommandsTest, WideFileNotesAreKeptWholeUnlessEdited) {
+    harness::ScriptedBoxes boxes;
+    PFFileWindow* pf = menuLoaded(boxes, "bach.ged");
+    ASSERT_TRUE(pf);
+    frametest::idle();
+    rz->getRootPane()->validate();
+    const std::string wide =
+        "These notes were written by hand from the parish books of Eisenach and Arnstadt, and every line of "
+        "them is far wider than the box that shows them.";
+    auto lines = vexomir::make<vexomir::BP>();
+    lines->add(String(wide.c_str()).toCharArray());
+    pf->data().notes = lines;
+    pf->showLoaded();
+    ASSERT_GT(pf->notesEditor()->getCI()->getDataSize(), 1) << "shown broken";
+    ASSERT_FALSE(pf->getPersons()->isChanged());
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("wide.per"));
+    pf->saveAs();
+    ASSERT_TRUE(pf->data().notes);
+    ASSERT_EQ(pf->data().notes->size(), 1);
+    EXPECT_EQ(String::fromChars(pf->data().notes->get(0)).toUtf8(), wide);
+    EXPECT_FALSE(pf->getPersons()->isChanged());
+
+    pf->notesEditor()->conc(String(" More."));
+    vexomir::FileDialog::scriptNextAnswer(String(folder()), String("wide-2.per"));
+    pf->saveAs();
+    vexomir::Ref<vexomir::BP> shown = pf->notesEditor()->getCharsBP();
+    ASSERT_EQ(pf->data().notes->size(), shown->size()) << "an edit is saved as the box holds it";
+    EXPECT_GT(shown->size(), 1);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
 // The navigator of a loaded GEDCOM file: its report tab shows the load report until another
 // record becomes current, and the file window follows the current record.
 TEST_F(FileCommandsTest, NavigatorOfALoadedFile) {

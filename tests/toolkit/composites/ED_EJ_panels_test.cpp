@@ -99,6 +99,35 @@ TEST(ED, LinesWiderThanTheAreaAreBrokenAndGivenBack) {
     EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"one", u"two"}));
 }
 
+// showChars: the list is read, never handed the broken lines; "as shown" holds until something is
+// typed, appended or applied over it, comes back with "Reset", and ends with any other text set.
+TEST(ED, ShownLinesStayTheCallersAndHoldUntilEdited) {
+    WidgetHarness h(400, 300);
+    auto ed = h.place(make<ED>(true, String("Notes"), 3, nullptr), 10, 10, 200, 150);
+    auto list = make<BP>();
+    list->add(String("a line of several words that is much wider than the text area is"));
+    ed->showChars(list.get());
+    EXPECT_GT(ed->getCI()->getDataSize(), 1) << "shown broken";
+    EXPECT_EQ(list->size(), 1) << "the caller's list keeps its line";
+    EXPECT_TRUE(ed->isAsShown());
+    h.focus(ed->getCI());
+    h.type(u"x");
+    EXPECT_FALSE(ed->isAsShown());
+    clickButton(h, ed->getResetButton());
+    EXPECT_TRUE(ed->isAsShown()) << "Reset restores the text shown";
+    h.focus(ed->getCI());
+    h.type(u"y");
+    clickButton(h, ed->getApplyButton());
+    EXPECT_FALSE(ed->isAsShown()) << "an applied edit is still an edit of what was shown";
+    ed->showChars(nullptr);
+    EXPECT_TRUE(ed->isAsShown()) << "an empty text shown";
+    ed->append(String("more"));
+    EXPECT_FALSE(ed->isAsShown()) << "an append changes the text";
+    ed->showChars(list.get());
+    ed->setText(String("another text"));
+    EXPECT_FALSE(ed->isAsShown()) << "another text set is not what was shown";
+}
+
 TEST(ED, AFailedReadKeepsNoFileNameSoSavingCannotOverwriteIt) {
     WidgetHarness h(400, 300);
     auto ed = h.place(make<ED>(3, nullptr), 10, 10, 300, 200);

@@ -220,7 +220,7 @@ TEST_F(AddressesTabTest, GlobalEditorStyleStructuredLinesAndTheSharedCaution) {
         EXPECT_EQ(boxes.pending(), 0);
     }
     EXPECT_TRUE(spy->log.empty());
-    EXPECT_EQ(u8(s5->notes->get(0)), "") << "nothing written";
+    EXPECT_FALSE(s5->notesHoldText()) << "nothing written";
     EXPECT_FALSE(p4().applyButton()->isEnabled());
     // The address lines and Return.
     p4().linesEditor()->setText(String("1 Low Road"));
