@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
@@ -211,10 +212,10 @@ TEST_P(ListRows, TheGlobalAddressEditorsEvidenceListShowsTheRowsItIsSizedFor) {
     }
 }
 
-// The lists of these windows show at least the rows they are sized for, their scroll bars have
-// whole arrows and no control leaves its box or covers another: the couple's children, the whole
-// file's events and groups, a person's private groups, the group form and the global address
-// editor.
+// The lists of these windows show at least the rows they are sized for and their last row whole,
+// their scroll bars have whole arrows and no control leaves its box or covers another: the whole
+// file's people and couples and its list on each tab, the couple's children, a person's private
+// groups, the group form and the global address editor.
 TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
     auto look = [&](NavTab t, const std::string& what) {
         EXPECT_EQ(room(&pd->page(t)->component()), "") << what << " at " << step();
@@ -222,10 +223,16 @@ TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
         picture(step() + "-room-" + name);
     };
-    show(NavTab::Events);
-    look(NavTab::Events, "the whole file's events");
-    show(NavTab::Groups);
-    look(NavTab::Groups, "the whole file's groups");
+    // The whole file's people and couples, and its list on each tab that shows one.
+    EXPECT_EQ(room(pd), "") << "the people and couples at " << step();
+    const std::pair<NavTab, const char*> wholeFile[] = {
+        {NavTab::Events, "the whole file's events"}, {NavTab::Addresses, "the whole file's addresses"},
+        {NavTab::Evidence, "the whole file's evidence"}, {NavTab::Notes, "the whole file's notes"},
+        {NavTab::Tasks, "the whole file's tasks"}, {NavTab::Groups, "the whole file's groups"}};
+    for (const auto& [tab, what] : wholeFile) {
+        show(tab);
+        look(tab, what);
+    }
     auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
     ASSERT_TRUE(pn);
     chooseLine(pn->leftList(), 0);
