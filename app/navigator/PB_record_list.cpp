@@ -45,11 +45,11 @@ void PB::doLayout() {
     AA::doLayout();
     const int rh = cd_->getRowHeight();
     if (rh <= 0) return;
-    // The list's rows stand from its top margin and scroll a row at a time from there: the
-    // viewport shows whole rows when it holds a whole number of them below that margin.
-    // A list too short for its scroll bar's arrows under whole rows keeps its height.
+    // The viewport as a list's sizing lines size it: whole rows between the list's top and
+    // bottom margins. A list too short for its scroll bar's arrows then keeps its height.
+    const Insets in = cd_->getInsets();
     const int portal = em_->portalHeightFor(em_->getHeight());
-    const int rows = portal - cd_->getInsets().top;
+    const int rows = portal - in.top - in.bottom;
     if (rows < rh) return;
     const int part = rows % rh;
     EL* bar = em_->getVerticalSlider();

@@ -25,24 +25,22 @@ int rowsOf(AA* list) {
     return l ? l->yToRow(INT_MAX / 2) + 1 : 0;
 }
 
-// The rows a viewport (the list's parent) shows whole of rows `rowHeight` high, against the rows
-// it is sized for. A text view's rows stand inside its top and bottom margins; a list's stand from
-// its top margin and scroll a row at a time from there, so that the rows it shows at its top, and
-// after any scrolling by rows, are those whole below that margin, and a part of one more row there
-// (where the list holds one more) is its last row cut.
-void rows(AA* list, int sizing, int rowHeight, bool isList, std::vector<Shortfall>& found) {
+// The rows a viewport (the list's parent) shows whole of rows `rowHeight` high inside the list's
+// top and bottom insets, against the rows it is sized for; with `whole`, a viewport that shows a
+// part of one more row under its whole rows where the list holds one more (its last row cut).
+void rows(AA* list, int sizing, int rowHeight, bool whole, std::vector<Shortfall>& found) {
     AA* portal = list->getParent();
     if (!portal || rowHeight <= 0) return;
     Insets in = list->getInsets();
     int want = sizing > 0 ? sizing : 1;
-    int room = portal->getHeight() - in.top - (isList ? 0 : in.bottom);
+    int room = portal->getHeight() - in.top - in.bottom;
     int shown = room / rowHeight;
     if (shown < want) {
         std::ostringstream o;
         o << "shows " << shown << " whole rows of " << rowHeight << " px in " << portal->getHeight()
           << " px, sized for " << want;
         found.push_back({pathOf(list), o.str()});
-    } else if (isList && room % rowHeight != 0 && rowsOf(list) > shown) {
+    } else if (whole && room % rowHeight != 0 && rowsOf(list) > shown) {
         std::ostringstream o;
         o << "shows " << shown << " whole rows of " << rowHeight << " px and " << room % rowHeight
           << " px of the next in " << portal->getHeight() << " px";

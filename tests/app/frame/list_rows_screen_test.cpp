@@ -87,6 +87,26 @@ protected:
     PL* pl = nullptr;
 };
 
+/// The pixels of the list's bottom margin, at the foot of its viewport, that are not the list's
+/// background: a part of the row below the last whole one drawn there.
+int drawnInBottomMargin(RZ& rz, PB& list) {
+    CD* cd = list.getCD();
+    AA* portal = list.getPortal();
+    Insets in = cd->getInsets();
+    int x0 = 0, y0 = 0;
+    for (AA* k = portal; k && !k->isRootPane(); k = k->getParent()) {
+        x0 += k->getX();
+        y0 += k->getY();
+    }
+    Ref<RasterImage> shown = rz.getSurfaceImage();
+    const int32_t back = cd->getBackground().getRGB() & 0xFFFFFF;
+    int drawn = 0;
+    for (int y = y0 + portal->getHeight() - in.bottom; y < y0 + portal->getHeight(); y++)
+        for (int x = x0 + in.left; x < x0 + portal->getWidth() - in.right; x++)
+            if ((shown->getRGB(x, y) & 0xFFFFFF) != back) drawn++;
+    return drawn;
+}
+
 /// The rows of a list its width cuts.
 std::vector<std::string> cutRows(PB& list) {
     CD* cd = list.getCD();
@@ -101,7 +121,8 @@ std::vector<std::string> cutRows(PB& list) {
 }
 
 // The whole file's events and groups: the list alone takes the room of both lists, shows its
-// rows whole and keeps its width from one visit to the next.
+// rows whole (its last one too, with nothing of the next under it) and keeps its width from one
+// visit to the next.
 TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
     show(NavTab::Events);
     auto* events = dynamic_cast<TwoListTab*>(pd->page(NavTab::Events));
@@ -109,6 +130,9 @@ TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
     ASSERT_GT(events->leftList()->dataSize(), 20);
     EXPECT_EQ(cutRows(*events->leftList()), std::vector<std::string>{}) << step();
     picture(step() + "-events");
+    // Its last row whole, and nothing of the next in the margin under it.
+    EXPECT_EQ(room(events->leftList()), "") << step();
+    EXPECT_EQ(drawnInBottomMargin(*rz, *events->leftList()), 0) << step();
     show(NavTab::Groups);
     auto* groups = dynamic_cast<TwoListTab*>(pd->page(NavTab::Groups));
     ASSERT_TRUE(groups);
