@@ -79,12 +79,38 @@ int runAlone(const std::string& kind) {
     return 0;
 }
 
+// What `stirpola --help` prints: the arguments and the working folder.
+void printUsage() {
+    std::printf(
+        "Usage: stirpola [viewonly=y|viewonly=n]\n"
+        "       stirpola --tool tree|gallery|clipboard|pad|help|chars|converter\n"
+        "       stirpola --converter | --quick-entry | --help | --version\n"
+        "\n"
+        "  viewonly=y    open every file for viewing only; viewonly=n for changes (the\n"
+        "                default is the one the settings keep)\n"
+        "  --tool NAME   one tool window alone; --converter the co-ordinates converter\n"
+        "  --quick-entry the person quick entry window alone, on a file that is not kept\n"
+        "  --help        this text; --version the program's version\n"
+        "\n"
+        "The folder the program starts in is its working folder: it keeps the settings in\n"
+        "CONFIG, the data files in DATA, pictures in MEDIA, reports in REPORTS, PDF and CSV,\n"
+        "the notes of the pad in PAD and the run log in STIRLOGA.TXT there, and makes what\n"
+        "is missing when it starts.\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s %s\n", stirpola::productTitle(), stirpola::productVersion());
-        return 0;
+    // The usage and the version end the run before anything is read or made.
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            printUsage();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s %s\n", stirpola::productTitle(), stirpola::productVersion());
+            return 0;
+        }
     }
     if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runAlone("converter");
     if (argc == 3 && std::strcmp(argv[1], "--tool") == 0) return runAlone(argv[2]);

@@ -41,6 +41,22 @@ PB::PB(PK* receiver, bool sortable, bool titlebar, int capacity) {
     addPersonReceiver(receiver);
 }
 
+void PB::doLayout() {
+    AA::doLayout();
+    const int rh = cd_->getRowHeight();
+    if (rh <= 0) return;
+    // The viewport as a list's sizing lines size it: whole rows between the list's top and
+    // bottom margins. A list too short for its scroll bar's arrows then keeps its height.
+    const Insets in = cd_->getInsets();
+    const int portal = em_->portalHeightFor(em_->getHeight());
+    const int rows = portal - in.top - in.bottom;
+    if (rows < rh) return;
+    const int part = rows % rh;
+    EL* bar = em_->getVerticalSlider();
+    if (part == 0 || (bar && portal - part < bar->getPreferredSize().height)) return;
+    em_->setBounds(em_->getX(), em_->getY(), em_->getWidth(), em_->getHeight() - part);
+}
+
 void PB::setTitle(const String& s) {
     title_ = s.toCharArray();
     if (ro_) ro_->setText(s);

@@ -95,6 +95,10 @@ public:
     PB(PK* receiver, bool sortable) : PB(receiver, sortable, false, 20) {}
     PB(PK* receiver, bool sortable, bool titlebar) : PB(receiver, sortable, titlebar, 20) {}
     const char* className() const override { return "PB"; }
+    /// The title bar on top and the list under it, its viewport whole rows high between the
+    /// list's margins: what a row would show only in part is left below the list, so its last
+    /// row shows whole.
+    void doLayout() override;
 
     // ---- settings and parts ----
     void setTitle(const vexomir::String& s);

@@ -467,12 +467,15 @@ Ref<PA> PD::addPerson(const CharArray& name) {
     Ref<PA> p = edits.create(u'D');
     if (!p) return nullptr;
     p->editNotes().add(CharArray(0));
-    BJ b(64);
-    PB::appendId(b, p->iid);
-    b.append("  ").append(name);
-    pl4_->addAndSelect(b.getChars());
+    if (FrameSettings::options().createrec) addNameRecords(edits, *p, name);
+    // The row is written once the person has the names it is made with, by the list's own
+    // writer: it reads from the start as a fresh fill of the list would draw it.
+    pl4_->addAndSelect(getPersonListEntry(p.get()));
     pl4sel_ = pl4_->getSelectedIndex();
-    if (!FrameSettings::options().createrec) return p;
+    return p;
+}
+
+void PD::addNameRecords(RecordEdits& edits, PA& p, const CharArray& name) {
     struct N {
         char16_t type;
         int slot;
@@ -483,11 +486,11 @@ Ref<PA> PD::addPerson(const CharArray& name) {
                         {u'I', rec::person::slot::TITLES, "New Title"}};
     for (const N& n : names) {
         Ref<PA> r = edits.create(n.type);
-        if (!r) return p;
+        if (!r) return;
         {
             // Only the name record's RECORD_ADDED is told; the person's follows from the caller.
             RecordEdits::Hold hold(edits);
-            edits.link(*p, RecordEdits::Place::ids(n.slot), *r);
+            edits.link(p, RecordEdits::Place::ids(n.slot), *r);
         }
         r->user->set(rec::name::user::NAME, n.text ? String(n.text).toCharArray() : name);
         r->editNotes().add(CharArray(0));
@@ -495,7 +498,6 @@ Ref<PA> PD::addPerson(const CharArray& name) {
         r->type5 = rec::code::namegroupmask::DEFAULT;
         edits.added(*r);
     }
-    return p;
 }
 
 Ref<PA> PD::addCouple() {

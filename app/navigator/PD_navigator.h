@@ -23,6 +23,8 @@
 
 namespace stirpola {
 
+class RecordEdits;
+
 /// The navigator of one open file: the selection bar, the tab panel with the selection page
 /// (people and couples lists of the whole file, cross-reference choice, add, link and delete
 /// commands) and the record tabs; it keeps the current person or couple and mirrors the store's
@@ -156,6 +158,9 @@ private:
                     const std::vector<vexomir::String>& options);
     vexomir::String dec(int id) const;
     vexomir::CharArray zf(int id) const;
+    /// A new person's surname (`name`), forename and title records, made and linked while the
+    /// store gives them; each told as added.
+    void addNameRecords(RecordEdits& edits, PA& p, const vexomir::CharArray& name);
     Ref<PA> newParentage(PA& couple, PA& child);
     void enable(vexomir::CP* b, bool on);
     void peopleButtons();

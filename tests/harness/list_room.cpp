@@ -1,6 +1,7 @@
 // tests/harness/list_room.cpp - the room check over a component tree.
 #include "tests/harness/list_room.h"
 
+#include <climits>
 #include <sstream>
 
 #include "tests/harness/text_fit.h"
@@ -18,18 +19,31 @@ namespace {
 
 bool laidOut(AA* c) { return c->isVisible() && !c->doNotLayout() && c->getWidth() > 0 && c->getHeight() > 0; }
 
+// The rows a list holds (its last row's index, plus one).
+int rowsOf(AA* list) {
+    auto* l = dynamic_cast<RowList*>(list);
+    return l ? l->yToRow(INT_MAX / 2) + 1 : 0;
+}
+
 // The rows a viewport (the list's parent) shows whole of rows `rowHeight` high inside the list's
-// top and bottom insets, against the rows it is sized for.
-void rows(AA* list, int sizing, int rowHeight, std::vector<Shortfall>& found) {
+// top and bottom insets, against the rows it is sized for; with `whole`, a viewport that shows a
+// part of one more row under its whole rows where the list holds one more (its last row cut).
+void rows(AA* list, int sizing, int rowHeight, bool whole, std::vector<Shortfall>& found) {
     AA* portal = list->getParent();
     if (!portal || rowHeight <= 0) return;
     Insets in = list->getInsets();
     int want = sizing > 0 ? sizing : 1;
-    int shown = (portal->getHeight() - in.top - in.bottom) / rowHeight;
+    int room = portal->getHeight() - in.top - in.bottom;
+    int shown = room / rowHeight;
     if (shown < want) {
         std::ostringstream o;
         o << "shows " << shown << " whole rows of " << rowHeight << " px in " << portal->getHeight()
           << " px, sized for " << want;
+        found.push_back({pathOf(list), o.str()});
+    } else if (whole && room % rowHeight != 0 && rowsOf(list) > shown) {
+        std::ostringstream o;
+        o << "shows " << shown << " whole rows of " << rowHeight << " px and " << room % rowHeight
+          << " px of the next in " << portal->getHeight() << " px";
         found.push_back({pathOf(list), o.str()});
     }
 }
@@ -77,8 +91,9 @@ void boxes(AA* c, std::vector<Shortfall>& found) {
 
 void walk(AA* c, std::vector<Shortfall>& found) {
     if (!laidOut(c)) return;
-    if (auto* list = dynamic_cast<RowList*>(c)) rows(c, list->getSizingLines(), list->getRowHeight(), found);
-    if (auto* text = dynamic_cast<TextRowsView*>(c)) rows(c, text->getSizingLines(), text->getRowHeight(), found);
+    if (auto* list = dynamic_cast<RowList*>(c)) rows(c, list->getSizingLines(), list->getRowHeight(), true, found);
+    if (auto* text = dynamic_cast<TextRowsView*>(c))
+        rows(c, text->getSizingLines(), text->getRowHeight(), false, found);
     if (auto* bar = dynamic_cast<EL*>(c)) arrows(*bar, found);
     boxes(c, found);
     for (int i = 0; i < c->getComponentCount(); i++) walk(c->getComponent(i).get(), found);

@@ -16,7 +16,9 @@ struct Shortfall {
 };
 
 /// Walks every showing component under root and lists: a list or text view whose viewport shows
-/// fewer rows than it is sized for (its sizing lines, one row where it has none); a scroll bar
+/// fewer rows than it is sized for (its sizing lines, one row where it has none); a list whose
+/// viewport shows a part of a row under its whole rows where it holds one more (its last row
+/// cut); a scroll bar
 /// whose arrows are shorter than they are drawn for; a child that runs past its container's
 /// inner area; two children of one container that overlap. Scrolled content (IG) may be larger
 /// than its portal.

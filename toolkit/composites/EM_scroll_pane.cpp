@@ -12,7 +12,8 @@ namespace vexomir {
 EM::EM(const Ref<AA>& child, bool horizontal, bool vertical, int mode) {
     if (!child || !dynamic_cast<IG*>(child.get())) throw RuntimeError("Child must implement interface IG");
     child_ = child;
-    setLayoutManager(make<LG>());
+    lg_ = make<LG>();
+    setLayoutManager(lg_);
     if (mode > 0) {
         ca1_ = make<CA>(make<LD>(0));
         add(ca1_, "S");

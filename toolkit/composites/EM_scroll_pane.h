@@ -49,6 +49,8 @@ public:
     void setNoBorderTop(bool b);
     void setNoBorderBottom(bool b);
     AA* getPortal() const { return portal_.get(); }
+    /// The portal's height were the pane `height` high.
+    int portalHeightFor(int height) { return lg_->portalHeight(this, height); }
     EL* getVerticalSlider() const { return ver_.get(); }
     EL* getHorizontalSlider() const { return hor_.get(); }
     /// Empties the Find field and starts searching again from the beginning.
@@ -71,6 +73,7 @@ private:
 
     Ref<AA> child_;
     Ref<CA> portal_;
+    Ref<LG> lg_;
     Ref<LA> la_;
     Ref<EL> ver_, hor_;
     Ref<CA> corner_, ca1_;

@@ -42,12 +42,17 @@ void LG::layoutContainer(AA* p) {
     int y0 = in.top + sh;
     int bottom = p->getHeight() - in.bottom - hh;
     int right = p->getWidth() - in.right - vw;
-    int mid = bottom - y0;
+    int mid = portalHeight(p, p->getHeight());
     if (AA* c = south_.get()) c->setBounds(in.left, bottom, iw - vw, hh);
     if (AA* c = east_.get()) c->setBounds(right, y0, vw, mid);
     if (AA* c = search_.get()) c->setBounds(in.left, in.top, iw, sh);
     if (AA* c = portal_.get()) c->setBounds(in.left, y0, iw - vw, mid);
     if (AA* c = corner_.get()) c->setBounds(right, bottom, vw, hh);
+}
+
+int LG::portalHeight(AA* p, int height) {
+    Insets in = p->getInsets();
+    return height - in.bottom - prefOf(south_).height - in.top - prefOf(search_).height;
 }
 
 Dimension LG::preferredLayoutSize(AA* p) {

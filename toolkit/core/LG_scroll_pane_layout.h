@@ -16,6 +16,8 @@ public:
     void layoutContainer(AA* container) override;
     void invalidateLayout(AA*) override {}
     Dimension preferredLayoutSize(AA* container) override;
+    /// The portal's height in the pane p were p `height` high.
+    int portalHeight(AA* p, int height);
 
 private:
     WeakRef<AA> search_, south_, east_, corner_, portal_;

@@ -130,6 +130,15 @@ bool RowList::startRowPaint(Graphics& g, int& first, int& last) {
     Rectangle clip = g.getClipBounds();
     g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
+    // The bottom margin stays at the viewport's foot wherever the list stands: no row shows a
+    // part of itself there (at the end of the list it is the list's own margin).
+    if (getParent() && getHeight() > visibleHeight()) {
+        int foot = -getY() + visibleHeight() - getInsets().bottom;
+        if (foot < clip.y + clip.height) {
+            g.clipRect(clip.x, clip.y, clip.width, std::max(0, foot - clip.y));
+            clip = g.getClipBounds();
+        }
+    }
     if (!paintRange(clip, first, last)) return false;
     Font f = getFont();
     if (!f.isNull()) g.setFont(f);
@@ -196,7 +205,7 @@ void RowList::showRow(int r, bool clampPastEnd) {
     if (r < 0) return;
     int top = getInsets().top;
     int64_t t = top + int64_t(r) * rowheight_;
-    int64_t v = visibleHeight();
+    int64_t v = visibleHeight() - getInsets().bottom;
     if (t + getY() < 0)
         scrollery_->setSlavePosition(clampInt(-(int64_t(r) * rowheight_ + top)));
     else if (getY() + top + (int64_t(r) + 1) * rowheight_ - v > 0)
@@ -277,7 +286,7 @@ bool RowList::navigate(KeyEvent& e, int s, const std::function<void(int)>& selec
         case KeyEvent::VK_END:
             if (s != last) {
                 select(last);
-                int v = visibleHeight();
+                int v = visibleHeight() - getInsets().bottom;
                 if (scrollery_ && v < getHeight())
                     scrollery_->setSlavePosition(v - (getRowRect(last).y + rowheight_));
                 repaintRow(s);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
@@ -86,6 +87,26 @@ protected:
     PL* pl = nullptr;
 };
 
+/// The pixels of the list's bottom margin, at the foot of its viewport, that are not the list's
+/// background: a part of the row below the last whole one drawn there.
+int drawnInBottomMargin(RZ& rz, PB& list) {
+    CD* cd = list.getCD();
+    AA* portal = list.getPortal();
+    Insets in = cd->getInsets();
+    int x0 = 0, y0 = 0;
+    for (AA* k = portal; k && !k->isRootPane(); k = k->getParent()) {
+        x0 += k->getX();
+        y0 += k->getY();
+    }
+    Ref<RasterImage> shown = rz.getSurfaceImage();
+    const int32_t back = cd->getBackground().getRGB() & 0xFFFFFF;
+    int drawn = 0;
+    for (int y = y0 + portal->getHeight() - in.bottom; y < y0 + portal->getHeight(); y++)
+        for (int x = x0 + in.left; x < x0 + portal->getWidth() - in.right; x++)
+            if ((shown->getRGB(x, y) & 0xFFFFFF) != back) drawn++;
+    return drawn;
+}
+
 /// The rows of a list its width cuts.
 std::vector<std::string> cutRows(PB& list) {
     CD* cd = list.getCD();
@@ -100,7 +121,8 @@ std::vector<std::string> cutRows(PB& list) {
 }
 
 // The whole file's events and groups: the list alone takes the room of both lists, shows its
-// rows whole and keeps its width from one visit to the next.
+// rows whole (its last one too, with nothing of the next under it) and keeps its width from one
+// visit to the next.
 TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
     show(NavTab::Events);
     auto* events = dynamic_cast<TwoListTab*>(pd->page(NavTab::Events));
@@ -108,6 +130,9 @@ TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
     ASSERT_GT(events->leftList()->dataSize(), 20);
     EXPECT_EQ(cutRows(*events->leftList()), std::vector<std::string>{}) << step();
     picture(step() + "-events");
+    // Its last row whole, and nothing of the next in the margin under it.
+    EXPECT_EQ(room(events->leftList()), "") << step();
+    EXPECT_EQ(drawnInBottomMargin(*rz, *events->leftList()), 0) << step();
     show(NavTab::Groups);
     auto* groups = dynamic_cast<TwoListTab*>(pd->page(NavTab::Groups));
     ASSERT_TRUE(groups);
@@ -206,10 +231,10 @@ TEST_P(ListRows, TheGlobalAddressEditorsEvidenceListShowsTheRowsItIsSizedFor) {
     }
 }
 
-// The lists of these windows show at least the rows they are sized for, their scroll bars have
-// whole arrows and no control leaves its box or covers another: the couple's children, the whole
-// file's events and groups, a person's private groups, the group form and the global address
-// editor.
+// The lists of these windows show at least the rows they are sized for and their last row whole,
+// their scroll bars have whole arrows and no control leaves its box or covers another: the whole
+// file's people and couples and its list on each tab, the couple's children, a person's private
+// groups, the group form and the global address editor.
 TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
     auto look = [&](NavTab t, const std::string& what) {
         EXPECT_EQ(room(&pd->page(t)->component()), "") << what << " at " << step();
@@ -217,10 +242,16 @@ TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
         picture(step() + "-room-" + name);
     };
-    show(NavTab::Events);
-    look(NavTab::Events, "the whole file's events");
-    show(NavTab::Groups);
-    look(NavTab::Groups, "the whole file's groups");
+    // The whole file's people and couples, and its list on each tab that shows one.
+    EXPECT_EQ(room(pd), "") << "the people and couples at " << step();
+    const std::pair<NavTab, const char*> wholeFile[] = {
+        {NavTab::Events, "the whole file's events"}, {NavTab::Addresses, "the whole file's addresses"},
+        {NavTab::Evidence, "the whole file's evidence"}, {NavTab::Notes, "the whole file's notes"},
+        {NavTab::Tasks, "the whole file's tasks"}, {NavTab::Groups, "the whole file's groups"}};
+    for (const auto& [tab, what] : wholeFile) {
+        show(tab);
+        look(tab, what);
+    }
     auto* pn = dynamic_cast<PN*>(pd->page(NavTab::Groups));
     ASSERT_TRUE(pn);
     chooseLine(pn->leftList(), 0);

@@ -145,7 +145,8 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     int back = shiftWithin(list0, listback, upper, 4);
     EXPECT_LE(back, 0) << "three notches back: the list as it was";
     EXPECT_GE(back, -2);
-    EXPECT_GT(list1.differing(list0, listBar), 0) << "the slider moved with the list";
+    // Three rows of royal92's three thousand move the slider less than a pixel; nine move it.
+    EXPECT_GT(list3.differing(list0, listBar), 0) << "the slider moved with the list";
     EXPECT_EQ(listback.differing(list0, listBar), 0) << "and back";
 
     ASSERT_EQ(padStatus, 0) << TempFolder::read(t / "pad.txt.errors");

@@ -155,7 +155,8 @@ TEST_F(NavTest, PartnerOfPerson) {
     Ref<PA> nc = fam.pl->get(pd->getCoupleList()->getSelectedId());
     Ref<PA> q = fam.pl->get(pd->getPeopleList()->getSelectedId());
     ASSERT_TRUE(nc && q);
-    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(q->iid) + "  Male in " + zf(nc->iid));
+    // Without compound records the name given is kept nowhere: the row reads as a load draws it.
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(q->iid) + "  , ");
     EXPECT_EQ(q->type2, 1);
     EXPECT_EQ(nc->peekIntValue(rec::couple::slot::MALE_PARTNER), q->iid);
     EXPECT_EQ(nc->peekIntValue(rec::couple::slot::FEMALE_PARTNER), w->iid);
@@ -168,7 +169,7 @@ TEST_F(NavTest, ChildOfCoupleAndParentsOfChild) {
     press("Child of Couple");
     Ref<PA> k = fam.pl->get(pd->getPeopleList()->getSelectedId());
     ASSERT_TRUE(k);
-    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(k->iid) + "  Child in " + zf(c->iid));
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(k->iid) + "  , ");
     EXPECT_EQ(c->peekIds(rec::couple::slot::CHILDREN)->size(), 2);
     Ref<PA> nf = fam.pl->get(k->peekIds(rec::person::slot::PARENTAGES)->get(0));
     ASSERT_TRUE(nf);
@@ -204,7 +205,8 @@ TEST_F(NavTest, StandalonePersonWithCompoundRecords) {
     press("Person");
     Ref<PA> p = fam.pl->get(pd->getPeopleList()->getSelectedId());
     ASSERT_TRUE(p);
-    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(p->iid) + "  New standalone");
+    // The row as a fresh fill writes it, the forename included.
+    EXPECT_EQ(u8(pd->getPeopleList()->getSelectedValue()), zf(p->iid) + "  New standalone, New Forename ");
     ASSERT_EQ(spy->log.size(), 4u);  // surname, forename, title, then the person
     EXPECT_EQ(spy->log[3], "ADDED " + std::to_string(p->iid) + " 0");
     Ref<PA> s = fam.pl->get(p->peekIds(rec::person::slot::SURNAMES)->get(0));
