@@ -127,8 +127,12 @@ protected:
         FrameSettings::userdir() = saved;
         FileSettings::fewermsgs() = false;
     }
-    /// Loads the picture file: the picture's name in MEDIA/TEMP.
+    /// An empty media folder and run log, then the picture file loaded: the picture's name in
+    /// MEDIA/TEMP.
     std::string load(PF& pf) {
+        fs::remove_all(media());
+        fs::create_directories(temp());
+        log.lines.clear();
         pf.loadFile(String::fromUtf8(ged));
         EXPECT_EQ(pf.getFileStatus().toUtf8(), "OK");
         Lines names = entries(temp());
@@ -192,9 +196,6 @@ TEST_F(PFMediaRaces, ASaveNeverDeletesAFilePutAtThePicturesName) {
         for (const Moment& m : moments) {
             for (const Change& c : CHANGES) {
                 SCOPED_TRACE(std::string(out) + ", " + m.what + ", " + c.what);
-                fs::remove_all(media());
-                fs::create_directories(temp());
-                log.lines.clear();
                 const size_t boxes = services.shown().size();
                 PF pf(services);
                 std::string name = load(pf);
@@ -220,7 +221,9 @@ TEST_F(PFMediaRaces, ASaveNeverDeletesAFilePutAtThePicturesName) {
                 }
                 setMediaMomentWatcher({});
                 pf.closeFile();
-                if (!moved) EXPECT_TRUE(c.holds(path, victim)) << "nor does the close delete it";
+                if (!moved) {
+                    EXPECT_TRUE(c.holds(path, victim)) << "nor does the close delete it";
+                }
             }
         }
     }
@@ -231,9 +234,6 @@ TEST_F(PFMediaRaces, ASaveNeverDeletesAFilePutAtThePicturesName) {
 TEST_F(PFMediaRaces, ASaveUntouchedMovesThePicture) {
     for (const char* out : {"saved.per", "saved.ged"}) {
         SCOPED_TRACE(out);
-        fs::remove_all(media());
-        fs::create_directories(temp());
-        log.lines.clear();
         PF pf(services);
         std::string name = load(pf);
         const std::string picture = TempFolder::read((temp() / name).string());
@@ -260,9 +260,6 @@ TEST_F(PFMediaRaces, TheCloseNeverDeletesAFilePutAtThePicturesName) {
     for (bool during : {false, true}) {
         for (const Change& c : CHANGES) {
             SCOPED_TRACE(std::string(during ? "between the check and the delete, " : "before the close, ") + c.what);
-            fs::remove_all(media());
-            fs::create_directories(temp());
-            log.lines.clear();
             PF pf(services);
             std::string name = load(pf);
             const fs::path path = temp() / name;
@@ -281,9 +278,6 @@ TEST_F(PFMediaRaces, TheCloseNeverDeletesAFilePutAtThePicturesName) {
         }
     }
     // Untouched, it goes.
-    fs::remove_all(media());
-    fs::create_directories(temp());
-    log.lines.clear();
     PF pf(services);
     std::string name = load(pf);
     pf.closeFile();
@@ -297,9 +291,6 @@ TEST_F(PFMediaRaces, TheCloseNeverDeletesAFilePutAtThePicturesName) {
 TEST_F(PFMediaRaces, AFileMovedAsideNeverReplacesOneThatTookItsName) {
     for (bool save : {true, false}) {
         SCOPED_TRACE(save ? "the save" : "the close");
-        fs::remove_all(media());
-        fs::create_directories(temp());
-        log.lines.clear();
         PF pf(services);
         std::string name = load(pf);
         const fs::path path = temp() / name;
@@ -328,7 +319,9 @@ TEST_F(PFMediaRaces, AFileMovedAsideNeverReplacesOneThatTookItsName) {
                                ", since another file has taken its name meanwhile"),
                   std::string::npos)
             << kept[0];
-        if (save) EXPECT_EQ(files(media()), Lines{});
+        if (save) {
+            EXPECT_EQ(files(media()), Lines{});
+        }
     }
 }
 

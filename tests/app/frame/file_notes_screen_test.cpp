@@ -37,7 +37,9 @@ TEST_F(FileNotes, EndBringsTheEndOfALongNoteIntoView) {
         Font f = ci->getFont();
         Insets in = ci->getInsets();
         int inner = ci->getWidth() - in.left - in.right;
-        if (step == 6) ASSERT_GT(FB::getCharsWidth(ci->getChars(0), f), inner) << "the box cuts the note";
+        if (step == 6) {
+            ASSERT_GT(FB::getCharsWidth(ci->getChars(0), f), inner) << "the box cuts the note";
+        }
         click(ci, in.left + 4, in.top + 4);
         key(KeyEvent::VK_END);
         EXPECT_EQ(ci->getCurrentPos().col, ci->getChars(0).length());

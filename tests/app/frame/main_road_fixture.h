@@ -13,6 +13,7 @@
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/entry/PE_quick_entry.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
@@ -293,6 +294,44 @@ protected:
             settle();
         }
         return list->rowTip();
+    }
+    /// "Person Quick Add" from the Selection tab as a user fills it: the surname, the forenames
+    /// (a comma before a second forename) and the title typed (an empty one left alone), then
+    /// "Create" and "Return". The new person's id, found by its surname (0 for none).
+    int quickAdd(PD* pd, const std::u16string& surname, const std::u16string& forenames,
+                 const std::u16string& title = u"") {
+        ctrlKey(u'S');
+        clickCentre(pd->button("Person Quick Add"));
+        auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+        if (!pe) {
+            ADD_FAILURE() << "no quick entry window";
+            return 0;
+        }
+        settle();
+        const std::pair<PE::Field, const std::u16string*> fields[] = {
+            {PE::SURNAME, &surname}, {PE::FIRSTNAME, &forenames}, {PE::TITLE, &title}};
+        for (const auto& [field, value] : fields) {
+            if (value->empty()) continue;
+            clickIn(*pe, pe->entry(field));
+            typeText(*value, pe->getRootPane());
+        }
+        clickIn(*pe, pe->createButton());
+        clickIn(*pe, pe->returnButton());
+        return personNamed(*pd->getFile(), String(surname).toUtf8());
+    }
+    /// The person whose surname record reads `surname`; 0 for none.
+    static int personNamed(PL& pl, const std::string& surname) {
+        IntArray ids = pl.indexKeysToSortedIntArray(PC::PERSON);
+        for (int i = 0; i < ids.length(); ++i) {
+            Ref<PA> p = pl.get(ids[i]);
+            if (const BB* s = p->idsIn(rec::person::slot::SURNAMES))
+                for (int k = 0; k < s->size(); ++k)
+                    if (Ref<PA> h = pl.get(s->get(k)); h) {
+                        const CharArray& n = h->user->get(rec::name::user::NAME);
+                        if (!n.isNull() && String::fromChars(n).toUtf8() == surname) return p->iid;
+                    }
+        }
+        return 0;
     }
     /// A click on c in another top-level window of the program (the quick entry window), as a
     /// hand makes it: the pointer comes, the button goes down and up.

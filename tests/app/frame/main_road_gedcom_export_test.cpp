@@ -163,19 +163,6 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
     });
 }
 
-/// The person whose surname record reads `surname`; 0 for none.
-int personNamed(PL& pl, const std::string& surname) {
-    IntArray ids = pl.indexKeysToSortedIntArray(PC::PERSON);
-    for (int i = 0; i < ids.length(); ++i) {
-        Ref<PA> p = pl.get(ids[i]);
-        if (const BB* s = p->idsIn(rec::person::slot::SURNAMES))
-            for (int k = 0; k < s->size(); ++k)
-                if (Ref<PA> h = pl.get(s->get(k)); h && text(h->user->get(rec::name::user::NAME)) == surname)
-                    return p->iid;
-    }
-    return 0;
-}
-
 /// The person's forenames: each record's text, type and Known As ("Annie 2/0").
 std::string forenames(PL& pl, int person) {
     std::string out;
@@ -200,18 +187,7 @@ TEST_F(MainRoadGedcomExport, NicknameMadeInTheWindowComesBackAsItWasMade) {
         PL* pl = pd->getFile();
         ASSERT_TRUE(pl);
 
-        ctrlKey(u'S');
-        clickCentre(pd->button("Person Quick Add"));
-        auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
-        ASSERT_TRUE(pe);
-        settle();
-        clickIn(*pe, pe->entry(PE::SURNAME));
-        typeText(u"Weber", pe->getRootPane());
-        clickIn(*pe, pe->entry(PE::FIRSTNAME));
-        typeText(u"Anna Maria, Annie", pe->getRootPane());
-        clickIn(*pe, pe->createButton());
-        clickIn(*pe, pe->returnButton());
-        int id = personNamed(*pl, "Weber");
+        int id = quickAdd(pd, u"Weber", u"Anna Maria, Annie");
         ASSERT_GT(id, 0);
 
         // Persons > 7. Naming: the forename "Annie" opened, its type "nickname" chosen, applied.

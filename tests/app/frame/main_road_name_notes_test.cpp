@@ -45,19 +45,6 @@ std::string noteText(const PA& r) {
     return out;
 }
 
-/// The person whose surname record reads `surname`; 0 for none.
-int personNamed(PL& pl, const std::string& surname) {
-    IntArray ids = pl.indexKeysToSortedIntArray(PC::PERSON);
-    for (int i = 0; i < ids.length(); ++i) {
-        Ref<PA> p = pl.get(ids[i]);
-        if (const BB* s = p->idsIn(ps::SURNAMES))
-            for (int k = 0; k < s->size(); ++k)
-                if (Ref<PA> h = pl.get(s->get(k)); h && text(h->user->get(rec::name::user::NAME)) == surname)
-                    return p->iid;
-    }
-    return 0;
-}
-
 class MainRoadNameNotes : public MainRoadTest {};
 
 TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
@@ -77,20 +64,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     clickCentre(p8->returnButton());
 
     // "Person Quick Add": surname, forenames "Magnus Eduard, Manni", title "Dr med"; no note typed.
-    ctrlKey(u'S');
-    clickCentre(pd->button("Person Quick Add"));
-    auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
-    ASSERT_TRUE(pe);
-    settle();
-    clickIn(*pe, pe->entry(PE::SURNAME));
-    typeText(u"Lindqvist", pe->getRootPane());
-    clickIn(*pe, pe->entry(PE::FIRSTNAME));
-    typeText(u"Magnus Eduard, Manni", pe->getRootPane());
-    clickIn(*pe, pe->entry(PE::TITLE));
-    typeText(u"Dr med", pe->getRootPane());
-    clickIn(*pe, pe->createButton());
-    clickIn(*pe, pe->returnButton());
-    int id = personNamed(*pl, "Lindqvist");
+    int id = quickAdd(pd, u"Lindqvist", u"Magnus Eduard, Manni", u"Dr med");
     ASSERT_GT(id, 0);
 
     // A child of the first couple; the couple's marriage added and its date applied.

@@ -166,7 +166,9 @@ TEST_F(MainRoadTexts, TheCharacterMapTypesNothingOnceTheFieldsFileIsClosed) {
     clickCharacter(u'\u00e9');
     EXPECT_EQ(queen->descField()->getText().toUtf8(), queenDesc);
     EXPECT_EQ(queen->origField()->getText().toUtf8(), queenOrig);
-    if (CG* gone = typed.get()) EXPECT_EQ(gone->getText().toUtf8().find("\u00e9"), std::string::npos);
+    if (CG* gone = typed.get()) {
+        EXPECT_EQ(gone->getText().toUtf8().find("\u00e9"), std::string::npos);
+    }
     EXPECT_EQ(boxes.pending(), 0);
 }
 
