@@ -14,13 +14,15 @@
 //                  "Return", "a"), with "ctrl+", "alt+" or "shift+" in front for a held modifier
 //   type=TEXT      types the text's letters, digits and blanks one key after the other (a line
 //                  break in TEXT is the Return key)
+//   move=X,Y       moves the pointer to X,Y of the window (as click does) and clicks nothing
 //   wheel=X,Y,B[,N[,shift]]  moves the pointer to X,Y of the window (as click does) and turns the
 //                  wheel N notches (default 1) as X's buttons B do: 4 up, 5 down, 6 left, 7 right;
 //                  with "shift" the Shift key is held while it turns
+//   raise          puts the window above the others (a display without a window manager raises none)
 //   size           writes "size W H", the window's size now
 //   shot=FILE      writes the window's pixels now to FILE as a binary PPM (P6)
 //   screen=FILE    the same for the whole screen
-// After each click, key, text and wheel the driver waits for the window to settle: at least 0.3 s,
+// After each click, move, key, text and wheel the driver waits for the window to settle: at least 0.3 s,
 // then until every thread of the window's program (its _NET_WM_PID) sleeps and has used no
 // processor time for 0.1 s, at most 20 s. Exit status 0 when every step ran, 2 on a usage or display error or when no such window came.
 #include <X11/Xlib.h>
@@ -239,6 +241,11 @@ int main(int argc, char** argv) {
             usleep(100000);
             XTestFakeButtonEvent(d, 1, False, CurrentTime);
             settle(d);
+        } else if (verb == "move") {
+            int x = 0, y = 0;
+            ok = std::sscanf(arg.c_str(), "%d,%d", &x, &y) == 2;
+            if (ok) pointTo(d, w, a, x, y);
+            settle(d);
         } else if (verb == "wheel") {
             int x = 0, y = 0, button = 0, count = 1;
             int got = std::sscanf(arg.c_str(), "%d,%d,%d,%d", &x, &y, &button, &count);
@@ -259,6 +266,9 @@ int main(int argc, char** argv) {
             settle(d);
         } else if (verb == "type") {
             ok = type(d, arg);
+            settle(d);
+        } else if (verb == "raise") {
+            XRaiseWindow(d, w);
             settle(d);
         } else if (verb == "size") {
             std::printf("size %d %d\n", a.width, a.height);

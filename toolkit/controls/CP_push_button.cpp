@@ -153,15 +153,17 @@ void CP::paintBody(Graphics& g) {
     // A hidden border shows, as the standard one would draw it, on hover and press.
     auto frame = [&] {
         if (getBorderType() != EMPTY) return;
-        g.setColor(isEnabled() ? getBorderColor() : getDisabledColor());
+        g.setColor(getBorderColor());
         g.drawRect(0, 0, getWidth() - 1, getHeight() - 1);
     };
     if (pressedLook()) {
         g.setColor(getDisabledColor());
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
         frame();
-    } else if (mouseover_) {
-        g.setColor(isEnabled() ? getFocusColor() : getBackground());
+    } else if (mouseover_ && isEnabled()) {
+        // A disabled button has no hover look: the pointer entering it draws nothing, so a
+        // fresh paint under the pointer must not either.
+        g.setColor(getFocusColor());
         g.fillRect(clip.x, clip.y, clip.width, clip.height);
         frame();
     } else {

@@ -15,7 +15,7 @@ namespace vexomir {
 /// it has the focus, and when its mnemonic key comes up (Alt+letter, or the letter alone while
 /// focused). Enter is no button key. A disabled button beeps at a button-1 or mnemonic press.
 /// It shows a pressed look while held, a hover look when the pointer entered with no button
-/// held, and, with pending-when-enabled set, the noted colour while idle and enabled. Three
+/// held (none while disabled), and, with pending-when-enabled set, the noted colour while idle and enabled. Three
 /// sizes (LARGE, MEDIUM, SMALL); an optional hidden border shown only on hover and press.
 /// Auto-repeat (off unless an interval is set) runs on event-thread timers: 250 ms after the
 /// press, then one action per interval. Takes no children ("CP cannot have children").

@@ -220,3 +220,25 @@ TEST(CP, AReceiverMayCloseTheWindow) {
     EXPECT_FALSE(weak.alive());
     EXPECT_EQ(rec->log.size(), 1u) << "the receivers after it are still told";
 }
+
+// A disabled button shows no hover: the pointer entering it, resting on it while it is disabled
+// or re-enabled under it leaves the window as a fresh paint draws it, with or without a border.
+TEST(CP, ADisabledButtonShowsNoHoverAndIsDrawnAsFresh) {
+    for (bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden border" : "standard border");
+        Button b(u'a', false);
+        b.cp->setHiddenBorder(hidden);  // a set-up call, before the button is drawn
+        b.cp->repaintDirect();
+        b.h.idle();
+        int idle = b.h.pixel(0, 0);
+        b.h.move(10, 10);
+        EXPECT_TRUE(b.cp->isMouseOver());
+        EXPECT_EQ(b.h.pixel(0, 0), idle) << "no frame on a disabled button";
+        EXPECT_TRUE(shownAsFresh(b.h, std::string("cp-disabled-entered-") + (hidden ? "hidden" : "standard")));
+        b.cp->setEnabled(true);
+        EXPECT_TRUE(shownAsFresh(b.h, std::string("cp-enabled-under-") + (hidden ? "hidden" : "standard")));
+        b.cp->setEnabled(false);
+        EXPECT_EQ(b.h.pixel(0, 0), idle);
+        EXPECT_TRUE(shownAsFresh(b.h, std::string("cp-disabled-under-") + (hidden ? "hidden" : "standard")));
+    }
+}
