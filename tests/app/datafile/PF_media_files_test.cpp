@@ -23,6 +23,7 @@
 #include "platform/io/atomic_file_output.h"
 #include "platform/sys/random_seed.h"
 #include "tests/app/datafile/datafile_test_support.h"
+#include "tests/app/datafile/media_work_folder.h"
 #include "tests/app/datafile/picture_gedcom.h"
 #include "tests/app/services/cut_writes.h"
 #include "tests/platform/io/temp_folder.h"
@@ -50,19 +51,8 @@ std::vector<std::string> finished(const fs::path& folder) {
     return v;
 }
 
-class PFMediaFiles : public ::testing::Test {
+class PFMediaFiles : public testing::MediaWorkFolderTest {
 protected:
-    void SetUp() override {
-        saved = FrameSettings::userdir();
-        FrameSettings::userdir() = String::fromUtf8(work.path());
-        fs::create_directories(work / "MEDIA/TEMP");
-        vexomir::RandomSeed::setFixed(7);
-        FileSettings::fewermsgs() = true;
-    }
-    void TearDown() override {
-        FrameSettings::userdir() = saved;
-        FileSettings::fewermsgs() = false;
-    }
     String load(PF& pf, const std::string& path) {
         pf.loadFile(String::fromUtf8(path));
         return pf.getFileStatus();
@@ -82,10 +72,7 @@ protected:
             if (services.shown()[i].title.toUtf8() == "File Save - Media Files") v.push_back(services.shown()[i].text.toUtf8());
         return v;
     }
-    TempFolder work, files;
-    String saved;
-    RunLogCapture log;
-    FileWindowServices services;
+    TempFolder files;
 };
 
 // A load killed while it writes its picture (the first 16 KB of 60 KB written) leaves no short

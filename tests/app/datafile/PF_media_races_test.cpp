@@ -19,6 +19,7 @@
 #include "app/services/frame_services.h"
 #include "platform/sys/random_seed.h"
 #include "tests/app/datafile/datafile_test_support.h"
+#include "tests/app/datafile/media_work_folder.h"
 #include "tests/app/datafile/picture_gedcom.h"
 #include "tests/platform/io/temp_folder.h"
 
@@ -111,21 +112,16 @@ const Change CHANGES[] = {
 
 /// A working folder of the test's own with a GEDCOM file whose load writes one picture into
 /// MEDIA/TEMP; a watcher that makes one change to that picture's name at one moment.
-class PFMediaRaces : public ::testing::Test {
+class PFMediaRaces : public testing::MediaWorkFolderTest {
 protected:
     void SetUp() override {
-        saved = FrameSettings::userdir();
-        FrameSettings::userdir() = String::fromUtf8(work.path());
-        fs::create_directories(work / "MEDIA/TEMP");
-        vexomir::RandomSeed::setFixed(7);
-        FileSettings::fewermsgs() = true;
+        MediaWorkFolderTest::SetUp();
         ged = data.write("picture.ged", gedcomWithPicture(PICTURE));
         victim = data.write("victim.jpg", "precious");
     }
     void TearDown() override {
         setMediaMomentWatcher({});
-        FrameSettings::userdir() = saved;
-        FileSettings::fewermsgs() = false;
+        MediaWorkFolderTest::TearDown();
     }
     /// An empty media folder and run log, then the picture file loaded: the picture's name in
     /// MEDIA/TEMP.
@@ -171,11 +167,8 @@ protected:
     fs::path temp() const { return fs::path(work.path()) / "MEDIA" / "TEMP"; }
     fs::path media() const { return fs::path(work.path()) / "MEDIA"; }
 
-    TempFolder work, data;
+    TempFolder data;
     std::string ged, victim;
-    String saved;
-    RunLogCapture log;
-    FileWindowServices services;
 };
 
 // Either save moves the import's picture: copied into MEDIA, then the name in MEDIA/TEMP removed,

@@ -156,6 +156,19 @@ protected:
         pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
         settle();
     }
+    /// File `from` saved as GEDCOM with the file window's Save As (the Misc. tab shown, the
+    /// format's warning answered Yes) as `name` in the data folder: the file's lines (none when
+    /// `from` is not open).
+    std::vector<std::string> saveGedcomAs(harness::ScriptedBoxes& boxes, const std::string& from,
+                                          const std::string& name) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow(from);
+        EXPECT_TRUE(pf) << from;
+        if (!pf) return {};
+        boxes.expect("File Save - in Gedcom format", "Yes");
+        saveAs(pf, name);
+        return fileLines(data / name);
+    }
     /// The file window's Close, its "Confirm File Close" answered Yes.
     void closeFile(PFFileWindow* pf, harness::ScriptedBoxes& boxes) {
         boxes.expect("Confirm File Close", "Yes");

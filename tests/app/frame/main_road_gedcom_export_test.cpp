@@ -115,13 +115,8 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         ASSERT_TRUE(person && person->type == PC::PERSON);
 
         // Saved as GEDCOM with the file window's Save As; the export loaded again.
-        ctrlKey(u'M');
-        PFFileWindow* pf = fileWindow("types.ged");
-        ASSERT_TRUE(pf);
         std::string name = "types-export-" + std::to_string(step) + ".ged";
-        boxes.expect("File Save - in Gedcom format", "Yes");
-        saveAs(pf, name);
-        std::vector<std::string> exported = fileLines(data / name);
+        std::vector<std::string> exported = saveGedcomAs(boxes, "types.ged", name);
         ASSERT_FALSE(exported.empty());
         auto has = [&](const std::string& line) {
             return std::find(exported.begin(), exported.end(), line) != exported.end();
@@ -132,7 +127,7 @@ TEST_F(MainRoadGedcomExport, WindowNamesSourceAndEventTypesComeBackFromTheExport
         for (const char* type : {"Military", "CENSUS", "Élection", "Separation", "SEPA"})
             EXPECT_TRUE(has(std::string("2 TYPE ") + type)) << type;
 
-        closeFile(pf, boxes);
+        closeFile(fileWindow(name), boxes);
         PL* again = loadAgain(name, boxes);
         ASSERT_TRUE(again);
         EXPECT_GT(globalEventOfType(*again, "Military"), 0);
@@ -214,17 +209,8 @@ TEST_F(MainRoadGedcomExport, NicknameMadeInTheWindowComesBackAsItWasMade) {
         EXPECT_EQ(status(pd), "PERSON " + std::to_string(id) + "  Weber, Anna Maria Annie");
 
         // Saved as GEDCOM, closed and loaded again.
-        auto saveGedcom = [&](const std::string& from, const std::string& name) {
-            ctrlKey(u'M');
-            PFFileWindow* pf = fileWindow(from);
-            EXPECT_TRUE(pf) << from;
-            if (!pf) return std::vector<std::string>();
-            boxes.expect("File Save - in Gedcom format", "Yes");
-            saveAs(pf, name);
-            return fileLines(data / name);
-        };
         std::string name = "nickname-" + std::to_string(step) + ".ged";
-        std::vector<std::string> first = saveGedcom("types.ged", name);
+        std::vector<std::string> first = saveGedcomAs(boxes, "types.ged", name);
         auto at = std::find(first.begin(), first.end(), "1 NAME Anna Maria /Weber/");
         ASSERT_NE(at, first.end());
         EXPECT_EQ(std::vector<std::string>(at, std::min(at + 4, first.end())),
@@ -243,7 +229,7 @@ TEST_F(MainRoadGedcomExport, NicknameMadeInTheWindowComesBackAsItWasMade) {
         EXPECT_EQ(status(shown), "PERSON " + std::to_string(back) + "  Weber, Anna Maria Annie");
 
         // The export of the export is the export (the header names the file written).
-        std::vector<std::string> second = saveGedcom(name, "again-" + name);
+        std::vector<std::string> second = saveGedcomAs(boxes, name, "again-" + name);
         auto named = [](std::vector<std::string> v) {
             v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("1 FILE ", 0) == 0; }),
                     v.end());

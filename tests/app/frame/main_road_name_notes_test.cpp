@@ -104,16 +104,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     forename->editNotes().add(String("After his grandfather"));
 
     // Saved as GEDCOM with the file window's Save As: the file's lines.
-    auto saveGedcom = [&](const std::string& from, const std::string& name) {
-        ctrlKey(u'M');
-        PFFileWindow* pf = fileWindow(from);
-        EXPECT_TRUE(pf) << from;
-        if (!pf) return std::vector<std::string>();
-        boxes.expect("File Save - in Gedcom format", "Yes");
-        saveAs(pf, name);
-        return fileLines(data / name);
-    };
-    std::vector<std::string> first = saveGedcom("bach.ged", "family.ged");
+    std::vector<std::string> first = saveGedcomAs(boxes, "bach.ged", "family.ged");
     ASSERT_FALSE(first.empty());
     const std::regex bare("^[0-9]+ NOTE *$|^[0-9]+ CONT (Evidence )?Assessment: *$");
     for (const std::string& l : first) EXPECT_FALSE(std::regex_match(l, bare)) << l;
@@ -150,7 +141,7 @@ TEST_F(MainRoadNameNotes, NoNoteNobodyTypedAndAPiecesNoteOnItsPiece) {
     EXPECT_EQ(noteText(*q), "") << "the person's notes hold nothing";
 
     // The export of the export is the export.
-    std::vector<std::string> second = saveGedcom("family.ged", "family-again.ged");
+    std::vector<std::string> second = saveGedcomAs(boxes, "family.ged", "family-again.ged");
     // The header names the file written.
     auto named = [](std::vector<std::string> v) {
         v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("1 FILE ", 0) == 0; }),

@@ -403,11 +403,8 @@ TEST_F(MainRoadNotesShown, AnExportAfterALookIsTheCommandLinesExport) {
         ASSERT_TRUE(shownBroken(rm->card(), loaded)) << "the card breaks the long lines";
         EXPECT_FALSE(pd->getFile()->isChanged()) << "a look is no change";
 
-        ctrlKey(u'M');
         std::string name = "looked-" + std::to_string(step) + ".ged";
-        boxes.expect("File Save - in Gedcom format", "Yes");
-        saveAs(fileWindow("bourbon.ged"), name);
-        std::vector<std::string> exported = fileLines(data / name);
+        std::vector<std::string> exported = saveGedcomAs(boxes, "bourbon.ged", name);
         for (const std::string& l : exported) EXPECT_NE(l.rfind("1 CONT corrig", 0), 0u) << l;
         EXPECT_EQ(firstDifference(comparable(exported), expected), "");
         EXPECT_EQ(boxes.pending(), 0);
