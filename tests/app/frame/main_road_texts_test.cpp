@@ -44,6 +44,17 @@ protected:
         waitLoads();
         settle();
     }
+    /// The Misc. tab shown and `text` typed over the File Description of the file window of
+    /// `file`, as a hand does; that window (null when the file is not open).
+    PFFileWindow* typeDescription(const std::string& file, const std::u16string& text) {
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow(file);
+        if (!pf) return nullptr;
+        clickCentre(pf->descField());
+        pf->descField()->selectAll();
+        typeText(text);
+        return pf;
+    }
     /// The character map opened from the menu and the character clicked in it, as a hand does.
     void clickCharacter(char16_t c) {
         rz->runCommand(MenuCommand::OpenCharacterMap);
@@ -76,13 +87,9 @@ TEST_F(MainRoadTexts, TheCharacterMapPutsItsCharacterWhereTheHelpSays) {
 
     harness::ScriptedBoxes boxes;
     loadNavigator("bach.ged", boxes);
-    ctrlKey(u'M');
-    PFFileWindow* pf = fileWindow("bach.ged");
+    PFFileWindow* pf = typeDescription("bach.ged", u"Bach family");
     ASSERT_TRUE(pf);
     CG* desc = pf->descField();
-    clickCentre(desc);
-    desc->selectAll();
-    typeText(u"Bach family");
     rz->runCommand(MenuCommand::OpenNotePad);
     settle();
     PS* pad = nullptr;
@@ -107,13 +114,9 @@ TEST_F(MainRoadTexts, TheCharacterMapTypesIntoTheLastFieldAfterAClickElsewhere) 
     PD* pd = loadNavigator("bach.ged", boxes);
     {
         SCOPED_TRACE("the File Description, then the check box Allow X/File");
-        ctrlKey(u'M');
-        PFFileWindow* pf = fileWindow("bach.ged");
+        PFFileWindow* pf = typeDescription("bach.ged", u"Bach family");
         ASSERT_TRUE(pf);
         CG* desc = pf->descField();
-        clickCentre(desc);
-        desc->selectAll();
-        typeText(u"Bach family");
         for (int i = 0; i < 7; i++) key(KeyEvent::VK_LEFT);  // the caret after "Bach"
         clickCentre(pf->crossFileBox());
         ASSERT_TRUE(pf->crossFileBox()->hasFocus()) << "the check box took the focus";
