@@ -2,8 +2,6 @@
 // the line pieces of record lists.
 #include "app/editors/editor_support.h"
 
-#include <limits>
-
 #include "app/model/record_slots.h"
 #include "app/navigator/PB_record_list.h"
 #include "app/services/QP_text_catalogue.h"
@@ -85,18 +83,8 @@ Ref<BP> EditorNotes::edited(const ED& ed) {
     return text ? text : make<BP>();
 }
 
-int16_t EditorNotes::firstRow(ED& ed) {
-    // The stored row is 16 bits: a row past that is kept as the last it can name. Read from the
-    // text area itself, as the editor's own answer is already cut to 16 bits.
-    int row = ed.getCI()->getFirstShowingRow();
-    if (row < 0) row = 0;
-    if (row > std::numeric_limits<int16_t>::max()) row = std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(row);
-}
-
 void EditorNotes::save(ED& ed, PA& r) {
     saveLines(ed, [&]() -> BP& { return r.editNotes(); });
-    r.notesind = firstRow(ed);
     ed.setPending(false);
 }
 

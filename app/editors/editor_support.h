@@ -57,13 +57,14 @@ struct EditorMessages {
 };
 
 /// A record's lines in a notes editor: its notes, and the list slots shown the same way (a name's
-/// other spellings, a medical record's conditions, an address's lines). The editor breaks lines
-/// wider than its area at the width of the moment: it is shown the lines without being handed
-/// the list (ED::showChars), and a save takes its lines only once they were edited, so that a
-/// record shown, at any font size, and applied with its lines unedited keeps them as stored.
-/// load shows the notes, first shown row and cursor row at `notesind`; save writes the edited
-/// lines and the first shown row back (kept within the 16 bits of `notesind`) and clears the
-/// editor's pending mark.
+/// other spellings, a medical record's conditions, an address's lines). The editor shows the
+/// lines wrapped to its width and keeps them as they are: it is shown a copy of the list
+/// (ED::showChars), and a save takes its lines only once they were edited, each stored line a
+/// line of the editor, so that a record shown at any font size keeps its lines and its stamps.
+/// load shows the notes with the line `notesind` (the record's remembered place) at the top and
+/// the cursor there; save writes the edited lines back and clears the editor's pending mark.
+/// The remembered place is the record's: where the box happens to be scrolled is not an edit,
+/// so a save leaves it as it was.
 struct EditorNotes {
     static void load(vexomir::ED& ed, const PA& r);
     /// load, or for no record an empty editor at its first row.
@@ -86,8 +87,6 @@ struct EditorNotes {
         return true;
     }
     static void save(vexomir::ED& ed, PA& r);
-    /// The editor's first shown row as a record stores it (0 to 32,767).
-    static int16_t firstRow(vexomir::ED& ed);
 };
 
 /// Push buttons made from the catalogue's caption n (QP::a[n]) with the mnemonic candidate at

@@ -227,7 +227,7 @@ void PFFileWindow::build() {
 
 String PFFileWindow::column(int i) const {
     std::u16string s;
-    for (int r = 0; r < ci_[i]->getDataSize(); r++) {
+    for (int r = 0; r < ci_[i]->getLineCount(); r++) {
         if (r) s += u'\n';
         CharArray c = ci_[i]->getChars(r);
         if (!c.isNull()) s.append(c.data(), static_cast<size_t>(c.length()));

@@ -20,7 +20,7 @@ void walk(AA* c, ScriptedBoxes::Box& box, std::vector<CP*>& buttons) {
     if (auto* l = dynamic_cast<CL*>(c)) box.lines.push_back(l->getText().toUtf8());
     if (auto* m = dynamic_cast<CM*>(c)) box.lines.push_back(m->getText().toUtf8());
     if (auto* t = dynamic_cast<CI*>(c))
-        for (int r = 0; r < t->getDataSize(); r++) box.lines.push_back(String::fromChars(t->getChars(r)).toUtf8());
+        for (int r = 0; r < t->getLineCount(); r++) box.lines.push_back(String::fromChars(t->getChars(r)).toUtf8());
     if (auto* b = dynamic_cast<CP*>(c)) {
         box.buttons.push_back(b->getText().toUtf8());
         buttons.push_back(b);

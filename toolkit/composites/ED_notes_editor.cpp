@@ -1,9 +1,7 @@
-// toolkit/composites/ED_notes_editor.cpp - the notes editor's arrangements, saved text, line breaking, files and
-// buttons.
+// toolkit/composites/ED_notes_editor.cpp - the notes editor's arrangements, saved text, files and buttons.
 #include "toolkit/composites/ED_notes_editor.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "toolkit/composites/view_commands.h"
 #include "toolkit/core/AB_root_pane.h"
@@ -32,8 +30,7 @@ Ref<BD> stringLines(const String& s) {
 }
 }  // namespace
 
-ED::ED(bool border, const String& title, int type, IR* i2)
-    : type_(type), currtext_(make<BD>()) {
+ED::ED(bool border, const String& title, int type, IR* i2) : type_(type), currtext_{std::u16string()} {
     setLayoutManager(make<LE>(0));
     ci_ = make<CI>();
     if (border) {
@@ -109,64 +106,35 @@ void ED::editAction(const String& cmd) {
 
 // ---- setting the text ----
 
-void ED::split(const CharArray& line, int w, const Font& f, BD& out) {
-    FontMetrics fm = FB::getFM(f);
-    int start = 0, n = line.length();
-    const char16_t* c = line.data();
-    std::vector<int> prefix;  // prefix[k]: width of the first k characters from start
-    while (start < n) {
-        prefix.assign(1, 0);
-        for (int k = start; k < n; ++k)
-            prefix.push_back(prefix.back() + (fm.isNull() ? 0 : fm.charWidth(c[k])));
-        int len = n - start;
-        if (prefix[static_cast<size_t>(len)] <= w) break;
-        int found = -1;
-        for (int i = len - 1; i >= 1 && found < 0; --i)
-            if (c[start + i] <= u' ' && prefix[static_cast<size_t>(i)] <= w) found = i;
-        for (int i = len - 1; i >= 1 && found < 0; --i)
-            if (prefix[static_cast<size_t>(i)] <= w) found = i;
-        if (found < 0) break;
-        out.add(CharArray::of(c + start, found + 1));
-        start += found + 1;
-    }
-    if (start < n) out.add(CharArray::of(c + start, n - start));
+template <class Get>
+void ED::takeLines(int n, Get get) {
+    std::vector<std::u16string> lines;
+    lines.reserve(static_cast<size_t>(std::max(0, n)));
+    for (int i = 0; i < n; ++i) lines.push_back(get(i));
+    setLines(std::move(lines));
 }
 
-template <class Get>
-bool ED::takeLines(int n, Get get) {
+void ED::setLines(std::vector<std::u16string> lines) {
     ci_->setGenericReceiverEnabled(false);
     changed_ = false;
-    currtext_ = make<BD>(std::max(1, n));
-    Insets in = ci_->getInsets();
-    int w = ci_->getWidth() - in.left - in.right;
-    if (w <= 0) w = INT_MAX;
-    Font f = ci_->getFont();
-    bool broken = false;
-    for (int i = 0; i < n; ++i) {
-        CharArray line = get(i);
-        if (f.isNull() || FB::getCharsWidth(line, f) <= w) {
-            currtext_->add(line);
-        } else {
-            split(line, w, f, *currtext_);
-            broken = true;
-        }
-    }
-    finishSet();
-    return broken;
-}
-
-void ED::finishSet() {
-    ci_->setChars(*currtext_);
-    shown_ = nullptr;
+    currtext_ = lines;
+    ci_->setLines(std::move(lines));
+    shown_.reset();
     ci_->setInsertAtEnd();
-    currpos_ = AN(ci_->getCurrentPos().row, ci_->getInsertPos());
+    currpos_ = ci_->getCurrentPos();
     enableApplyReset(false);
     ci_->setGenericReceiverEnabled(true);
 }
 
+namespace {
+std::u16string lineOf(const CharArray& c, int n) {
+    return c.isNull() || n <= 0 ? std::u16string() : std::u16string(c.data(), static_cast<size_t>(std::min(n, c.length())));
+}
+}  // namespace
+
 void ED::setText(const String& s) {
     Ref<BD> lines = stringLines(s);
-    takeLines(lines->size(), [&](int i) { return CharArray::of(lines->get(i).data(), lines->getLength(i)); });
+    takeLines(lines->size(), [&](int i) { return lineOf(lines->get(i), lines->getLength(i)); });
 }
 
 void ED::setText(const BE* list) {
@@ -174,121 +142,79 @@ void ED::setText(const BE* list) {
         setChars();
         return;
     }
-    takeLines(list->size(), [&](int i) { return list->get(i).toCharArray(); });
+    takeLines(list->size(), [&](int i) { return list->get(i).isNull() ? std::u16string() : list->get(i).str(); });
 }
 
 void ED::setChars() {
-    ci_->setGenericReceiverEnabled(false);
-    changed_ = false;
-    ci_->setText();
-    currtext_ = ci_->getCharsBD();
-    shown_ = nullptr;
-    ci_->setInsertAtEnd();
-    currpos_ = AN(ci_->getCurrentPos().row, ci_->getInsertPos());
-    enableApplyReset(false);
-    ci_->setGenericReceiverEnabled(true);
+    setLines({std::u16string()});
 }
 
-void ED::setChars(BD* doc) {
+void ED::setChars(const BD* doc) {
     if (!doc) {
         setChars();
         return;
     }
-    if (takeLines(doc->size(), [&](int i) { return CharArray::of(doc->get(i).data(), doc->getLength(i)); })) {
-        doc->removeAll();
-        for (int i = 0; i < currtext_->size(); ++i)
-            doc->add(currtext_->get(i), 0, currtext_->getLength(i) - 1);
-    }
+    takeLines(doc->size(), [&](int i) { return lineOf(doc->get(i), doc->getLength(i)); });
 }
 
-template <class List>
-void ED::setLines(List* list) {
+void ED::setChars(const LineListBase* list) {
     if (!list) {
         setChars();
         return;
     }
-    if (takeLines(list->size(), [&](int i) { return list->get(i); })) {
-        list->removeAll();
-        for (int i = 0; i < currtext_->size(); ++i)
-            list->add(CharArray::of(currtext_->get(i).data(), currtext_->getLength(i)));
-    }
-}
-
-void ED::setChars(BH* list) {
-    setLines(list);
-}
-
-void ED::setChars(BP* list) {
-    setLines(list);
+    takeLines(list->size(), [&](int i) { return lineOf(list->get(i), list->getLength(i)); });
 }
 
 void ED::showChars(const LineListBase* list) {
-    // As setChars, but the list is only read: its broken lines are never handed back to it.
-    if (list)
-        takeLines(list->size(), [&](int i) { return list->get(i); });
-    else
-        setChars();
-    shown_ = ci_->getCharsBD();
+    setChars(list);
+    shown_ = currtext_;
 }
 
 bool ED::isAsShown() const {
-    if (!shown_) return false;
-    const BD& now = ci_->document();
-    if (now.size() != shown_->size()) return false;
-    for (int i = 0; i < now.size(); ++i) {
-        int n = now.getLength(i);
-        if (n != shown_->getLength(i)) return false;
-        if (n > 0 && !std::equal(now.get(i).data(), now.get(i).data() + n, shown_->get(i).data())) return false;
-    }
-    return true;
+    return shown_ && ci_->lines() == *shown_;
 }
 
 // ---- appending ----
 
-void ED::appendDoc(const BD& lines) {
-    Insets in = ci_->getInsets();
-    int w = ci_->getWidth() - in.left - in.right;
-    Font f = ci_->getFont();
-    BD doc(std::max(1, lines.size()));
-    for (int i = 0; i < lines.size(); ++i) {
-        CharArray line = CharArray::of(lines.get(i).data(), lines.getLength(i));
-        if (w <= 0 || f.isNull() || FB::getCharsWidth(line, f) <= w)
-            doc.add(line);
-        else
-            split(line, w, f, doc);
-    }
+void ED::appendLines(const std::vector<std::u16string>& lines) {
+    BP doc(std::max<int>(1, static_cast<int>(lines.size())));
+    for (const std::u16string& l : lines) doc.add(CharArray::of(l.data(), static_cast<int>(l.size())));
     ci_->append(doc);
-    for (int i = 0; i < doc.size(); ++i) currtext_->add(doc.get(i), 0, doc.getLength(i) - 1);
+    currtext_.insert(currtext_.end(), lines.begin(), lines.end());
 }
 
 void ED::append(const String& s) {
     if (s.isNull()) return;
-    appendDoc(*stringLines(s));
+    Ref<BD> lines = stringLines(s);
+    std::vector<std::u16string> v;
+    for (int i = 0; i < lines->size(); ++i) v.push_back(lineOf(lines->get(i), lines->getLength(i)));
+    appendLines(v);
 }
 
 void ED::append(const CharArray& c) {
     if (c.isNull()) return;
-    BD d(1);
-    d.add(c);
-    appendDoc(d);
+    appendLines({lineOf(c, c.length())});
 }
 
 void ED::append(const BE* list) {
     if (!list) return;
-    BD d(std::max(1, list->size()));
-    for (int i = 0; i < list->size(); ++i) d.add(list->get(i).toCharArray());
-    appendDoc(d);
+    std::vector<std::u16string> v;
+    for (int i = 0; i < list->size(); ++i) v.push_back(list->get(i).isNull() ? std::u16string() : list->get(i).str());
+    appendLines(v);
 }
 
 void ED::append(const BD* list) {
-    if (list) appendDoc(*list);
+    if (!list) return;
+    std::vector<std::u16string> v;
+    for (int i = 0; i < list->size(); ++i) v.push_back(lineOf(list->get(i), list->getLength(i)));
+    appendLines(v);
 }
 
 void ED::append(const LineListBase* list) {
     if (!list) return;
-    BD d(std::max(1, list->size()));
-    for (int i = 0; i < list->size(); ++i) d.add(list->get(i));
-    appendDoc(d);
+    std::vector<std::u16string> v;
+    for (int i = 0; i < list->size(); ++i) v.push_back(lineOf(list->get(i), list->getLength(i)));
+    appendLines(v);
 }
 
 // ---- files ----
@@ -300,8 +226,8 @@ std::shared_ptr<Error> ED::loadFile(const String& name) {
     // A name whose file was not read whole is not kept: saving must not overwrite it.
     filename_ = err ? String("") : name;
     changed_ = false;
-    currtext_ = ci_->getCharsBD();
-    shown_ = nullptr;
+    currtext_ = ci_->lines();
+    shown_.reset();
     currpos_ = AN();
     ci_->setCurrentPos(currpos_);
     ci_->setInsertXY({0, 0});
@@ -333,7 +259,7 @@ void ED::actionSignalled(Object* source, int action) {
     if (action == IT::APPLY) {
         WeakRef<AA> previous(getPreviousFocussed());
         changed_ = true;
-        currtext_ = ci_->getCharsBD();
+        currtext_ = ci_->lines();
         currpos_ = ci_->getCurrentPos();
         ci_->setPending(false);
         refocus(previous.get());
@@ -341,7 +267,7 @@ void ED::actionSignalled(Object* source, int action) {
         em_->repaintDirect();
     } else if (action == IT::RESET) {
         WeakRef<AA> previous(getPreviousFocussed());
-        ci_->setChars(*currtext_);
+        ci_->setLines(currtext_);
         ci_->setPending(false);
         refocus(previous.get());
         enableApplyReset(false);

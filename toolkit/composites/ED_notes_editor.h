@@ -2,6 +2,10 @@
 // Reset, Reflow or Log buttons.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/core/CA_panel.h"
@@ -14,8 +18,9 @@ namespace vexomir {
 /// A text area (CI) in a scroll pane with a vertical bar, under an optional titled border, with
 /// one of five arrangements: 1 read-only for good, 2 read-only until setEditable(true), 3
 /// "Apply Changes" and "Reset" (both shown pending while enabled), 4 those two and "Reflow", 5
-/// "Log Date/Time". It keeps the text last set, loaded or applied, which "Reset" restores; a
-/// text set breaks lines wider than the area at blanks (or inside a word when it must).
+/// "Log Date/Time". It keeps the text last set, loaded or applied, which "Reset" restores. The
+/// lines are kept as they were given and typed: the area wraps them for showing only, so no
+/// width or font changes them, and a list given to a set is only read.
 ///
 /// Files: loadFile keeps the file name only when the read succeeded, so a later saveFile never
 /// overwrites a file that was not read; text files are UTF-8 lines, CR LF one end. Failures are
@@ -45,9 +50,10 @@ public:
     void setAllowNewLines(bool b) { ci_->setAllowNewLines(b); }
     void setDrawRules(bool b) { ci_->setDrawRules(b); }
     void setPendingAllowed(bool b) { ci_->setPendingAllowed(b); }
-    /// The area's value cut to 16 bits.
-    int getFirstShowingRow() { return static_cast<int16_t>(ci_->getFirstShowingRow()); }
-    void setFirstShowingRow(int r) { ci_->setFirstShowingRow(r); }
+    /// The line shown at the top, cut to 16 bits; a scroll that brings a line's first row there.
+    int getFirstShowingRow() { return static_cast<int16_t>(ci_->getFirstShowingLine()); }
+    void setFirstShowingRow(int line) { ci_->setFirstShowingLine(line); }
+    /// The insertion point to (line, column).
     void setPos(int row, int col) { ci_->setCurrentPos(AN(row, col)); }
     int getRow() const { return ci_->getCurrentPos().row; }
     int getCol() const { return ci_->getCurrentPos().col; }
@@ -83,28 +89,25 @@ public:
     void setText(const String& s);
     void setText(const BE* list);
     void setChars();
-    /// The list forms copy; a list with a line wider than the area gets the broken lines back.
-    void setChars(BD* doc);
-    void setChars(BH* list);
-    void setChars(BP* list);
-    void setCharsNoCopy(BD* doc) { setChars(doc); }
-    void setCharsNoCopy(BH* list) { setChars(list); }
+    /// One line per line of the list, copied as it is; the list is only read.
+    void setChars(const BD* doc);
+    void setChars(const LineListBase* list);
+    void setCharsNoCopy(const BD* doc) { setChars(doc); }
+    void setCharsNoCopy(const LineListBase* list) { setChars(list); }
     Ref<BD> getCharsBD() const { return ci_->getCharsBD(); }
     Ref<BH> getCharsBH() const { return ci_->getCharsBH(); }
     Ref<BP> getCharsBP() const { return ci_->getCharsBP(); }
     String getHilitedString() { return ci_->getHilitedString(); }
     bool hasBeenChanged() const { return changed_; }
     /// The text "Reset" restores.
-    const BD& getSavedText() const { return *currtext_; }
-    /// Shows a copy of the lines (none: an empty text) as a text set does, breaking lines wider
-    /// than the area, and remembers what it showed; the list itself is never changed. For an
-    /// owner whose lines stay its own while they are only looked at.
+    const std::vector<std::u16string>& getSavedText() const { return currtext_; }
+    /// Shows a copy of the lines (none: an empty text) as a text set does and remembers what it
+    /// showed. For an owner whose lines stay its own while they are only looked at.
     void showChars(const LineListBase* list);
-    /// True while the area holds what the last showChars showed (as broken to the area's width
-    /// then): nothing typed, pasted, appended, logged or reflowed since, or all of it undone, and
-    /// no other text set, clear or file load since. "Apply Changes" and "Reset" keep what was
-    /// shown. An owner saves nothing back while this holds, so a text shown broken is kept as it
-    /// is stored.
+    /// True while the area holds the lines the last showChars showed: nothing typed, pasted,
+    /// appended, logged or reflowed since, or all of it undone, and no other text set, clear or
+    /// file load since. "Apply Changes" and "Reset" keep what was shown. An owner saves nothing
+    /// back while this holds, so a record looked at keeps its lines and its stamps.
     bool isAsShown() const;
 
     void addGenericReceiver(IR* r) { ci_->addGenericReceiver(r); }
@@ -121,12 +124,9 @@ public:
 private:
     Ref<CP> addButton(const char* text, int action, char16_t mnemonic);
     template <class Get>
-    bool takeLines(int n, Get get);
-    void finishSet();
-    template <class List>
-    void setLines(List* list);
-    void split(const CharArray& line, int w, const Font& f, BD& out);
-    void appendDoc(const BD& lines);
+    void takeLines(int n, Get get);
+    void setLines(std::vector<std::u16string> lines);
+    void appendLines(const std::vector<std::u16string>& lines);
     void enableApplyReset(bool b);
     void refocus(AA* previous);
 
@@ -138,8 +138,8 @@ private:
     bool changed_ = false;
     bool i2enabled_ = true;
     String dir_{""}, filename_{""};
-    Ref<BD> currtext_;
-    Ref<BD> shown_;  // the area's lines right after the last showChars; null after any other set
+    std::vector<std::u16string> currtext_;
+    std::optional<std::vector<std::u16string>> shown_;  // the lines of the last showChars; none after any other set
     AN currpos_;
 };
 

@@ -54,10 +54,7 @@ AA* ER::getObject(int column) const {
 
 void ER::addObject(const Ref<AA>& c) {
     add(c);
-    if (auto* ci = dynamic_cast<CI*>(c.get())) {
-        ci->addGenericReceiver(this);
-        ci->setAutoReflow(true);
-    }
+    if (auto* ci = dynamic_cast<CI*>(c.get())) ci->addGenericReceiver(this);
     c->reportKeyEventToParent(true);
     c->reportMouseEventToParent(true);
 }

@@ -1,8 +1,10 @@
-// toolkit/text/CI_text_area.h - CI, the multi-line editable text area with word wrap.
+// toolkit/text/CI_text_area.h - CI, the multi-line editable text area: lines kept as typed, shown
+// wrapped to the area's width.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/text/text_rows_view.h"
@@ -10,31 +12,37 @@
 #include "toolkit/util/BE_string_list.h"
 #include "toolkit/util/BH_observable_line_list.h"
 #include "toolkit/util/BP_line_list.h"
-#include "toolkit/util/BV_word_wrap.h"
 #include "toolkit/util/IR_generic_receiver.h"
 #include "toolkit/util/signal_list.h"
 
 namespace vexomir {
 
-/// A document of rows (BD) shown one row per line, kept wrapped to the component's width as the
-/// user types: a row that grows past the wrap width (width less insets less 4) gives its last
-/// word to the next row and the rest of that paragraph (up to the next empty or blank row) is
-/// laid out again; Enter, and Backspace or Delete joining rows, lay out the paragraph from the
-/// insertion row the same way; `reflow` lays out the whole text to the width. Only the edited
-/// paragraph is touched, so typing costs the same in a note of any length.
+/// The text is a list of lines, exactly as they were set and typed: a line ends only where a
+/// line of the set text ended or where the user pressed Enter. The area shows each line wrapped
+/// to its width (the width less the insets): a row ends after the last blank that still
+/// fits, or inside a word that does not fit on a row by itself; blanks at a row's end may run
+/// past the edge, as nothing of them shows. Wrapping is for the eye only: no width, font or
+/// scroll position ever changes the lines. Tabs and other control characters are kept in the
+/// lines and drawn as blanks.
+///
+/// Positions: the insertion point, the selection, the mouse and the keys work on the rows as
+/// shown (the view's rows); getCurrentPos, setCurrentPos, getInsertPos, getChars and the text
+/// out are in lines. An edit is made on the lines at the insertion point and only the edited
+/// lines are wrapped again, so typing costs the same in a note of any length.
 ///
 /// Signals to the generic receivers (each held once; silenced by setGenericReceiverEnabled):
 /// TEXT_SET after every text replacement, TEXT_CHANGED after every edit, append, conc and
-/// setCurrentPos, LINE_COUNT_CHANGED when the row count changed while showing (once per edit);
+/// setCurrentPos, LINE_COUNT_CHANGED when the number of rows shown changed while showing;
 /// Enter sends TEXT_CHANGED, then ENTER to the action receivers (held as often as added, never
 /// silenced). Receivers are not owned; dead ones are skipped.
 ///
 /// Line ends: CR LF, CR and LF each end one line, in set texts and in pasted ones. Pasted text
-/// keeps its line breaks as rows only when new lines are allowed; otherwise its control
-/// characters arrive as blanks. A row holds at most 32767 characters: what does not fit is
-/// dropped with a beep. No children ("CI cannot have children"). Event thread only; the cursor
-/// blinks from the root pane's timer.
-class CI : public TextRowsView, public IR {
+/// keeps its line breaks as lines only when new lines are allowed; otherwise its line breaks and
+/// control characters other than tabs arrive as blanks. Typing and pasting never make a line
+/// longer than 32767 characters (what does not fit is dropped with a beep); a longer line that
+/// was set is kept whole. No children ("CI cannot have children"). Event thread only; the
+/// cursor blinks from the root pane's timer.
+class CI : public TextRowsView {
 public:
     CI() : CI(LEFT, false) {}
     explicit CI(int hor) : CI(hor, false) {}
@@ -50,26 +58,25 @@ public:
     void setPending(bool b) override;
     bool isPending() override { return pending_; }
     void setPendingAllowed(bool b);
-    void setAllowNewLines(bool b) {
-        lines_->setAllowNewLines(b);
-        allownl_ = b;
-    }
+    void setAllowNewLines(bool b) { allownl_ = b; }
     void flipTextCursor() override;
     void uiColors(IH& ih) override;
     void uiCalc() override {}
-    int getDataSize() const override { return lines_->size(); }
+    /// The number of rows shown.
+    int getDataSize() const override { return static_cast<int>(rows_.size()); }
 
     // ---- text in ----
     void setText() { setChars(); }
     void setChars();
-    /// One row (null: one empty row); with new lines allowed, each line end starts a row.
+    /// One line (null: one empty line); with new lines allowed, each line end starts a line.
     void setText(const String& s);
     void setChars(const CharArray& c) { setText(c.isNull() ? String() : String::fromChars(c)); }
-    /// One row per element, copied; no elements give no rows.
+    /// One line per element, copied as it is; no elements give no lines.
     void setText(const BE& list);
     void setChars(const LineListBase& list);
     void setChars(const BD& doc);
-    /// The text becomes a single empty row replaced, or a new last row.
+    void setLines(std::vector<std::u16string> lines) { replaceText(std::move(lines)); }
+    /// The text becomes a single empty line replaced, or a new last line.
     void append(const String& s);
     void append(const CharArray& c) { append(c.isNull() ? String("") : String::fromChars(c)); }
     void append(const BE& list);
@@ -79,9 +86,12 @@ public:
     void conc(const CharArray& c) { conc(c, 0); }
     void conc(const CharArray& c, int from);
 
-    // ---- text out ----
-    CharArray getChars(int row) const;
-    Ref<BD> getCharsBD() const { return lines_->getBD(); }
+    // ---- text out (lines) ----
+    int getLineCount() const { return static_cast<int>(text_.size()); }
+    /// A copy of the line; an empty array past the last line.
+    CharArray getChars(int line) const;
+    const std::vector<std::u16string>& lines() const { return text_; }
+    Ref<BD> getCharsBD() const;
     Ref<BH> getCharsBH() const;
     Ref<BP> getCharsBP() const;
     Ref<BE> getTextBE() const;
@@ -90,9 +100,27 @@ public:
     std::shared_ptr<Error> read(const String& name);
     std::shared_ptr<Error> write(const String& name);
 
-    // ---- position ----
-    /// Row limited to the rows; a column at or past the row's end goes before its last character.
+    // ---- positions ----
+    /// The insertion point as (line, column in the line).
+    AN getCurrentPos() const { return lineAt(curr_); }
+    int getInsertPos() const { return lineAt(curr_).col; }
+    /// The row shown with the insertion point.
+    int getCaretRow() const { return curr_.row; }
+    /// (line, column): the line limited to the lines; a column at or past the line's end goes
+    /// before its last character.
     void setCurrentPos(const AN& p);
+    /// The (line, column) of a shown (row, column), and the shown row and column of a (line,
+    /// column): a column where a line's rows meet is shown at the start of the later row.
+    AN lineAt(const AN& row) const;
+    AN rowAt(const AN& line) const;
+    /// The first row the line is shown on (the row count past the last line).
+    int firstRowOf(int line) const;
+    /// The characters shown on row r (control characters as blanks), for tests and owners.
+    std::u16string rowText(int r) const;
+    /// The line shown at the top of the portal, and a scroll that brings a line's first row
+    /// there (as far as the text allows).
+    int getFirstShowingLine();
+    void setFirstShowingLine(int line);
 
     // ---- editing ----
     void insertChar(char16_t c);
@@ -102,6 +130,8 @@ public:
     void insert();
     void paste();
     void paste(char16_t c);
+    /// Each paragraph (lines up to a blank line, an indented line or a word beginning with "-")
+    /// joined into one line, words one blank apart; a text set (TEXT_SET).
     void reflow() override;
     /// The text area cannot be searched.
     int searchFor(const CharArray&) override { return -1; }
@@ -116,59 +146,64 @@ public:
     void addActionReceiver(IT* r) { al_.add(r); }
     void removeActionReceiver(IT* r) { al_.remove(r); }
     void sendEnterKeyed();
-    void genericSignalled(Object* source, int code) override;
 
     // ---- listeners ----
     void keyTyped(KeyEvent& e) override;
     void keyPressed(KeyEvent& e) override;
     void keyReleased(KeyEvent& e) override;
 
-    /// The document itself (for tests and owners that read it).
-    const BD& document() const { return *lines_; }
     bool isCursorShown() const { return paintcursor_; }
 
 protected:
     void checkAddable(AA*) override;
-    CharArray rowChars(int r) const override { return lines_->get(r); }
-    int rowLength(int r) const override { return lines_->getLength(r); }
-    String copyRows(int r1, int c1, int r2, int c2) override { return lines_->copyChars(r1, c1, r2, c2); }
+    CharArray rowChars(int r) const override { return rows_[static_cast<size_t>(r)]; }
+    int rowLength(int r) const override { return rows_[static_cast<size_t>(r)].length(); }
+    String copyRows(int r1, int c1, int r2, int c2) override;
     Color bodyBackground() override;
     bool cursorShown() const override { return editable_ && paintcursor_ && isEnabled(); }
     bool dropsPopupsOnPress() const override { return editable_; }
     bool movesOnPress() const override { return editable_; }
     bool wholeRepaintOnPress() const override { return editable_; }
+    void layoutChanged() override;
 
 private:
-    class Batch;
-    template <class Fill>
-    void replaceText(Fill fill);
-    /// Inserts LF-ended text at the insertion point (each LF a new row); true when a row was cut.
-    bool insertText(const std::u16string& t);
+    void replaceText(std::vector<std::u16string> lines);
+    /// Replaces the text from a to b (lines and columns, a not after b) with t, whose LFs end
+    /// lines, wraps the lines it touched again and puts the insertion point after t. Typing and
+    /// pasting never grow a line past 32767 characters: what does not fit is left out. True
+    /// when something was left out.
+    bool replaceRange(AN a, AN b, const std::u16string& t);
+    /// The shown rows of lines [first, first + was) replaced by those of [first, first + now).
+    void layoutLines(int first, int was, int now);
+    void layoutAll();
+    /// The starts of the rows line s is shown on.
+    void rowStarts(const std::u16string& s, std::vector<int>& out, const Font& f) const;
+    CharArray shownChars(const std::u16string& s, int from, int to) const;
+    /// After the rows changed: sizes, a signal when their number changed.
+    void rowsChanged(int before);
     void newline();
-    /// Backspace (before) or Delete: joined rows are laid out again from the insertion row.
+    /// Backspace (before) or Delete: the character, or the line end, next to the insertion point.
     void deleteAdjacent(bool before);
-    bool checkWrap();
-    void reformat(int start);
-    /// Whether the layout from row `next` on is unchanged by a window whose output is `out`.
-    bool settles(const BD& out, int next);
-    void replaceRows(int start, int end, const BD& with);
-    void repaintParent();
-    /// The edit's marks: no selection, stale widths, pending. Answers whether the noted colour
-    /// has just come on, which the whole area then shows.
-    bool edited();
+    /// The edit's marks (no selection, stale widths, pending), its signal when asked, the rows
+    /// it touched drawn again (all of them when their number or the colour changed), the
+    /// caret's row shown. `before` is the row count before the edit.
+    void edited(int before, bool signal);
+    void appendLines(std::vector<std::u16string> add, bool intoEmpty);
+    void concText(const std::u16string& t);
     bool showsPending() const { return pending_ && pendingallowed_; }
-    /// Scrolls the insertion row into view after an edit.
-    void showCaretRow();
+    void moveAlongLine(bool right);
 
-    Ref<BD> lines_;
+    std::vector<std::u16string> text_;
+    std::vector<CharArray> rows_;        // the characters shown on each row
+    std::vector<int> rowline_, rowstart_;  // each row's line and the column it starts at
+    int wrapwidth_ = 0;                  // the width the rows were wrapped to (0 none)
+    Font layoutfont_;                    // and the font
+    int editfirst_ = 0, editrows_ = 0;   // the rows the last wrap of edited lines made
     bool editable_ = true, pending_ = false, pendingallowed_ = true, allownl_ = false;
     Color notedcolor_;
-    std::unique_ptr<BV> bv_;
     SignalList<IR> gl_;
     bool i2enabled_ = true;
     SignalList<IT> al_;
-    int bulk_ = 0;  // document events are gathered while above 0
-    bool countchanged_ = false;
 };
 
 }  // namespace vexomir

@@ -93,7 +93,6 @@ void TextRowsView::rowEdited(int r) {
 
 void TextRowsView::rowsReplaced() {
     curr_ = AN();
-    shift_ = 0;
     prevrow_ = -1;
     hilite_ = false;
     maxwidth_ = -1;
@@ -101,7 +100,6 @@ void TextRowsView::rowsReplaced() {
 
 void TextRowsView::rowsRead() {
     prevrow_ = -1;
-    shift_ = 0;
     hilite_ = false;
     widthsStale();
     clampCurrent();
@@ -150,50 +148,12 @@ int TextRowsView::rowOffset(int, int textwidth) {
 }
 
 int TextRowsView::textLeft(int r, int tw) {
-    return getInsets().left + rowOffset(r, tw) - shift_;
+    return getInsets().left + rowOffset(r, tw);
 }
 
-// ---- sideways ----
-
-int TextRowsView::maxSideShift() {
-    return std::max(0, widest() + 1 - innerWidth());
-}
-
-void TextRowsView::showCaretColumn() {
-    int before = shift_;
-    int inner = innerWidth(), n = getDataSize();
-    if (inner <= 0 || n == 0) {
-        shift_ = 0;
-    } else {
-        int r = std::clamp(curr_.row, 0, n - 1);
-        int x = rowOffset(r, rowWidth(r)) + getInsertX();
-        int width = inner - 1;  // the caret's column stays inside the inner width
-        if (x - shift_ > width)
-            shift_ = x - width;
-        else if (x < shift_)
-            shift_ = x <= width ? 0 : x;
-    }
-    if (shift_ != before) repaintDirect();
-}
-
-void TextRowsView::processMouseWheelEvent(MouseWheelEvent& e) {
-    double along = e.getWheelX() + (e.isShiftDown() ? e.getWheelY() : 0);
-    int most = along != 0 ? maxSideShift() : 0;
-    if (most == 0) {
-        AA::processMouseWheelEvent(e);
-        return;
-    }
-    // A tenth of the width a notch; a turn the other way starts afresh.
-    if ((along > 0) != (wheelrest_ > 0)) wheelrest_ = 0;
-    wheelrest_ += along * IG::wheelShare(innerWidth());
-    int steps = static_cast<int>(std::trunc(wheelrest_));
-    wheelrest_ -= steps;
-    int next = std::clamp(shift_ + steps, 0, std::max(most, shift_));
-    if (next != shift_) {
-        shift_ = next;
-        repaintDirect();
-    }
-    e.consume();
+int TextRowsView::caretX(int r, int tw) {
+    Insets in = getInsets();
+    return std::min(textLeft(r, tw) + getInsertX(), in.left + std::max(0, innerWidth() - 1));
 }
 
 // ---- rows on screen ----
@@ -430,10 +390,10 @@ void TextRowsView::setInsertXY(Point p) {
     Insets in = getInsets();
     int n = getDataSize();
     int row = rowheight_ > 0 ? std::max(0, (p.y - in.top) / rowheight_) : 0;
-    int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth())) + shift_;
+    int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth()));
     if (row >= n) {
         row = std::max(0, n - 1);
-        x = innerWidth() + shift_;
+        x = innerWidth();
     }
     if (n == 0) {
         curr_ = AN();
@@ -752,7 +712,7 @@ void TextRowsView::mousePressed(MouseEvent& e) {
         if (hiliteallowed_) {
             bool was = hilite_;
             Insets in = getInsets();
-            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())) + shift_);
+            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())));
             if (was) repaintDirect();
         }
         if (wholeRepaintOnPress()) repaintDirect();
@@ -777,7 +737,7 @@ void TextRowsView::mouseDragged(MouseEvent& e) {
     setInsertXY({e.getX(), e.getY()});
     doTable(curr_.row);
     Insets in = getInsets();
-    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())) + shift_;
+    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth()));
     x = std::min(x, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
     setHiliteEnd(x);
     int top = rowToY(std::min(oldfirst, histartline_));
@@ -808,7 +768,9 @@ void TextRowsView::focusLost(FocusEvent&) {
 
 void TextRowsView::componentShown(ComponentEvent&) {
     Insets in = getInsets();
-    linewidth_ = getWidth() - in.left - in.right - 4;
+    int was = linewidth_;
+    linewidth_ = getWidth() - in.left - in.right;
+    if (linewidth_ != was) layoutChanged();
 }
 
 void TextRowsView::componentResized(ComponentEvent&) {
@@ -818,11 +780,10 @@ void TextRowsView::componentResized(ComponentEvent&) {
     }
     if (getWidth() == savewidth_) return;
     Insets in = getInsets();
-    linewidth_ = getWidth() - in.left - in.right - 4;
-    if (savewidth_ >= 0 && autoreflow_) reflow();
+    int was = linewidth_;
+    linewidth_ = getWidth() - in.left - in.right;
     savewidth_ = getWidth();
-    // Moved sideways for the old width: the caret's column is kept in view at the new one.
-    if (shift_ > 0) showCaretColumn();
+    if (linewidth_ != was) layoutChanged();
 }
 
 // ---- theme and painting ----
@@ -848,6 +809,7 @@ void TextRowsView::uiFonts(IH& ih) {
     cursorht_ = rowheight_ - 1;
     prevrow_ = -1;
     hilite_ = false;
+    layoutChanged();
     invalidate();
 }
 
@@ -876,10 +838,7 @@ void TextRowsView::paintBody(Graphics& g) {
     }
     int inner = innerWidth();
     bool band = hilite_ && hiliteallowed_ && isEnabled() && !buffered_;
-    // Moved sideways: the rows are drawn inside the inner width only.
-    Ref<Graphics> moved = shift_ > 0 ? g.create() : nullptr;
-    if (moved) moved->clipRect(in.left, clip.y, inner, clip.height);
-    Graphics& rg = moved ? *moved : g;
+    Graphics& rg = g;
     for (int r = first; r <= last && r < n; ++r) {
         int y = rowToY(r);
         int len = rowLength(r);
@@ -890,18 +849,17 @@ void TextRowsView::paintBody(Graphics& g) {
         if (band && r >= histartline_ && r <= hiendline_) {
             int s = r == histartline_ ? histartX_ : 0;
             int e = r == hiendline_ ? hiendX_ : tw;
-            if (shift_ + inner > s && e > shift_) {
-                s = std::max(s, shift_);
-                e = std::min(e, shift_ + inner);
+            if (inner > s && e > 0) {
+                s = std::max(s, 0);
+                e = std::min(e, inner);
                 rg.setColor(getFocusColor());
                 rg.fillRect(off + s - 1, y + 1, e - s, cursorht_);
                 rg.setColor(getForeground());
             }
         }
         if (len > 0) rg.drawChars(c, 0, len, off, y + ascent);
-        if (cursorShown() && r == curr_.row) rg.fillRect(off + getInsertX(), y + 1, 1, cursorht_);
+        if (cursorShown() && r == curr_.row) rg.fillRect(caretX(r, tw), y + 1, 1, cursorht_);
     }
-    if (moved) moved->dispose();
     if (n == 0 && cursorShown()) {
         g.setColor(getForeground());
         g.fillRect(in.left, rowToY(0) + 1, 1, cursorht_);

@@ -33,9 +33,6 @@ public:
     // ---- base operations ----
     void processMouseEvent(MouseEvent& e) override;
     void processMouseMotionEvent(MouseEvent& e) override;
-    /// With wheel events enabled (the area): a turn sideways, or a turn with Shift held, moves
-    /// the text along rows wider than the area (consumed then); others go on to the pane.
-    void processMouseWheelEvent(MouseWheelEvent& e) override;
     bool isFocusTraversable() override { return isEnabled(); }
     bool getComponentPreferredSize(Dimension& out) override;
     void uiFonts(IH& ih) override;
@@ -47,16 +44,14 @@ public:
     void setBuffered(bool b) { buffered_ = b; }
     void setHiliteAllowed(bool b) { hiliteallowed_ = b; }
     void setDrawRules(bool b) { drawrules_ = b; }
+    /// Kept for the callers that set it; the rows follow the width whatever it says.
     void setAutoReflow(bool b) { autoreflow_ = b; }
     /// Rows the portal's preferred size asks for; 0 all.
     void setSizingLines(int n) { sizinglines_ = n; }
     int getSizingLines() const { return sizinglines_; }
     int getHorizontalAlignment() const { return hor_; }
-    /// The text's wrap width (component width less insets and 4).
+    /// The width the rows are wrapped to: the component width less its insets.
     int getLineWidth() const { return linewidth_; }
-    /// The pixels of the rows hidden at the left: the text moved sideways so that the caret's
-    /// column shows in a row wider than the area (0 while it shows from the rows' start).
-    int getSideShift() const { return shift_; }
     int getRowHeight() const { return rowheight_; }
     virtual void reflow() {}
 
@@ -130,6 +125,8 @@ protected:
     /// Moves the insertion point on a press (the area only when editable).
     virtual bool movesOnPress() const { return true; }
     virtual bool wholeRepaintOnPress() const { return false; }
+    /// The font or the wrap width changed (the area lays its rows out again).
+    virtual void layoutChanged() {}
 
     void applyBackground(IH& ih, bool editable);
     /// The navigation keys both share (arrows, Home, End, Shift selection); `viewer` makes plain
@@ -168,15 +165,12 @@ protected:
     int portalInnerHeight();
     void scrollTo(int slave);
     void repaintEdges();
-    /// Moves the text sideways the least that shows the insertion point's column inside the
-    /// inner width, back to the rows' start once that shows it too, and repaints when it moved
-    /// (typing, keys and edits of the area; a set text starts at the rows' start).
-    void showCaretColumn();
-    /// The largest sideways move: the widest row (and the caret after it) less the inner width.
-    int maxSideShift();
-    /// The x of row r's text (its text width tw) in the component: the inset, the alignment
-    /// offset and the sideways move.
+    /// The x of row r's text (its text width tw) in the component: the inset and the alignment
+    /// offset.
     int textLeft(int r, int tw);
+    /// The x of the caret on the insertion row r (its text width tw), kept inside the inner
+    /// width (blanks at a row's end may run past it).
+    int caretX(int r, int tw);
 
     int hor_;
     bool bold_;
@@ -191,8 +185,6 @@ protected:
     int hi1_ = 0, hi2_ = 0, histartX_ = 0, hiendX_ = 0, histartpos_ = 0, hiendpos_ = 0;
     int hiline1_ = 0, hiline2_ = 0, histartline_ = 0, hiendline_ = 0;
     bool paintcursor_ = false, ignoretick_ = false;
-    int shift_ = 0;  // the sideways move (getSideShift)
-    double wheelrest_ = 0;  // the part of a sideways wheel turn not moved yet, in pixels
 
 private:
     void mousePressed(MouseEvent& e);

@@ -139,7 +139,6 @@ void P0::saveFields(PA& r) {
     if (PL* pl = getFile()) ip2_->saveInfo(pl->get(r.iid));
     EditorNotes::save(*ctnotes_, r);
     if (Ref<BP> rel = EditorNotes::edited(*ctrelvn_)) r.setObj(qs::RELEVANCE, rel);
-    r.setObjInt(qs::RELEVANCE_TOP, ctrelvn_->getFirstShowingRow());
     ctrelvn_->setPending(false);
     // Both show their marks only when painted (their texts: the titled frames stand as they
     // are): repainted now, they read as saved.

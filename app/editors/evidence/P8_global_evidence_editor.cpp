@@ -398,7 +398,6 @@ void P8::saveFields(PA& r) {
     tt_->repaintDirect();
     EditorNotes::save(*ctnotes_, r);
     if (Ref<BP> asmt = EditorNotes::edited(*ctasmt_)) r.setObj(vs::ASSESSMENT, asmt);
-    r.setObjInt(vs::ASSESSMENT_TOP, ctasmt_->getFirstShowingRow());
     ctasmt_->setPending(false);
     // Their texts only: the titled frames stand as they are.
     ctnotes_->getCI()->repaintDirect();

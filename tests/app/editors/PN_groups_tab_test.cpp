@@ -216,12 +216,13 @@ TEST_F(GroupsTabTest, FormsApplyAndTheGlobalGroupBox) {
     f->applyButton()->doClick();
     EXPECT_EQ(u8(p6->notes->get(0)), "sings bass");
     EXPECT_EQ(spy->log, std::vector<std::string>{"CHANGED GroupForm 6"});
-    // A first shown row past 16 bits is stored as the last row they name.
+    // Where the box is scrolled is not an edit: the record keeps its remembered row.
+    const int16_t remembered = p6->notesind;
     notesrows::farDown(*f->notesEditor());
     h.focus(f->notesEditor()->getCI());
     h.type(u"!");
     f->applyButton()->doClick();
-    EXPECT_EQ(p6->notesind, notesrows::kStoredRow);
+    EXPECT_EQ(p6->notesind, remembered);
     f->resetButton()->doClick();
     // The global group opened on top, and back.
     f->globalMore()->doClick();

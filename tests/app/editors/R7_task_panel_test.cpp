@@ -95,12 +95,13 @@ TEST_F(TaskPanelTest, FormLoadsSavesPriorityDatesAndCategories) {
     EXPECT_EQ(u8(t4->sdp->date1), "--") << "an empty date is saved as two dashes";
     EXPECT_EQ(u8(r7->list()->get(0)), "000004  000000  Visit the archive");
     EXPECT_EQ(spy->log.back(), "CHANGED TaskForm 4");
-    // A first shown row past 16 bits is stored as the last row they name.
+    // Where the box is scrolled is not an edit: the record keeps its remembered row.
+    const int16_t remembered = t4->notesind;
     notesrows::farDown(*form().logEditor());
     h.focus(form().logEditor()->getCI());
     h.type(u"!");
     form().applyButton()->doClick();
-    EXPECT_EQ(t4->notesind, notesrows::kStoredRow);
+    EXPECT_EQ(t4->notesind, remembered);
     r7->setCurrentPerson(nullptr);
     openLine(0);
     EXPECT_EQ(u8(form().priorityField()->getText()), "7");

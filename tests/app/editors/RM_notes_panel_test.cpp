@@ -179,12 +179,13 @@ TEST_F(NotesPanelTest, CardEditApplyResetEsc) {
     EXPECT_EQ(spy->log[0], "CHANGED NotesCard 3");
     EXPECT_EQ(u8(rm->list()->get(0)), "000003  Letters home");
     EXPECT_FALSE(rm->changePending());
-    // A first shown row past 16 bits is stored as the last row they name.
+    // Where the box is scrolled is not an edit: the record keeps its remembered row.
+    const int16_t remembered = n3->notesind;
     notesrows::farDown(*card().notesEditor());
     h.focus(card().notesEditor()->getCI());
     h.type(u"!");
     card().applyButton()->doClick();
-    EXPECT_EQ(n3->notesind, notesrows::kStoredRow);
+    EXPECT_EQ(n3->notesind, remembered);
 }
 
 TEST_F(NotesPanelTest, ReturnWithPendingEditsAsksMessage110) {

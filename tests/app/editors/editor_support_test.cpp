@@ -54,7 +54,7 @@ TEST(EditorNotes, AWideLineStaysWholeInTheRecordUntilTheNotesAreEdited) {
     const std::vector<std::string> stored = lineTexts(*r->notes);
 
     EditorNotes::load(*ed, *r);
-    ASSERT_GT(ed->getCI()->getDataSize(), 2) << "the wide line is shown broken";
+    ASSERT_GT(ed->getCI()->getDataSize(), 2) << "the wide line is shown wrapped";
     EXPECT_EQ(lineTexts(*r->notes), stored) << "showing leaves the record's lines";
     EditorNotes::save(*ed, *r);
     EXPECT_EQ(lineTexts(*r->notes), stored) << "a save with nothing typed keeps them whole";
@@ -63,9 +63,8 @@ TEST(EditorNotes, AWideLineStaysWholeInTheRecordUntilTheNotesAreEdited) {
     h.type(u"!");
     EXPECT_FALSE(ed->isAsShown());
     EditorNotes::save(*ed, *r);
-    Ref<BP> shown = ed->getCharsBP();
-    EXPECT_EQ(lineTexts(*r->notes), lineTexts(*shown)) << "an edit stores the lines as the editor holds them";
-    EXPECT_GT(r->notes->size(), 2);
+    EXPECT_EQ(lineTexts(*r->notes), (std::vector<std::string>{"!" + stored[0], stored[1]}))
+        << "an edit stores the lines with the edit, where it was typed, and nothing else";
 
     // A list slot: nothing made while unedited, the edited lines once typed into.
     Ref<PA> name = pl->createFastMode(nullptr, u'G');

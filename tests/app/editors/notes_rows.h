@@ -1,5 +1,5 @@
-// tests/app/editors/notes_rows.h - a notes editor scrolled past the rows a record's 16-bit first
-// shown row can name.
+// tests/app/editors/notes_rows.h - a notes editor scrolled past the rows a record's 16-bit remembered
+// row can name.
 #pragma once
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/text/CI_text_area.h"
@@ -15,8 +15,5 @@ inline void farDown(vexomir::ED& ed) {
     ed.setFirstShowingRow(39990);
     ed.setPos(39990, 0);
 }
-
-/// The first shown row a record stores for a notes editor that shows row 39,990 first.
-constexpr int kStoredRow = 32767;
 
 }  // namespace notesrows

@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, WideFileNotesAreKeptWholeUnlessEdited) {
     lines->add(String(wide.c_str()).toCharArray());
     pf->data().notes = lines;
     pf->showLoaded();
-    ASSERT_GT(pf->notesEditor()->getCI()->getDataSize(), 1) << "shown broken";
+    ASSERT_GT(pf->notesEditor()->getCI()->getDataSize(), 1) << "shown wrapped";
     ASSERT_FALSE(pf->getPersons()->isChanged());
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("wide.per"));
     pf->saveAs();
@@ -205,9 +205,8 @@ TEST_F(FileCommandsTest, WideFileNotesAreKeptWholeUnlessEdited) {
     pf->notesEditor()->conc(String(" More."));
     vexomir::FileDialog::scriptNextAnswer(String(folder()), String("wide-2.per"));
     pf->saveAs();
-    vexomir::Ref<vexomir::BP> shown = pf->notesEditor()->getCharsBP();
-    ASSERT_EQ(pf->data().notes->size(), shown->size()) << "an edit is saved as the box holds it";
-    EXPECT_GT(shown->size(), 1);
+    ASSERT_EQ(pf->data().notes->size(), 1) << "an edit is saved as typed: the line stays one line";
+    EXPECT_EQ(String::fromChars(pf->data().notes->get(0)).toUtf8(), wide + " More.");
     EXPECT_EQ(boxes.pending(), 0);
 }
 

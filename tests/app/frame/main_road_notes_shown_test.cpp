@@ -90,7 +90,7 @@ bool shownBroken(AA* shown, const std::vector<std::string>& stored) {
     for (ED* ed : eds) {
         const CI& ci = *ed->getCI();
         std::string rows;
-        for (int i = 0; i < ci.getDataSize(); ++i) rows += text(ci.getChars(i));
+        for (int i = 0; i < ci.getDataSize(); ++i) rows += String(ci.rowText(i)).toUtf8();
         if (rows == whole && ci.getDataSize() > static_cast<int>(stored.size())) return true;
     }
     return false;

@@ -68,7 +68,7 @@ protected:
                     s.buttons.push_back({s.box.x + r.x, s.box.y + r.y, r.width, r.height});
                 }
                 if (auto* t = dynamic_cast<CI*>(c))
-                    for (int i = 0; i < t->getDataSize(); i++) s.text += String::fromChars(t->getChars(i)).toUtf8() + "\n";
+                    for (int i = 0; i < t->getLineCount(); i++) s.text += String::fromChars(t->getChars(i)).toUtf8() + "\n";
                 for (int i = 0; i < c->getComponentCount(); i++) walk(c->getComponent(i).get());
             };
             walk(ad->getRootPane()->getContentPane());

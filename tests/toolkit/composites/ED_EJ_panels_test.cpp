@@ -19,9 +19,7 @@ using text_files::tempPath;
 namespace {
 
 std::vector<std::u16string> rows(const CI& ci) {
-    std::vector<std::u16string> out;
-    for (int i = 0; i < ci.getDataSize(); ++i) out.push_back(String::fromChars(ci.getChars(i)).str());
-    return out;
+    return ci.lines();
 }
 
 void clickButton(WidgetHarness& h, CP* b) {
@@ -62,34 +60,30 @@ TEST(ED, ApplyAndResetKeepTheSavedText) {
         << "Reset restores the applied text, appends included";
 }
 
-TEST(ED, LinesWiderThanTheAreaAreBrokenAndGivenBack) {
+TEST(ED, LinesWiderThanTheAreaAreShownWrappedAndKeptWhole) {
     WidgetHarness h(400, 300);
     auto ed = h.place(make<ED>(4, nullptr), 10, 10, 200, 150);
     CI* ci = ed->getCI();
-    Insets in = ci->getInsets();
-    int w = ci->getWidth() - in.left - in.right;
+    int w = ci->getLineWidth();
     ASSERT_GT(w, 0);
     auto list = make<BH>();
     list->add(String("short"));
     list->add(String("a line of several words that is much wider than the text area is"));
     list->add(String(std::u16string(200, u'm')));
     ed->setChars(list.get());
-    auto r = rows(*ci);
-    ASSERT_GT(r.size(), 3u);
-    for (auto& row : r) {
-        int rw = FB::getStringWidth(String(row), ci->getFont());
-        EXPECT_LE(rw, w + FB::getCharWidth(u'm', ci->getFont())) << String(row).toUtf8();
+    ASSERT_GT(ci->getDataSize(), 3);
+    for (int r = 0; r < ci->getDataSize(); ++r) {
+        std::u16string row = ci->rowText(r);
+        while (!row.empty() && row.back() == u' ') row.pop_back();
+        EXPECT_LE(FB::getStringWidth(String(row), ci->getFont()), w) << String(row).toUtf8();
     }
-    ASSERT_EQ(list->size(), static_cast<int>(r.size())) << "the caller's list holds the broken lines";
-    EXPECT_EQ(String::fromChars(list->get(1)).str().back(), u' ')
-        << "a blank break keeps the blank in the piece";
+    EXPECT_EQ(ci->rowText(1).back(), u' ') << "a row ends after the last blank that fits";
+    EXPECT_EQ(list->size(), 3) << "the caller's list is only read";
+    EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"short", u"a line of several words that is much wider than the text area is",
+                                                       std::u16string(200, u'm')}));
+    EXPECT_EQ(ed->getCharsBP()->size(), 3) << "the lines out are the lines in";
 
-    auto be = make<BE>();
-    be->add(String("a line of several words that is much wider than the text area is"));
-    ed->setText(be.get());
-    EXPECT_EQ(be->size(), 1) << "setText never rewrites the caller's list";
-
-    // Unlaid-out (width 0): never broken.
+    // Unlaid-out (width 0): one row a line until the width is known.
     auto loose = make<ED>(3, nullptr);
     loose->setText(String(std::u16string(300, u'w')));
     EXPECT_EQ(loose->getCI()->getDataSize(), 1);
@@ -107,7 +101,7 @@ TEST(ED, ShownLinesStayTheCallersAndHoldUntilEdited) {
     auto list = make<BP>();
     list->add(String("a line of several words that is much wider than the text area is"));
     ed->showChars(list.get());
-    EXPECT_GT(ed->getCI()->getDataSize(), 1) << "shown broken";
+    EXPECT_GT(ed->getCI()->getDataSize(), 1) << "shown wrapped";
     EXPECT_EQ(list->size(), 1) << "the caller's list keeps its line";
     EXPECT_TRUE(ed->isAsShown());
     h.focus(ed->getCI());

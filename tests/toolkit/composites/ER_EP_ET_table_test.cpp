@@ -253,7 +253,7 @@ TEST(ER, ATextAreaObjectReflowsAndReportsItsChangesThroughTheRow) {
     EXPECT_EQ(rec->log.size(), 2u) << "removed: no longer heard";
     EXPECT_FALSE(ci->reportsKeyEventsToParent());
 
-    // Auto reflow: a width change lays the text out again only in a text area of a row.
+    // A width change shows the text wrapped anew, in a row and out of it; its line stays one.
     const std::u16string text =
         u"the quick brown fox jumps over the lazy dog and keeps running round the field";
     for (bool inRow : {false, true}) {
@@ -272,7 +272,8 @@ TEST(ER, ATextAreaObjectReflowsAndReportsItsChangesThroughTheRow) {
         int rows = area->getDataSize();
         area->setBounds(0, 0, 120, 120);
         h.idle();
-        EXPECT_EQ(area->getDataSize() > rows, inRow) << "in a row: " << inRow;
+        EXPECT_GT(area->getDataSize(), rows) << "in a row: " << inRow;
+        EXPECT_EQ(area->getLineCount(), 1);
     }
 }
 

@@ -1,16 +1,18 @@
-// tests/toolkit/text/CI_text_area_test.cpp - text area typing, wrap, Enter, joins, reflow, selection,
-// clipboard, files, signals.
+// tests/toolkit/text/CI_text_area_test.cpp - text area lines and their rows, edits, Enter, joins, reflow,
+// selection, clipboard, files, signals.
 #include "toolkit/text/CI_text_area.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
 #include "tests/toolkit/text/text_files.h"
+#include "toolkit/core/AH_theme.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
@@ -21,10 +23,7 @@ using toolkit_test::errorText;
 namespace {
 
 std::vector<std::u16string> rows(const CI& ci) {
-    std::vector<std::u16string> out;
-    for (int i = 0; i < ci.getDataSize(); ++i)
-        out.push_back(ci.getChars(i).isNull() ? u"" : String::fromChars(ci.getChars(i)).str());
-    return out;
+    return ci.lines();
 }
 
 // A focused text area of w x 120 at (10, 10), its signals recorded.
@@ -41,77 +40,202 @@ struct Area {
     int width(const std::u16string& s) { return FB::getStringWidth(String(s), ci->getFont()); }
 };
 
+// The lines a test puts in a note: a long line with blanks, a short line, a long line without
+// blanks (letters beyond ASCII), a tab and double blanks, all wider than the narrow box.
+const std::vector<std::u16string> kNote = {
+    u"Couronné le 8 décembre 877 à Compiègne,  roi des Francs  de 877 à 879, il meurt à Compiègne en 879 "
+    u"après un règne bref; Ærøskøbing et Ñandú pour les lettres.",
+    u"short line",
+    u"ÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfgÄbcdéfg",
+    u"tab\there and  two blanks",
+};
+
+std::vector<std::u16string> lines(const CI& ci) {
+    return ci.lines();
+}
+
+void setLines(CI& ci, const std::vector<std::u16string>& v) {
+    ci.setLines(v);
+}
+
+// Every row shown fits the wrap width but for blanks at its end, and the rows of each line,
+// joined, are the line (control characters shown as blanks).
+::testing::AssertionResult rowsShowTheLines(CI& ci) {
+    Font f = ci.getFont();
+    std::vector<std::u16string> joined(ci.lines().size());
+    for (int r = 0; r < ci.getDataSize(); ++r) {
+        std::u16string row = ci.rowText(r);
+        std::u16string ink = row;
+        while (!ink.empty() && ink.back() == u' ') ink.pop_back();
+        int w = FB::getStringWidth(String(ink), f);
+        if (w > ci.getLineWidth())
+            return ::testing::AssertionFailure() << "row " << r << " is " << w << " px, the width " << ci.getLineWidth();
+        int line = ci.lineAt(AN(r, 0)).row;
+        joined[static_cast<size_t>(line)] += row;
+    }
+    for (size_t l = 0; l < joined.size(); ++l) {
+        std::u16string shown = ci.lines()[l];
+        for (char16_t& c : shown)
+            if (c < 32) c = u' ';
+        if (joined[l] != shown) return ::testing::AssertionFailure() << "line " << l << " is not shown whole";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
-TEST(CI, TypingWrapsAtTheLineWidthAndKeepsTheText) {
-    Area a;
-    ASSERT_EQ(a.ci->getLineWidth(), 200 - 3 - 3 - 4)
-        << "width less insets (STANDARD line 1, margins 2) less 4";
-    std::u16string text = u"the quick brown fox jumps over the lazy dog and keeps running round the field";
-    a.h.type(text);
-    auto r = rows(*a.ci);
-    ASSERT_GT(r.size(), 2u);
-    std::u16string joined;
-    for (auto& row : r) {
-        EXPECT_LE(a.width(row), a.ci->getLineWidth()) << String(row).toUtf8();
-        if (!joined.empty() && joined.back() != u' ' && !row.empty() && row.front() != u' ') joined += u' ';
-        joined += row;
+// The editing model: each edit made through the keys, the mouse and the clipboard in the middle
+// of a line wider than the box and on a line without blanks, at two widths, leaves the old lines
+// with exactly that edit, and the insertion point where it was put.
+TEST(CI, AnEditChangesTheLinesExactlyWhereItWasMade) {
+    struct Case {
+        const char* name;
+        int line, col;
+        std::function<void(harness::WidgetHarness&, CI&)> act;
+        std::function<void(std::vector<std::u16string>&)> expect;
+        AN caret;  // (line, column) afterwards
+    };
+    auto typeAt = [](const std::u16string& t) {
+        return [t](WidgetHarness& h, CI&) { h.type(t); };
+    };
+    auto key = [](int code, char16_t ch) {
+        return [code, ch](WidgetHarness& h, CI&) { h.key(code, 0, ch); };
+    };
+    std::vector<Case> cases = {
+        {"insertion inside a wrapped line", 0, 20, typeAt(u"MIDWORD "),
+         [](auto& v) { v[0].insert(20, u"MIDWORD "); }, AN(0, 28)},
+        {"insertion in a line without blanks", 2, 40, typeAt(u"XYZ"), [](auto& v) { v[2].insert(40, u"XYZ"); },
+         AN(2, 43)},
+        {"Backspace inside a wrapped line", 0, 60, key(KeyEvent::VK_BACK_SPACE, u'\b'),
+         [](auto& v) { v[0].erase(59, 1); }, AN(0, 59)},
+        {"Delete in a line without blanks", 2, 50, key(KeyEvent::VK_DELETE, KeyEvent::CHAR_UNDEFINED),
+         [](auto& v) { v[2].erase(50, 1); }, AN(2, 50)},
+        {"Return inside a wrapped line", 0, 45, key(KeyEvent::VK_ENTER, u'\n'),
+         [](auto& v) {
+             std::u16string tail = v[0].substr(45);
+             v[0].resize(45);
+             v.insert(v.begin() + 1, tail);
+         },
+         AN(1, 0)},
+        {"Backspace at a line's start joins it to the line above, nothing between", 1, 0,
+         key(KeyEvent::VK_BACK_SPACE, u'\b'),
+         [](auto& v) {
+             v[0] += v[1];
+             v.erase(v.begin() + 1);
+         },
+         AN(0, static_cast<int>(kNote[0].size()))},
+        {"a paste inside a line without blanks", 2, 30,
+         [](WidgetHarness& h, CI& ci) {
+             h.setClipboard(String(u"pasted\ttext"));
+             ci.paste();
+         },
+         [](auto& v) { v[2].insert(30, u"pasted\ttext"); }, AN(2, 41)},
+        {"a selection across a row end replaced by typing", 0, 30,
+         [](WidgetHarness& h, CI&) {
+             for (int i = 0; i < 3; ++i) h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
+             h.type(u"Q");
+         },
+         [](auto& v) { v[0].replace(30, 3, u"Q"); }, AN(0, 31)},
+        {"typing at the end of a long line", 0, -1, typeAt(u" Vérifié 2026."),
+         [](auto& v) { v[0] += u" Vérifié 2026."; }, AN(0, static_cast<int>(kNote[0].size()) + 14)},
+    };
+    for (int width : {140, 260}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at width " + std::to_string(width));
+            Area a(width);
+            setLines(*a.ci, kNote);
+            ASSERT_GT(a.ci->getDataSize(), static_cast<int>(kNote.size()) + 2) << "the long lines are shown wrapped";
+            int col = c.col < 0 ? static_cast<int>(kNote[static_cast<size_t>(c.line)].size()) : c.col;
+            a.ci->setCurrentPos(AN(c.line, 0));
+            for (int i = 0; i < col; ++i) a.h.key(KeyEvent::VK_RIGHT);
+            ASSERT_EQ(a.ci->getCurrentPos().row, c.line);
+            ASSERT_EQ(a.ci->getCurrentPos().col, col) << "Right passes each place once, over the rows";
+            c.act(a.h, *a.ci);
+            std::vector<std::u16string> want = kNote;
+            c.expect(want);
+            EXPECT_EQ(lines(*a.ci), want);
+            EXPECT_EQ(a.ci->getCurrentPos().row, c.caret.row);
+            EXPECT_EQ(a.ci->getCurrentPos().col, c.caret.col);
+            EXPECT_TRUE(rowsShowTheLines(*a.ci));
+            EXPECT_TRUE(a.ci->isPending());
+        }
     }
-    EXPECT_EQ(joined, text);
+}
+
+// The rows follow the width and the font; the lines never do. A wrapped row fits the box, a
+// tab shows as a blank, a row is cut inside a word only where the word does not fit a row.
+TEST(CI, TheRowsFollowTheWidthAndTheFontTheLinesNever) {
+    Area a(160);
+    setLines(*a.ci, kNote);
+    int narrow = a.ci->getDataSize();
+    EXPECT_TRUE(rowsShowTheLines(*a.ci));
+    a.ci->setSize(320, 120);
+    a.h.idle();
+    EXPECT_LT(a.ci->getDataSize(), narrow) << "wider, fewer rows";
+    EXPECT_TRUE(rowsShowTheLines(*a.ci));
+    EXPECT_EQ(lines(*a.ci), kNote);
+    int at320 = a.ci->getDataSize();
+    dynamic_cast<AH&>(*a.h.rootPane()->getIH()).setFonts(6);
+    a.h.retheme();
+    EXPECT_GT(a.ci->getDataSize(), at320) << "a larger font wraps again";
+    EXPECT_TRUE(rowsShowTheLines(*a.ci));
+    EXPECT_EQ(lines(*a.ci), kNote);
+
+    // A row breaks after a blank; "short line" stays on its own row; the tab is a blank.
+    Area b(400);
+    setLines(*b.ci, {u"one two", u"tab\tx"});
+    EXPECT_EQ(b.ci->getDataSize(), 2);
+    EXPECT_EQ(b.ci->rowText(1), u"tab x");
+    EXPECT_EQ(b.ci->getChars(1).length(), 5);
+    EXPECT_EQ(b.ci->getChars(1)[3], u'\t') << "kept as it was";
+    EXPECT_EQ(b.ci->getHilitedString().str(), u"");
+    b.ci->selectAll();
+    EXPECT_EQ(b.ci->getHilitedString().str(), u"one two\ntab\tx") << "copies the lines, not the rows";
+
+    // A set line longer than a typed line may be is kept whole.
+    Area c(200);
+    std::u16string huge(40000, u'y');
+    setLines(*c.ci, {huge});
+    EXPECT_EQ(c.ci->getChars(0).length(), 40000);
+    c.h.type(u"z");
+    EXPECT_EQ(c.ci->getChars(0).length(), 40000) << "nothing typed into it";
+    EXPECT_EQ(c.ci->getCharsBP()->get(0).length(), 40000);
+}
+
+// A click lands where it points: past a row's end at that row's end, below the last row at the
+// text's end; nothing of the lines changes by it.
+TEST(CI, AClickPutsTheCaretWhereItPoints) {
+    Area a(160);
+    setLines(*a.ci, {u"a first line that the box wraps over two or three rows", u"end"});
+    int rh = a.ci->getRowHeight();
+    int first = a.ci->firstRowOf(1) - 1;  // the last row of the first line
+    a.h.click(150, 4 + first * rh + rh / 2);
     AN p = a.ci->getCurrentPos();
-    EXPECT_EQ(p.row, static_cast<int>(r.size()) - 1);
-    EXPECT_EQ(p.col, static_cast<int>(r.back().size()))
-        << "the insertion point stays after the last typed character";
-    EXPECT_TRUE(a.ci->isPending());
+    EXPECT_EQ(p.row, 0);
+    EXPECT_EQ(p.col, static_cast<int>(a.ci->getChars(0).length())) << "past the row's end: the line's end";
+    a.h.click(20, 115);
+    EXPECT_EQ(a.ci->getCurrentPos().row, 1);
+    EXPECT_EQ(a.ci->getCurrentPos().col, 3) << "below the last row: the text's end";
+    a.h.type(u"X");
+    EXPECT_EQ(lines(*a.ci), (std::vector<std::u16string>{u"a first line that the box wraps over two or three rows", u"endX"}));
 }
 
-TEST(CI, ALongWordMovesOneCharacterAtATimeAndBlanksAtAFullRowAreDroppedButOne) {
-    Area a(60);
-    std::u16string word(40, u'w');
-    a.h.type(word);
-    auto r = rows(*a.ci);
-    ASSERT_GE(r.size(), 2u);
-    for (auto& row : r) EXPECT_LE(a.width(row), a.ci->getLineWidth() + a.width(u"w"));
-    std::u16string joined;
-    for (auto& row : r) joined += row;
-    EXPECT_EQ(joined, word) << "nothing lost, nothing added";
-
-    Area b(60);
-    while (a.width(rows(*b.ci)[0] + u"x") <= b.ci->getLineWidth()) b.h.type(u"x");
-    std::u16string full = rows(*b.ci)[0];
-    b.h.type(u"   ");
-    EXPECT_EQ(rows(*b.ci), std::vector<std::u16string>{full + u" "})
-        << "one blank past the width is kept to end the word, more are dropped";
-    b.h.type(u"yz");
-    EXPECT_EQ(rows(*b.ci), (std::vector<std::u16string>{full, u"yz"}))
-        << "the word typed after a full row starts the next row, apart from the last word";
-}
-
-TEST(CI, EnterSplitsAndReflowsTheRestOfTheParagraph) {
+TEST(CI, EnterSplitsALineAndBackspaceJoinsItAgain) {
     Area a;
     a.ci->setText(String(u"alpha beta gamma delta"));
     a.ci->setCurrentPos(AN(0, 6));  // before "beta"
     a.rec->clear();
     a.h.key(KeyEvent::VK_ENTER, 0, u'\n');
-    EXPECT_EQ(rows(*a.ci), (std::vector<std::u16string>{u"alpha ", u"beta gamma delta"}));
+    EXPECT_EQ(lines(*a.ci), (std::vector<std::u16string>{u"alpha ", u"beta gamma delta"}));
     EXPECT_EQ(a.ci->getCurrentPos().row, 1);
     EXPECT_EQ(a.ci->getCurrentPos().col, 0);
     ASSERT_GE(a.rec->log.size(), 2u);
     EXPECT_EQ(a.rec->log[a.rec->log.size() - 2].code, IR::TEXT_CHANGED);
     EXPECT_EQ(a.rec->log.back().kind, 'T');
     EXPECT_EQ(a.rec->log.back().code, IT::ENTER) << "TEXT_CHANGED, then ENTER";
-
-    // Backspace at the start of the row joins with exactly one blank after the word.
-    a.ci->setChars(*[] {
-        auto d = make<BD>();
-        d->add(String("one two"));
-        d->add(String("three"));
-        return d;
-    }());
-    a.ci->setCurrentPos(AN(1, 0));
     a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
-    EXPECT_EQ(rows(*a.ci), std::vector<std::u16string>{u"one two three"});
-    EXPECT_EQ(a.ci->getCurrentPos().col, 7) << "right after the word before the join";
+    EXPECT_EQ(lines(*a.ci), std::vector<std::u16string>{u"alpha beta gamma delta"}) << "the very line again";
+    EXPECT_EQ(a.ci->getCurrentPos().col, 6);
 
     // Backspace at (0, 0) and Delete at the very end change nothing but still count as edits.
     a.ci->setText(String("ab"));
@@ -120,44 +244,24 @@ TEST(CI, EnterSplitsAndReflowsTheRestOfTheParagraph) {
     a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
     a.h.key(KeyEvent::VK_END);
     a.h.key(KeyEvent::VK_DELETE);
-    EXPECT_EQ(rows(*a.ci), std::vector<std::u16string>{u"ab"});
+    EXPECT_EQ(lines(*a.ci), std::vector<std::u16string>{u"ab"});
     EXPECT_EQ(a.rec->codes(), (std::vector<int>{IR::TEXT_CHANGED, IR::TEXT_CHANGED}));
     EXPECT_TRUE(a.ci->isPending());
 }
 
 TEST(CI, ReflowJoinsParagraphsKeepsIndentsAndBreaksAtDashes) {
-    Area a(400);
+    Area a(120);
     auto d = make<BD>();
     for (const char* s :
          {"First words.", "more words", "", "  indented start", "and its rest", "-dash item", ""})
         d->add(String(s));
     a.ci->setChars(*d);
     a.ci->reflow();
-    EXPECT_EQ(rows(*a.ci),
+    EXPECT_EQ(lines(*a.ci),
               (std::vector<std::u16string>{u"First words. more words", u"", u"  indented start and its rest",
-                                           u"  -dash item", u""}));
-
-    // Narrow: the continuation rows keep the indent.
-    Area b(120);
-    auto e = make<BD>();
-    e->add(String("    aaa bbb ccc ddd eee fff"));
-    b.ci->setChars(*e);
-    b.ci->reflow();
-    auto r = rows(*b.ci);
-    ASSERT_GT(r.size(), 1u);
-    for (auto& row : r) {
-        EXPECT_EQ(row.substr(0, 4), u"    ") << String(row).toUtf8();
-        EXPECT_LE(b.width(row) + 8, 120);
-    }
-
-    // The word wrap while typing puts two blanks after a full stop within a row.
-    Area c(400);
-    c.ci->setText(String(u"end. next"));
-    c.ci->setCurrentPos(AN(0, 4));
-    c.h.key(KeyEvent::VK_RIGHT);
-    c.h.key(KeyEvent::VK_ENTER, 0, u'\n');
-    c.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
-    EXPECT_EQ(rows(*c.ci), std::vector<std::u16string>{u"end.  next"}) << "a join reformats the paragraph";
+                                           u"  -dash item", u""}))
+        << "one line a paragraph, whatever the width; the box wraps it";
+    EXPECT_TRUE(rowsShowTheLines(*a.ci));
 }
 
 TEST(CI, PositionsAndSelections) {
@@ -225,7 +329,8 @@ TEST(CI, ClipboardAndTheNewLineRule) {
     a.h.setClipboard(String("one\r\ntwo\rthree\tend"));
     a.ci->setText();
     a.ci->insert();
-    EXPECT_EQ(rows(*a.ci), std::vector<std::u16string>{u"one two three end"}) << "no new lines: blanks";
+    EXPECT_EQ(rows(*a.ci), std::vector<std::u16string>{u"one two three\tend"})
+        << "no new lines: line breaks as blanks, the tab as it was";
     a.ci->setAllowNewLines(true);
     a.ci->setText();
     a.ci->insert();
@@ -328,42 +433,6 @@ TEST(CI, BlinkAndPainting) {
     EXPECT_EQ(a.h.pixel(150, 60) & 0xFFFFFF, 0xCCFFCC) << "the noted colour while pending";
 }
 
-TEST(CI, AnEditInALongParagraphLaysOutAsTheWholeParagraphWould) {
-    Area a(220);
-    auto d = make<BD>();
-    const char* words[] = {"a",    "family", "moved",  "to",  "the", "valley;",
-                           "John", "worked", "there.", "His", "sons"};
-    for (int r = 0; r < 300; ++r) {
-        std::string row;
-        for (int k = 0; k < 3 + r % 5; ++k) row += std::string(words[(r * 3 + k) % 11]) + " ";
-        d->add(String(row));
-    }
-    a.ci->setChars(*d);
-    a.ci->setCurrentPos(AN(0, 1));
-    a.h.key(KeyEvent::VK_ENTER, 0, u'\n');
-    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
-    int mid = a.ci->getDataSize() / 2;
-    a.ci->setCurrentPos(AN(mid, 2));
-    a.h.type(u"inserted words here ");
-    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
-    a.h.key(KeyEvent::VK_BACK_SPACE, 0, u'\b');
-
-    // The whole paragraph through the formatter once more changes nothing.
-    BV bv;
-    bv.setSingleParagraph(true);
-    bv.setAvailableWidth(a.ci->getLineWidth());
-    bv.setFont(a.ci->getFont());
-    Ref<BD> now = a.ci->getCharsBD();
-    bv.setCharsNoCopy(*now);
-    bv.format(0);
-    Ref<BD> whole = bv.getChars();
-    ASSERT_EQ(whole->size(), now->size());
-    for (int i = 0; i < now->size(); ++i)
-        ASSERT_EQ(String::fromChars(whole->get(i), 0, whole->getLength(i)).str(),
-                  String::fromChars(now->get(i), 0, now->getLength(i)).str())
-            << "row " << i;
-}
-
 TEST(CI, HugePastesArriveWholeOrSayWhatWasCut) {
     Area a;
     a.ci->setAllowNewLines(true);
@@ -371,13 +440,13 @@ TEST(CI, HugePastesArriveWholeOrSayWhatWasCut) {
     for (int i = 0; i < 100000; ++i) many += u"line\n";
     a.h.setClipboard(String(many));
     a.ci->insert();
-    EXPECT_EQ(a.ci->getDataSize(), 100001) << "each line a row, the rest of the row after them";
+    EXPECT_EQ(a.ci->getLineCount(), 100001) << "each line a line, the rest of the line after them";
     EXPECT_EQ(a.ci->getCurrentPos().row, 100000);
 
     a.ci->setText();
     a.h.setClipboard(String(std::u16string(40000, u'z')));
     int beeps = a.h.beeps();
     a.ci->insert();
-    EXPECT_EQ(a.ci->getLength(), 32767) << "a row holds at most 32767 characters";
+    EXPECT_EQ(a.ci->getLength(), 32767) << "a typed or pasted line holds at most 32767 characters";
     EXPECT_EQ(a.h.beeps(), beeps + 1) << "the cut is told";
 }

@@ -35,7 +35,7 @@ struct TenLines {
     // The whole of the caret's row lies inside the portal's inner area.
     ::testing::AssertionResult caretRowShows() {
         h.idle();
-        int rh = ci->getRowHeight(), r = ci->getCurrentPos().row;
+        int rh = ci->getRowHeight(), r = ci->getCaretRow();
         int top = ci->getInsets().top + r * rh + ci->getY();
         AA* p = ed->getPortal();
         Insets in = p->getInsets();
@@ -95,7 +95,8 @@ TEST(CaretRow, PasteWrapDeletionAndAFontStepKeepTheCaretsRowInView) {
             std::u16string words;
             for (int i = 0; i < 40; ++i) words += u"word ";
             t.h.type(words);
-            EXPECT_GT(t.ci->getCurrentPos().row, 9) << "the typing wrapped";
+            EXPECT_GT(t.ci->getCaretRow(), 9) << "the typing is shown wrapped";
+            EXPECT_EQ(t.ci->getCurrentPos().row, 9) << "on one line";
             EXPECT_TRUE(t.caretRowShows()) << "wrap";
         }
     }
@@ -148,11 +149,13 @@ TEST(CaretRow, AnEntryFieldKeepsTheCaretsColumnInView) {
 }
 
 // A notes editor's line wider than its box (set before the box had its width, as a loaded
-// file's notes are): End brings the caret's column into view, Home the line's start, typing on
-// at the end keeps it in view, a wheel turned sideways or with Shift moves the text along the
-// line, and a click lands on the character shown under the pointer; at both font steps.
-TEST(CaretRow, ATextAreaKeepsTheCaretsColumnInView) {
-    const std::string note = "Genealogie faisant le lien avec les Ducs, Princes et Rois de Bretagne";
+// file's notes are) is shown wrapped within the box once it has its width: every row fits,
+// End puts the caret at the line's end on its last row, a click below the text puts it at the
+// text's end and one past a row's end at that row's end, typing there adds to the line where
+// the caret shows, and the line stays one line; at both font steps, the picture as a fresh
+// paint draws it.
+TEST(CaretRow, ALongLineIsShownWrappedAndTheCaretGoesWhereItPoints) {
+    const std::u16string note = u"Genealogie faisant le lien avec les Ducs, Princes et Rois de Bretagne";
     for (int step : {0, 6}) {
         SCOPED_TRACE("step " + std::to_string(step));
         WidgetHarness h(420, 200);
@@ -160,60 +163,32 @@ TEST(CaretRow, ATextAreaKeepsTheCaretsColumnInView) {
         auto ed = make<ED>(true, String("File Notes"), 3, nullptr);
         ed->setText(String(note));
         CI* ci = ed->getCI();
-        h.place(ed, 10, 10, 220, 120);
-        ASSERT_EQ(ci->getDataSize(), 1) << "one line, as it was set";
+        h.place(ed, 10, 10, 220, 160);
+        ASSERT_EQ(ci->getLineCount(), 1) << "one line, as it was set";
+        ASSERT_GT(ci->getDataSize(), 1) << "shown on more than one row";
         Font f = ci->getFont();
         Insets in = ci->getInsets();
-        const int inner = ci->getWidth() - in.left - in.right;
-        ASSERT_GT(FB::getStringWidth(String(note), f), inner) << "the box cuts the line";
-        // The width of the line's first n characters, as the area draws them (advance by advance).
-        auto upTo = [&](int n) {
-            CharArray c = ci->getChars(0);
-            int w = 0;
-            for (int i = 0; i < n && i < c.length(); ++i) w += FB::getFM(f).charWidth(c[i]);
-            return w;
-        };
-        // The caret's x in the area, after what is moved off at the left.
-        auto caretX = [&] { return upTo(ci->getCurrentPos().col) - ci->getSideShift(); };
-        auto inView = [&] {
-            h.idle();
-            int x = caretX();
-            return ::testing::AssertionResult(x >= 0 && x <= inner - 1)
-                   << "caret at " << x << " of 0.." << inner - 1 << ", moved by " << ci->getSideShift();
-        };
-        EXPECT_EQ(ci->getSideShift(), 0) << "a set text shows from its start";
+        for (int r = 0; r < ci->getDataSize(); ++r) {
+            std::u16string row = ci->rowText(r);
+            while (!row.empty() && row.back() == u' ') row.pop_back();
+            EXPECT_LE(FB::getStringWidth(String(row), f), ci->getLineWidth()) << "row " << r << " drawn whole";
+        }
         h.click(in.left + 4, in.top + 4, 1, InputEvent::BUTTON1_MASK, ci);
-        h.key(KeyEvent::VK_END);
-        EXPECT_EQ(ci->getCurrentPos().col, static_cast<int>(note.size()));
-        EXPECT_TRUE(inView()) << "End";
-        EXPECT_GT(ci->getSideShift(), 0);
+        h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+        EXPECT_EQ(ci->getCurrentPos().col, static_cast<int>(note.size())) << "Ctrl+End: the text's end";
+        EXPECT_EQ(ci->getCurrentPos().row, 0);
         EXPECT_TRUE(shownAsFresh(h, "text-area-end-step" + std::to_string(step)));
         writeForViewing(h.snapshot(), "text-area-end-step" + std::to_string(step) + ".png");
-        // A click near the left edge lands on the character shown there.
-        int shift = ci->getSideShift();
-        h.click(in.left + 1, in.top + 4, 1, InputEvent::BUTTON1_MASK, ci);
-        EXPECT_EQ(ci->getSideShift(), shift);
-        int at = upTo(ci->getCurrentPos().col);
-        EXPECT_NEAR(at, shift, FB::getCharsWidth(CharArray::of(u"W", 1), f)) << "the click's character";
-        h.key(KeyEvent::VK_END);
-        h.type(u" et de France");
-        EXPECT_TRUE(inView()) << "typing on";
-        h.key(KeyEvent::VK_HOME);
-        EXPECT_EQ(ci->getSideShift(), 0) << "Home: the line's start";
-        EXPECT_TRUE(inView());
-        // The wheel: sideways, or with Shift, moves along the line; a plain turn does not.
-        h.wheel(inner / 2, in.top + 4, 1, 0, 0, ci);
-        EXPECT_EQ(ci->getSideShift(), 0) << "a plain turn";
-        h.wheel(inner / 2, in.top + 4, 2, 0, InputEvent::SHIFT_MASK, ci);
-        EXPECT_GT(ci->getSideShift(), 0) << "with Shift";
-        int most = ci->getSideShift();
-        h.wheel(inner / 2, in.top + 4, 0, 50, 0, ci);
-        EXPECT_GT(ci->getSideShift(), most) << "sideways";
-        // Typing on wrapped the line's end onto a row of its own; the line held it before.
-        EXPECT_LE(ci->getSideShift(), FB::getStringWidth(String(note + " et de France"), f) + 1 - inner)
-            << "no further than the end";
-        h.wheel(inner / 2, in.top + 4, 0, -50, 0, ci);
-        EXPECT_EQ(ci->getSideShift(), 0) << "back to the start";
-        EXPECT_TRUE(shownAsFresh(h, "text-area-wheel-step" + std::to_string(step)));
+        // Below the last row, then past the end of the first row.
+        int rh = ci->getRowHeight();
+        h.click(in.left + 10, in.top + rh * (ci->getDataSize() + 1) + rh / 2, 1, InputEvent::BUTTON1_MASK, ci);
+        EXPECT_EQ(ci->getCurrentPos().col, static_cast<int>(note.size())) << "below the text: its end";
+        h.click(ci->getWidth() - in.right - 2, in.top + rh / 2, 1, InputEvent::BUTTON1_MASK, ci);
+        int firstEnd = ci->rowAt(AN(0, 0)).row == 0 ? static_cast<int>(ci->rowText(0).size()) : 0;
+        EXPECT_EQ(ci->getCurrentPos().col, firstEnd) << "past the first row's end: that row's end";
+        h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+        h.type(u"X");
+        EXPECT_EQ(ci->lines(), std::vector<std::u16string>{note + u"X"}) << "typed at the end, nowhere else";
+        EXPECT_TRUE(shownAsFresh(h, "text-area-typed-step" + std::to_string(step)));
     }
 }

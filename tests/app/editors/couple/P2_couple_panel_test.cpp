@@ -227,11 +227,12 @@ TEST_F(P2Test, EditApplyResetAndEsc) {
         << "one RECORD_CHANGED, for the couple only";
     EXPECT_EQ(c->peekIntValue(cs::MARRIAGE_CERTIFICATE), 1);
     EXPECT_EQ(u8(c->notes->get(0)), "ZMarried in spring.");
-    // A first shown row past 16 bits is stored as the last row they name.
+    // Where the box is scrolled is not an edit: the record keeps its remembered row.
+    const int16_t remembered = c->notesind;
     notesrows::farDown(*card().notesEditor());
     typeNotes(u"!");
     click(card().applyButton());
-    EXPECT_EQ(c->notesind, notesrows::kStoredRow);
+    EXPECT_EQ(c->notesind, remembered);
     EXPECT_NE(stamp(*c), before);
     EXPECT_TRUE(pl->isChanged());
 }
