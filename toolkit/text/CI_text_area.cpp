@@ -209,6 +209,22 @@ void CI::layoutLines(int first, int was, int now) {
         for (size_t i = r0 + made; i < rowline_.size(); ++i) rowline_[i] += now - was;
     editfirst_ = static_cast<int>(r0);
     editrows_ = static_cast<int>(made);
+    // The widest line: measured again only when it was among the lines replaced.
+    if (widestline_ >= first && widestline_ < first + was) {
+        widestline_ = -1;
+    } else if (widestline_ >= 0 && !f.isNull() && f == widestfont_) {
+        if (widestline_ >= first + was) widestline_ += now - was;
+        FontMetrics fm = FB::getFM(f);
+        for (int l = first; l < first + now; ++l) {
+            int w = lineWidth(l, fm);
+            if (w > widestwidth_) {
+                widestwidth_ = w;
+                widestline_ = l;
+            }
+        }
+    } else {
+        widestline_ = -1;
+    }
     prevrow_ = -1;
     for (size_t i = r0; i < r0 + made; ++i) rowEdited(static_cast<int>(i));
 }
@@ -234,6 +250,7 @@ void CI::layoutAll() {
         }
     }
     prevrow_ = -1;
+    widestline_ = -1;
     widthsStale();
 }
 
@@ -243,17 +260,89 @@ void CI::layoutChanged() {
     if (width == wrapwidth_ && f == layoutfont_) return;
     AN at = lineAt(curr_);
     int before = getDataSize();
+    bool selected = hilite_ && !rows_.empty();
+    AN from, to;
+    if (selected) selectionLines(from, to);
     layoutAll();
     curr_ = rowAt(at);
-    hilite_ = false;
+    if (selected)
+        selectLines(from, to);
+    else
+        hilite_ = false;
     rowsChanged(before);
     repaintDirect();
 }
 
+void CI::selectionLines(AN& a, AN& b) const {
+    int last = getDataSize() - 1;
+    int r1 = std::min(histartline_, last), r2 = std::min(hiendline_, last);
+    a = lineAt(AN(r1, std::clamp(histartpos_, 0, rowLength(r1))));
+    b = lineAt(AN(r2, std::clamp(hiendpos_ + 1, 0, rowLength(r2))));
+}
+
+void CI::selectLines(const AN& a, const AN& b) {
+    if (rows_.empty()) {
+        hilite_ = false;
+        return;
+    }
+    AN s = rowAt(a);
+    AN e = b.col > 0 ? rowAt(AN(b.row, b.col - 1)) : rowAt(b);
+    int endpos = b.col > 0 ? e.col : -1;
+    histartline_ = hiline1_ = s.row;
+    histartpos_ = s.col;
+    doTable(s.row);
+    histartX_ = s.col > 0 && tablen_ > 0 ? tab_[std::min(s.col, tablen_) - 1] : 0;
+    hiendline_ = hiline2_ = e.row;
+    hiendpos_ = endpos;
+    doTable(e.row);
+    hiendX_ = endpos >= 0 && tablen_ > 0 ? tab_[std::min(endpos, tablen_ - 1)] : 0;
+    hi1_ = histartX_;
+    hi2_ = hiendX_;
+    hilite_ = true;
+    prevrow_ = -1;
+}
+
+int CI::lineWidth(int line, const FontMetrics& fm) const {
+    int w = 0;
+    for (char16_t c : text_[static_cast<size_t>(line)]) w += fm.charWidth(isControl(c) ? u' ' : c);
+    return w;
+}
+
+int CI::textWidth(bool portal) {
+    if (portal) return TextRowsView::textWidth(true);
+    Font f = getFont();
+    if (f.isNull()) return 0;
+    if (widestline_ < 0 || !(f == widestfont_)) {
+        FontMetrics fm = FB::getFM(f);
+        widestline_ = 0;
+        widestwidth_ = 0;
+        for (int l = 0; l < getLineCount(); ++l) {
+            int w = lineWidth(l, fm);
+            if (w > widestwidth_) {
+                widestwidth_ = w;
+                widestline_ = l;
+            }
+        }
+        widestfont_ = f;
+    }
+    return widestwidth_;
+}
+
 void CI::rowsChanged(int before) {
-    if (getDataSize() == before || !isShowing()) return;
+    if (getDataSize() == before) return;
+    // A new height, shown or not: the next layout asks for it. In a scroll pane the portal
+    // alone follows it; laid out among other components (a column of figures, a message), every
+    // container up to the window asks its size anew, as the new height may move them all.
     invalidate();
-    if (AA* p = getParent()) p->validate();
+    bool inPane = getScrollerY() != nullptr;
+    AA* top = getParent();
+    if (!inPane)
+        for (AA* p = getParent(); p; p = p->getParent()) {
+            p->invalidate();
+            top = p;
+        }
+    if (!isShowing()) return;
+    if (top) top->validate();
     showRow(curr_.row);
     sendTextSignal(IR::LINE_COUNT_CHANGED);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/font_metrics.h"
 #include "toolkit/core/IT_action_receiver.h"
 #include "toolkit/text/text_rows_view.h"
 #include "toolkit/util/BD_text_document.h"
@@ -165,6 +166,10 @@ protected:
     bool movesOnPress() const override { return editable_; }
     bool wholeRepaintOnPress() const override { return editable_; }
     void layoutChanged() override;
+    /// The component asks for the width of its widest line, so that a layout that gives it
+    /// what it asks for shows every line on a row of its own; a portal's view asks for the
+    /// widest row shown, as the rows follow the portal's width.
+    int textWidth(bool portal) override;
 
 private:
     void replaceText(std::vector<std::u16string> lines);
@@ -192,6 +197,11 @@ private:
     void concText(const std::u16string& t);
     bool showsPending() const { return pending_ && pendingallowed_; }
     void moveAlongLine(bool right);
+    /// The selection of the shown rows as (line, column) from a to b (b not included), and
+    /// back onto the rows after they were laid out again.
+    void selectionLines(AN& a, AN& b) const;
+    void selectLines(const AN& a, const AN& b);
+    int lineWidth(int line, const FontMetrics& fm) const;
 
     std::vector<std::u16string> text_;
     std::vector<CharArray> rows_;        // the characters shown on each row
@@ -199,6 +209,8 @@ private:
     int wrapwidth_ = 0;                  // the width the rows were wrapped to (0 none)
     Font layoutfont_;                    // and the font
     int editfirst_ = 0, editrows_ = 0;   // the rows the last wrap of edited lines made
+    int widestline_ = -1, widestwidth_ = 0;  // the widest line and its width (-1: measure again)
+    Font widestfont_;
     bool editable_ = true, pending_ = false, pendingallowed_ = true, allownl_ = false;
     Color notedcolor_;
     SignalList<IR> gl_;

@@ -243,18 +243,19 @@ bool TextRowsView::getComponentPreferredSize(Dimension& out) {
         return true;
     }
     Insets in = getInsets();
-    out = {widest() + in.left + in.right, getDataSize() * rowheight_ + in.top + in.bottom};
+    out = {textWidth(false) + in.left + in.right, getDataSize() * rowheight_ + in.top + in.bottom};
     return true;
 }
 
 Dimension TextRowsView::getComponentPreferredSize2() {
-    Dimension d;
-    getComponentPreferredSize(d);
-    if (sizinglines_ > 0 && !getFont().isNull()) {
-        Insets in = getInsets();
-        d.height = sizinglines_ * rowheight_ + in.top + in.bottom;
-    }
-    return d;
+    if (getFont().isNull()) return {0, 0};
+    Insets in = getInsets();
+    int rows = sizinglines_ > 0 ? sizinglines_ : getDataSize();
+    return {textWidth(true) + in.left + in.right, rows * rowheight_ + in.top + in.bottom};
+}
+
+int TextRowsView::textWidth(bool) {
+    return widest();
 }
 
 Dimension TextRowsView::getSizeFor(const String& s) {

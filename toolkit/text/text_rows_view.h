@@ -89,7 +89,8 @@ public:
     int getRowYOffsetInPortal(int r);
     void repaintRow(int r);
     void repaintFrom(int r);
-    /// As getComponentPreferredSize, with the sizing lines in place of all rows.
+    /// The size a portal asks for: the widest row shown and the sizing lines in place of all
+    /// rows (the rows when none are set).
     Dimension getComponentPreferredSize2();
     Dimension getSizeFor(const String& s);
     Dimension getSizeFor(const CharArray& c);
@@ -127,6 +128,9 @@ protected:
     virtual bool wholeRepaintOnPress() const { return false; }
     /// The font or the wrap width changed (the area lays its rows out again).
     virtual void layoutChanged() {}
+    /// The text's width in the preferred sizes: of the component (`portal` false) and of a
+    /// portal's view (true). The widest row for both here.
+    virtual int textWidth(bool portal);
 
     void applyBackground(IH& ih, bool editable);
     /// The navigation keys both share (arrows, Home, End, Shift selection); `viewer` makes plain

@@ -182,12 +182,21 @@ TEST(CI, TheRowsFollowTheWidthAndTheFontTheLinesNever) {
     EXPECT_EQ(lines(*a.ci), kNote);
 
     // A row breaks after a blank; "short line" stays on its own row; the tab is a blank.
-    Area b(400);
+    Area b(300);
     setLines(*b.ci, {u"one two", u"tab\tx"});
     EXPECT_EQ(b.ci->getDataSize(), 2);
     EXPECT_EQ(b.ci->rowText(1), u"tab x");
     EXPECT_EQ(b.ci->getChars(1).length(), 5);
     EXPECT_EQ(b.ci->getChars(1)[3], u'\t') << "kept as it was";
+    // The tab is drawn as a blank is: the same picture as the line with a blank there.
+    Ref<RasterImage> tabbed = b.h.snapshot(b.ci.get());
+    setLines(*b.ci, {u"one two", u"tab x"});
+    Ref<RasterImage> blank = b.h.snapshot(b.ci.get());
+    int differ = 0;
+    for (int y = 0; y < blank->getHeight(); ++y)
+        for (int x = 0; x < blank->getWidth(); ++x) differ += tabbed->getRGB(x, y) != blank->getRGB(x, y);
+    EXPECT_EQ(differ, 0) << "pixels that differ";
+    setLines(*b.ci, {u"one two", u"tab\tx"});
     EXPECT_EQ(b.ci->getHilitedString().str(), u"");
     b.ci->selectAll();
     EXPECT_EQ(b.ci->getHilitedString().str(), u"one two\ntab\tx") << "copies the lines, not the rows";
