@@ -141,22 +141,23 @@ void BM_AreaEditInTheMiddleOf50000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_AreaEditInTheMiddleOf50000Lines)->Unit(benchmark::kMicrosecond);
 
-// One paragraph of 50,000 wrapped rows: a word typed in the middle rewraps its neighbourhood.
-void BM_AreaWrappingEditInTheMiddleOfOneLongParagraph(benchmark::State& state) {
+// A note of 2,000 prose lines joined into lines of the longest a line may be typed to (32,767
+// characters), shown wrapped to about 45,000 rows: a word typed in the middle of one and taken
+// out again wraps only the rows near it.
+void BM_AreaWrappingEditInTheMiddleOfALongLine(benchmark::State& state) {
     auto ci = make<CI>();
     Window w(ci);
-    ci->setChars(*prose(50000));
-    ci->reflow();
-    // The whole-text reflow measures against the full width, typing against the wrap width:
-    // one edit at the top lays the paragraph out at the wrap width once.
-    ci->setCurrentPos(AN(0, 2));
-    for (char16_t c : {u'\n', u'\b'}) {
-        KeyEvent k(WeakRef<Object>(ci.get()), KeyEvent::KEY_TYPED, 0, 0, KeyEvent::VK_UNDEFINED, c);
-        ci->keyTyped(k);
+    Ref<BH> rows = prose(50000);
+    std::vector<std::u16string> lines(1);
+    for (int i = 0; i < rows->size(); ++i) {
+        std::u16string r = String::fromChars(rows->get(i)).str();
+        if (lines.back().size() + r.size() > 32000) lines.emplace_back();
+        lines.back() += r;
     }
+    ci->setLines(lines);
     Window::idle();
-    int mid = ci->getDataSize() / 2;
-    ci->setCurrentPos(AN(mid, 5));
+    int mid = static_cast<int>(lines.size()) / 2;
+    ci->setCurrentPos(AN(mid, static_cast<int>(lines[static_cast<size_t>(mid)].size()) / 2));
     Window::idle();
     for (auto _ : state) {
         for (char16_t c : std::u16string(u"wrapping ")) ci->insertChar(c);
@@ -167,8 +168,9 @@ void BM_AreaWrappingEditInTheMiddleOfOneLongParagraph(benchmark::State& state) {
         Window::idle();
     }
     state.counters["rows"] = ci->getDataSize();
+    state.counters["lines"] = ci->getLineCount();
 }
-BENCHMARK(BM_AreaWrappingEditInTheMiddleOfOneLongParagraph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AreaWrappingEditInTheMiddleOfALongLine)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaTypingAtTheEndOf5000Lines(benchmark::State& state) {
     auto ci = make<CI>();

@@ -140,38 +140,48 @@ void CI::sendEnterKeyed() {
 
 // ---- rows on screen ----
 
-void CI::rowStarts(const std::u16string& s, std::vector<int>& out, const Font& f) const {
-    out.push_back(0);
+FontMetrics CI::wrapMetrics() const {
+    Font f = getFont();
+    return f.isNull() ? FontMetrics() : FB::getFM(f);
+}
+
+int CI::rowEnd(const std::u16string& s, int start, const FontMetrics& fm) const {
     int n = static_cast<int>(s.size());
-    FontMetrics fm = wrapwidth_ > 0 && !f.isNull() ? FB::getFM(f) : FontMetrics();
-    bool wrap = wrapwidth_ > 0 && !fm.isNull();
+    int limit = std::min(n, start + kMaxLine);
+    int j = limit;
+    if (wrapwidth_ > 0 && !fm.isNull()) {
+        int w = 0;
+        for (j = start; j < limit; ++j) {
+            int cw = fm.charWidth(isControl(s[static_cast<size_t>(j)]) ? u' ' : s[static_cast<size_t>(j)]);
+            if (w + cw > wrapwidth_) break;
+            w += cw;
+        }
+    }
+    if (j >= n) return n;
+    int e;
+    if (j == start) {
+        e = start + 1;  // not even one character fits: it has a row of its own
+    } else if (isBlank(s[static_cast<size_t>(j)])) {
+        // Blanks at the edge stay on the row they follow: nothing of them shows.
+        e = j;
+        while (e < n && e < start + kMaxLine && isBlank(s[static_cast<size_t>(e)])) ++e;
+    } else {
+        int k = j - 1;
+        while (k > start && !isBlank(s[static_cast<size_t>(k)])) --k;
+        e = k > start && isBlank(s[static_cast<size_t>(k)]) ? k + 1 : j;
+    }
+    // A letter beyond the 16-bit range is never cut in two.
+    if (e < n && isLow(s[static_cast<size_t>(e)]) && isHigh(s[static_cast<size_t>(e - 1)]))
+        e = e - 1 > start ? e - 1 : e + 1;
+    return std::min(e, n);
+}
+
+void CI::rowStarts(const std::u16string& s, std::vector<int>& out, const FontMetrics& fm) const {
+    int n = static_cast<int>(s.size());
     int start = 0;
+    out.push_back(0);
     while (start < n) {
-        int limit = std::min(n, start + kMaxLine);
-        int j = limit;
-        if (wrap) {
-            int w = 0;
-            for (j = start; j < limit; ++j) {
-                int cw = fm.charWidth(isControl(s[j]) ? u' ' : s[j]);
-                if (w + cw > wrapwidth_) break;
-                w += cw;
-            }
-        }
-        if (j >= n) return;
-        int e;
-        if (j == start) {
-            e = start + 1;  // not even one character fits: it has a row of its own
-        } else if (isBlank(s[j])) {
-            // Blanks at the edge stay on the row they follow: nothing of them shows.
-            e = j;
-            while (e < n && e < start + kMaxLine && isBlank(s[e])) ++e;
-        } else {
-            int k = j - 1;
-            while (k > start && !isBlank(s[k])) --k;
-            e = k > start && isBlank(s[k]) ? k + 1 : j;
-        }
-        // A letter beyond the 16-bit range is never cut in two.
-        if (e < n && isLow(s[e]) && isHigh(s[e - 1])) e = e - 1 > start ? e - 1 : e + 1;
+        int e = rowEnd(s, start, fm);
         if (e >= n) return;
         out.push_back(e);
         start = e;
@@ -185,69 +195,125 @@ CharArray CI::shownChars(const std::u16string& s, int from, int to) const {
     return c;
 }
 
+int CI::charsWidth(const std::u16string& s, size_t from, size_t to, const FontMetrics& fm) {
+    if (fm.isNull()) return 0;
+    int w = 0;
+    for (size_t i = from; i < to && i < s.size(); ++i) w += fm.charWidth(isControl(s[i]) ? u' ' : s[i]);
+    return w;
+}
+
+void CI::widthOfLine(int line, int width) {
+    linewidth2_[static_cast<size_t>(line)] = width;
+    if (widestline_ < 0) return;
+    if (width > widestwidth_) {
+        widestwidth_ = width;
+        widestline_ = line;
+    } else if (line == widestline_ && width < widestwidth_) {
+        widestline_ = -1;  // it may no longer be the widest: looked for again when asked
+    }
+}
+
 void CI::layoutLines(int first, int was, int now) {
     size_t r0 = static_cast<size_t>(firstRowOf(first)), r1 = static_cast<size_t>(firstRowOf(first + was));
-    Font f = getFont();
+    FontMetrics fm = wrapMetrics();
     std::vector<CharArray> rows;
-    std::vector<int> lines, starts, at;
+    std::vector<int> lines, starts, at, widths;
     for (int l = first; l < first + now; ++l) {
         const std::u16string& s = text_[static_cast<size_t>(l)];
         at.clear();
-        rowStarts(s, at, f);
+        rowStarts(s, at, fm);
         for (size_t k = 0; k < at.size(); ++k) {
             int e = k + 1 < at.size() ? at[k + 1] : static_cast<int>(s.size());
             rows.push_back(shownChars(s, at[k], e));
             lines.push_back(l);
             starts.push_back(at[k]);
         }
+        widths.push_back(charsWidth(s, 0, s.size(), fm));
     }
     size_t made = rows.size();
     splice(rows_, r0, r1, rows);
     splice(rowline_, r0, r1, lines);
     splice(rowstart_, r0, r1, starts);
+    splice(linewidth2_, static_cast<size_t>(first), static_cast<size_t>(first + was), widths);
     if (now != was)
         for (size_t i = r0 + made; i < rowline_.size(); ++i) rowline_[i] += now - was;
     editfirst_ = static_cast<int>(r0);
     editrows_ = static_cast<int>(made);
-    // The widest line: measured again only when it was among the lines replaced.
+    // The widest line: looked for again only when it was among the lines replaced.
     if (widestline_ >= first && widestline_ < first + was) {
         widestline_ = -1;
-    } else if (widestline_ >= 0 && !f.isNull() && f == widestfont_) {
+    } else if (widestline_ >= 0) {
         if (widestline_ >= first + was) widestline_ += now - was;
-        FontMetrics fm = FB::getFM(f);
-        for (int l = first; l < first + now; ++l) {
-            int w = lineWidth(l, fm);
-            if (w > widestwidth_) {
-                widestwidth_ = w;
-                widestline_ = l;
-            }
-        }
-    } else {
-        widestline_ = -1;
+        for (int l = first; l < first + now; ++l) widthOfLine(l, linewidth2_[static_cast<size_t>(l)]);
     }
     prevrow_ = -1;
     for (size_t i = r0; i < r0 + made; ++i) rowEdited(static_cast<int>(i));
+}
+
+void CI::relayoutEdit(int line, int from, int oldEnd, int newEnd, int widthDelta) {
+    const std::u16string& s = text_[static_cast<size_t>(line)];
+    const int n = static_cast<int>(s.size()), delta = newEnd - oldEnd;
+    const int f0 = firstRowOf(line), l0 = firstRowOf(line + 1);
+    FontMetrics fm = wrapMetrics();
+    // From the row before the one the edit begins in: where a row ends can hang on the
+    // character after it.
+    int k = static_cast<int>(std::upper_bound(rowstart_.begin() + f0, rowstart_.begin() + l0, from) - rowstart_.begin()) - 1;
+    int k0 = std::max(f0, k - 1);
+    std::vector<int> starts;
+    int start = rowstart_[static_cast<size_t>(k0)];
+    int m = k0 + 1, resume = l0;
+    while (true) {
+        starts.push_back(start);
+        int e = rowEnd(s, start, fm);
+        if (e >= n) break;
+        // Past the edit, a row that starts where an old row (moved by the edit) started is that
+        // old row: the rows from there on stay as they are.
+        while (m < l0 && (rowstart_[static_cast<size_t>(m)] < oldEnd || rowstart_[static_cast<size_t>(m)] + delta < e)) ++m;
+        if (e >= newEnd && m < l0 && rowstart_[static_cast<size_t>(m)] + delta == e) {
+            resume = m;
+            break;
+        }
+        start = e;
+    }
+    for (int r = resume; r < l0; ++r) rowstart_[static_cast<size_t>(r)] += delta;
+    int endOfMade = resume < l0 ? rowstart_[static_cast<size_t>(resume)] : n;
+    std::vector<CharArray> rows;
+    std::vector<int> lines(starts.size(), line);
+    for (size_t i = 0; i < starts.size(); ++i)
+        rows.push_back(shownChars(s, starts[i], i + 1 < starts.size() ? starts[i + 1] : endOfMade));
+    size_t made = rows.size();
+    splice(rows_, static_cast<size_t>(k0), static_cast<size_t>(resume), rows);
+    splice(rowline_, static_cast<size_t>(k0), static_cast<size_t>(resume), lines);
+    splice(rowstart_, static_cast<size_t>(k0), static_cast<size_t>(resume), starts);
+    editfirst_ = k0;
+    editrows_ = static_cast<int>(made);
+    widthOfLine(line, linewidth2_[static_cast<size_t>(line)] + widthDelta);
+    prevrow_ = -1;
+    for (size_t i = static_cast<size_t>(k0); i < static_cast<size_t>(k0) + made; ++i) rowEdited(static_cast<int>(i));
 }
 
 void CI::layoutAll() {
     Font f = getFont();
     wrapwidth_ = !f.isNull() && linewidth_ > 0 ? linewidth_ : 0;
     layoutfont_ = f;
+    FontMetrics fm = wrapMetrics();
     rows_.clear();
     rowline_.clear();
     rowstart_.clear();
+    linewidth2_.assign(text_.size(), 0);
     rows_.reserve(text_.size());
     std::vector<int> at;
     for (size_t l = 0; l < text_.size(); ++l) {
         const std::u16string& s = text_[l];
         at.clear();
-        rowStarts(s, at, f);
+        rowStarts(s, at, fm);
         for (size_t k = 0; k < at.size(); ++k) {
             int e = k + 1 < at.size() ? at[k + 1] : static_cast<int>(s.size());
             rows_.push_back(shownChars(s, at[k], e));
             rowline_.push_back(static_cast<int>(l));
             rowstart_.push_back(at[k]);
         }
+        linewidth2_[l] = charsWidth(s, 0, s.size(), fm);
     }
     prevrow_ = -1;
     widestline_ = -1;
@@ -302,28 +368,17 @@ void CI::selectLines(const AN& a, const AN& b) {
     prevrow_ = -1;
 }
 
-int CI::lineWidth(int line, const FontMetrics& fm) const {
-    int w = 0;
-    for (char16_t c : text_[static_cast<size_t>(line)]) w += fm.charWidth(isControl(c) ? u' ' : c);
-    return w;
-}
-
 int CI::textWidth(bool portal) {
     if (portal) return TextRowsView::textWidth(true);
-    Font f = getFont();
-    if (f.isNull()) return 0;
-    if (widestline_ < 0 || !(f == widestfont_)) {
-        FontMetrics fm = FB::getFM(f);
+    if (getFont().isNull()) return 0;
+    if (widestline_ < 0) {
         widestline_ = 0;
         widestwidth_ = 0;
-        for (int l = 0; l < getLineCount(); ++l) {
-            int w = lineWidth(l, fm);
-            if (w > widestwidth_) {
-                widestwidth_ = w;
-                widestline_ = l;
+        for (size_t l = 0; l < linewidth2_.size(); ++l)
+            if (linewidth2_[l] > widestwidth_) {
+                widestwidth_ = linewidth2_[l];
+                widestline_ = static_cast<int>(l);
             }
-        }
-        widestfont_ = f;
     }
     return widestwidth_;
 }
@@ -609,10 +664,8 @@ bool CI::replaceRange(AN a, AN b, const std::u16string& t) {
     a = clampPos(a);
     b = clampPos(b);
     if (b.row < a.row || (b.row == a.row && b.col < a.col)) b = a;
-    const std::u16string& la = text_[static_cast<size_t>(a.row)];
-    const std::u16string& lb = text_[static_cast<size_t>(b.row)];
-    std::u16string head = la.substr(0, static_cast<size_t>(a.col));
-    std::u16string tail = lb.substr(static_cast<size_t>(b.col));
+    const size_t headlen = static_cast<size_t>(a.col);
+    const size_t taillen = text_[static_cast<size_t>(b.row)].size() - static_cast<size_t>(b.col);
     std::vector<std::u16string> parts;
     size_t start = 0;
     for (size_t i = 0; i <= t.size(); ++i) {
@@ -626,7 +679,7 @@ bool CI::replaceRange(AN a, AN b, const std::u16string& t) {
     bool cut = false;
     size_t last = parts.size() - 1;
     for (size_t i = 0; i <= last; ++i) {
-        size_t fixed = (i == 0 ? head.size() : 0) + (i == last ? tail.size() : 0);
+        size_t fixed = (i == 0 ? headlen : 0) + (i == last ? taillen : 0);
         size_t room = fixed >= static_cast<size_t>(kMaxLine) ? 0 : kMaxLine - fixed;
         if (parts[i].size() > room) {
             parts[i].resize(room);
@@ -634,6 +687,24 @@ bool CI::replaceRange(AN a, AN b, const std::u16string& t) {
             cut = true;
         }
     }
+    if (a.row == b.row && last == 0) {
+        // Within one line: only its rows near the edit are wrapped again.
+        std::u16string& line = text_[static_cast<size_t>(a.row)];
+        if (b.col > a.col || !parts[0].empty()) {
+            FontMetrics fm = wrapMetrics();
+            int widthDelta = charsWidth(parts[0], 0, parts[0].size(), fm) -
+                             charsWidth(line, static_cast<size_t>(a.col), static_cast<size_t>(b.col), fm);
+            line.replace(static_cast<size_t>(a.col), static_cast<size_t>(b.col - a.col), parts[0]);
+            int end = a.col + static_cast<int>(parts[0].size());
+            relayoutEdit(a.row, a.col, b.col, end, widthDelta);
+        } else {
+            editfirst_ = editrows_ = 0;
+        }
+        curr_ = rowAt(AN(a.row, a.col + static_cast<int>(parts[0].size())));
+        return cut;
+    }
+    std::u16string head = text_[static_cast<size_t>(a.row)].substr(0, headlen);
+    std::u16string tail = text_[static_cast<size_t>(b.row)].substr(static_cast<size_t>(b.col));
     std::vector<std::u16string> made(parts.size());
     made[0] = head + parts[0];
     for (size_t i = 1; i <= last; ++i) made[i] = std::move(parts[i]);

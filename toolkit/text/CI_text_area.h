@@ -181,8 +181,18 @@ private:
     /// The shown rows of lines [first, first + was) replaced by those of [first, first + now).
     void layoutLines(int first, int was, int now);
     void layoutAll();
+    FontMetrics wrapMetrics() const;
+    /// The end of the row of line s that starts at `start` (the line's length for its last).
+    int rowEnd(const std::u16string& s, int start, const FontMetrics& fm) const;
     /// The starts of the rows line s is shown on.
-    void rowStarts(const std::u16string& s, std::vector<int>& out, const Font& f) const;
+    void rowStarts(const std::u16string& s, std::vector<int>& out, const FontMetrics& fm) const;
+    static int charsWidth(const std::u16string& s, size_t from, size_t to, const FontMetrics& fm);
+    /// The line's width is now `width`: the widest line follows.
+    void widthOfLine(int line, int width);
+    /// One line was edited: [from, oldEnd) of it is now [from, newEnd), its width changed by
+    /// widthDelta. Its rows are wrapped again from the row before the edit until they meet its
+    /// old rows again.
+    void relayoutEdit(int line, int from, int oldEnd, int newEnd, int widthDelta);
     CharArray shownChars(const std::u16string& s, int from, int to) const;
     /// After the rows changed: sizes, a signal when their number changed.
     void rowsChanged(int before);
@@ -201,7 +211,6 @@ private:
     /// back onto the rows after they were laid out again.
     void selectionLines(AN& a, AN& b) const;
     void selectLines(const AN& a, const AN& b);
-    int lineWidth(int line, const FontMetrics& fm) const;
 
     std::vector<std::u16string> text_;
     std::vector<CharArray> rows_;        // the characters shown on each row
@@ -209,8 +218,8 @@ private:
     int wrapwidth_ = 0;                  // the width the rows were wrapped to (0 none)
     Font layoutfont_;                    // and the font
     int editfirst_ = 0, editrows_ = 0;   // the rows the last wrap of edited lines made
-    int widestline_ = -1, widestwidth_ = 0;  // the widest line and its width (-1: measure again)
-    Font widestfont_;
+    std::vector<int> linewidth2_;        // each line's width in the font, unwrapped
+    int widestline_ = -1, widestwidth_ = 0;  // the widest line and its width (-1: look again)
     bool editable_ = true, pending_ = false, pendingallowed_ = true, allownl_ = false;
     Color notedcolor_;
     SignalList<IR> gl_;
