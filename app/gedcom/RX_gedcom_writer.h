@@ -176,7 +176,12 @@ private:
     RX& val(const CharArray& v);
     RX& val(const String& v) { return val(v.toCharArray()); }
     RX& xref(char16_t letter, int id);
-    void writeLine();
+    void writeLine() { writeLine(false); }
+    void writeLine(bool closeBlanks);
+    /// The text given (one stored line of a note, a transcription, an assessment) as the line's
+    /// value, and the line written: a long one goes on in CONC lines, and one whose text ends in
+    /// blanks is closed by an empty CONC line, so that a reader keeps every character of it.
+    void writeTextLine(const CharArray& text);
     void flushPending() { if (line_.length() > 0) writeLine(); }
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.

@@ -219,7 +219,7 @@ void RX::writeSourceDetail(PA& v, int level) {
                 num(level + 1).lit(" NOTE ");
             else
                 num(level + 2).lit(" CONT ");
-            lit("Evidence Assessment: ").val(assessment->get(i)).writeLine();
+            lit("Evidence Assessment: ").writeTextLine(assessment->get(i));
         }
     }
 }
@@ -249,7 +249,7 @@ void RX::writeNotes(PA* r, int level) {
             num(level).lit(" NOTE ");
         else
             num(level + 1).lit(" CONT ");
-        val(r->notes->get(i)).writeLine();
+        writeTextLine(r->notes->get(i));
     }
     // The notes of a linked record that has no record of its own in the export (a global event,
     // a global address) continue this note. Those of a linked family, source or repository are
@@ -263,7 +263,7 @@ void RX::writeNotes(PA* r, int level) {
                 num(level).lit(" NOTE ");
             else
                 num(level + 1).lit(" CONT ");
-            val(linked->notes->get(i)).writeLine();
+            writeTextLine(linked->notes->get(i));
         }
     }
 }
