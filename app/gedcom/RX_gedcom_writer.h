@@ -307,6 +307,13 @@ private:
     void writeCitations(PA& r, int level);
     void writeEventCitations(PA& e, int level);
     void writeNotes(PA* r, int level);
+    /// One line of a note's text at `level`: the first on the NOTE line, each other on a CONT line
+    /// below it (writeTextLine).
+    void writeNoteLine(int level, bool first, const CharArray& text);
+    /// True for a text that a reader would take for a pointer to a record on a NOTE line ("@N1@"
+    /// alone, blanks around it; its "@" are doubled in the file, but a reader makes them single
+    /// before it looks).
+    static bool readAsPointer(const CharArray& text);
     bool writeIdentityNumber(PA& n);
     /// True for the record types that the export writes as level-0 records of their own.
     static bool writtenAsRecord(char16_t type);

@@ -35,8 +35,8 @@ inline std::string repeated(const std::string& piece, size_t n) {
 }
 
 /// Note texts as a user types them, each a list of lines: paragraphs parted by empty lines, blanks
-/// and tabs at the ends and in runs, letters beyond ASCII (beyond the 16-bit range too), "@", long
-/// lines with and without blanks, a line of blanks alone.
+/// and tabs at the ends and in runs, letters beyond ASCII (beyond the 16-bit range too), "@" (and a
+/// first line in the form of a pointer), long lines with and without blanks, a line of blanks alone.
 inline const std::vector<NoteText>& noteTexts() {
     static const std::vector<NoteText> texts = {
         {"First paragraph.", "", "Second paragraph, after an empty line."},
@@ -52,6 +52,8 @@ inline const std::vector<NoteText>& noteTexts() {
         {std::string(300, ' '), "after three hundred blanks"},
         {"ends in a blank "},
         {"Two", "", "", "empty lines above"},
+        {"@N1@", "The first line is a pointer's form, but text."},
+        {" @I1@ "},
     };
     return texts;
 }
