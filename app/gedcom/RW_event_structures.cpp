@@ -322,12 +322,13 @@ void eventText(EventRead& e, const CharArray& sl, bool hv) {
     CharArray l3;
     LineTag t3;
     while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (text.join(t3, l3))
-            continue;
-        else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")}))
+        if (text.join(t3, l3)) {
+            // a line of the text
+        } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             rw.readNoteStruc(l3, e.lines, &e.ge);
-        else
+        } else {
             e.unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3.text, l3);
+        }
     }
 }
 
