@@ -17,8 +17,14 @@ namespace {
 
 constexpr int kPooled = 100;  // arrays of length 0..99 are pooled
 
-// A CONC line continues the text of the line before it, so the spaces at the end of that line
-// are part of the text.
+// The blanks a text may end in before a CONC line goes on with it.
+template <class T>
+constexpr bool isTextBlank(T c) {
+    return c == ' ' || c == '\t';
+}
+
+// A CONC line continues the text of the line before it, so the spaces and tabs at the end of that
+// line are part of the text.
 bool isConcLine(const CharArray& line) {
     int n = line.length();
     int i = 0;
@@ -98,8 +104,9 @@ int RV::getPerCent() const {
     return static_cast<int>(cbuffnum_ * 100 / nbuffers_);
 }
 
-// Drops the blanks at both ends, but keeps the spaces directly behind the last other character:
-// whether they belong to the text is only known when the next line has been read (settle).
+// Drops the blanks at both ends, but keeps the spaces and tabs directly behind the last other
+// character: whether they belong to the text is only known when the next line has been read
+// (settle).
 template <class T>
 void RV::trim(const T* buf, Span& s) const {
     while (s.len > 0 && buf[s.start] <= 0x20) {
@@ -110,7 +117,7 @@ void RV::trim(const T* buf, Span& s) const {
     while (end > 0 && buf[s.start + end - 1] <= 0x20) --end;
     int keep = end;
     if (end > 0)
-        while (keep < s.len && buf[s.start + keep] == ' ') ++keep;
+        while (keep < s.len && isTextBlank(buf[s.start + keep])) ++keep;
     s.len = keep;
 }
 
@@ -292,7 +299,7 @@ CharArray RV::readAnselLineFromBuffer(bool undouble) {
 
 bool RV::endsInSpace(const CharArray& line) {
     int n = line.length();
-    return n > 0 && line.data()[n - 1] == ' ';
+    return n > 0 && isTextBlank(line.data()[n - 1]);
 }
 
 bool RV::isZeroLevel(const CharArray& line) {
@@ -300,7 +307,8 @@ bool RV::isZeroLevel(const CharArray& line) {
     return n > 0 && line[0] == '0' && (n == 1 || line[1] == ' ');
 }
 
-// The last line of the record list keeps its trailing spaces only when a CONC line follows it.
+// The last line of the record list keeps its trailing spaces and tabs only when a CONC line
+// follows it.
 void RV::settle(const CharArray* next) {
     if (!lastSpace_) return;
     lastSpace_ = false;
@@ -308,8 +316,8 @@ void RV::settle(const CharArray* next) {
     if (last < 0) return;
     CharArray p = bp_.get(last);
     int n = p.length();
-    if (n == 0 || p[n - 1] != ' ' || (next && isConcLine(*next))) return;
-    while (n > 0 && p[n - 1] == ' ') --n;
+    if (n == 0 || !isTextBlank(p[n - 1]) || (next && isConcLine(*next))) return;
+    while (n > 0 && isTextBlank(p[n - 1])) --n;
     CharArray q = getFreeLine(n);
     std::copy(p.data(), p.data() + n, q.data());
     putFreeLine(p);

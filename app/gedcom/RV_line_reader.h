@@ -14,8 +14,9 @@ namespace stirpola {
 /// Line reader of one file window. Reads its source through one buffer of fixed size and
 /// delivers records: a GEDCOM record runs from one level-0 line to the next, a native record
 /// from one line beginning with 'A' to the next. Lines are trimmed of the characters up to
-/// U+0020 at both ends, except that a line followed by a CONC line keeps the spaces at its end:
-/// the CONC line continues its text, and a split at a space must not glue two words. Blank
+/// U+0020 at both ends, except that a line followed by a CONC line keeps the spaces and tabs at
+/// its end: the CONC line continues its text, and a split at a blank must not glue two words
+/// (nor lose the blanks a text ends in, which the writer closes with an empty CONC line). Blank
 /// lines are skipped, and LF, CR and CR LF all end a line, also when CR and LF arrive in
 /// different fills.
 ///
@@ -138,7 +139,7 @@ private:
     vexomir::CharArray buffer_;
     vexomir::ByteArray bytebuffer_;
     vexomir::CharArray line_;  // the pending line: first line of the next record; null when none
-    bool lastSpace_ = false;   // the last line of bp_ ends in a space: settle has work to do
+    bool lastSpace_ = false;   // the last line of bp_ ends in a space or tab: settle has work to do
     int linek_ = 0;
     int cutlines_ = 0;
     vexomir::BP cutnotes_;

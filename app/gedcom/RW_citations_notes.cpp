@@ -65,12 +65,79 @@ void linkEvidence(GedcomLoad& rw, PA& owner, PA& pe, PA& ge) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// note text
+
+namespace {
+
+// A value position on the line, kept within it.
+int within(const CharArray& line, int pos) {
+    int n = line.lengthOrZero();
+    return pos < 0 || pos > n ? n : pos;
+}
+
+}  // namespace
+
+void GedcomLoad::NoteLines::begin(const CharArray& line, bool always) {
+    const GedcomLineCursor& c = rw_.line().cur;
+    beginAt(line, rw_.ownFile() ? c.contpos : c.aftertagpos, always);
+}
+
+void GedcomLoad::NoteLines::beginAt(const CharArray& line, int from, bool always) {
+    at_ = -1;
+    emptyFirst_ = false;
+    from = within(line, from);
+    if (from < line.lengthOrZero() || always)
+        startLine(line, from);
+    else
+        emptyFirst_ = rw_.ownFile();
+}
+
+void GedcomLoad::NoteLines::adoptLast() {
+    at_ = into_.size() - 1;
+    emptyFirst_ = false;
+}
+
+void GedcomLoad::NoteLines::startLine(const CharArray& line, int from) {
+    if (emptyFirst_) {
+        emptyFirst_ = false;
+        SharedTexts::add(into_, line, line.lengthOrZero());
+    }
+    SharedTexts::add(into_, line, from);
+    at_ = into_.size() - 1;
+}
+
+bool GedcomLoad::NoteLines::join(const LineTag& t, const CharArray& line) {
+    const GedcomLineCursor& c = rw_.line().cur;
+    if (t.is(tc("CONT"))) {
+        startLine(line, within(line, c.contpos));
+        return true;
+    }
+    if (!t.is(tc("CONC"))) return false;
+    int from = within(line, rw_.ownFile() ? c.contpos : c.aftertagpos);
+    int n = line.lengthOrZero();
+    if (from >= n) return true;  // nothing to join
+    if (at_ < 0 || at_ >= into_.size()) {
+        // The text's first characters (an empty first line joined with them).
+        emptyFirst_ = false;
+        startLine(line, from);
+        return true;
+    }
+    CharArray last = into_.get(at_);
+    int k = last.lengthOrZero();
+    CharArray joined(k + n - from);
+    if (k > 0) CharArray::copy(last, 0, joined, 0, k);
+    CharArray::copy(line, from, joined, k, n - from);
+    into_.setNoCopy(at_, joined);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // note structure
 
 void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (!holder) return;
     int L = cur.currlevel + 1;
-    int vpos = cur.aftertagpos;
+    int vpos = cur.aftertagpos, cpos = cur.contpos;
     // Only a value that is one whole "@xref@" points at a notes record: a text with two at signs
     // in it (an e-mail address) stays text.
     bool pointer = cur.valueIsPointer(line);
@@ -115,7 +182,8 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     }
     int before = holder->notes->size();
     bool narrative = dateNarrativeNote(line, holder);
-    if (vpos >= 0 && vpos < line.length()) SharedTexts::add(holder->editNotes(), line, vpos);
+    NoteLines text(*this, holder->editNotes());
+    text.beginAt(line, ownfile ? cpos : vpos);
     // The note a date narrative of the program's own export stands in goes back into the date
     // (once its continuations are joined): what the note holds beyond one text stays a note.
     struct TakeNarrative {
@@ -134,14 +202,8 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     while (cur.nextTagLine(lines, L, sl, t)) {
         switch (t.code) {
             case tc("CONC"):
-                if (hasValue(*this, sl)) holder->editNotes().conc(sl, cur.aftertagpos, MAXL);
-                break;
             case tc("CONT"):
-                if (holder->notes->size() == 0) {
-                    if (hasValue(*this, sl)) SharedTexts::add(holder->editNotes(), sl, cur.aftertagpos);
-                } else {
-                    SharedTexts::add(holder->editNotes(), sl, cur.contpos);
-                }
+                text.join(t, sl);
                 break;
             case tc("_PRIV"):
                 noteValue(*holder, "NOTE._PRIV: ", sl);
@@ -295,9 +357,9 @@ struct Citation {
     void dataText(PA& pe, const CharArray& l2);
     void pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge);
     void pointerForm(PA& owner, CharArray before);
-    void textLines(PA& ge, const CharArray& sl, bool hv);
+    void textLines(PA& ge, const CharArray& sl);
     void refnLines(PA& ge, const CharArray& sl);
-    void inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge);
+    void inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge, GedcomLoad::NoteLines& text);
     void inlineForm(PA& owner, const CharArray& line, int vpos);
 };
 
@@ -361,21 +423,15 @@ void Citation::dataText(PA& pe, const CharArray& l2) {
     static constexpr std::u16string_view imp = u"Date of Import: ";
     int n = l2.length() - rw.line().cur.aftertagpos;
     bool import = n > 15 && gedtext::fieldView(l2, rw.line().cur.aftertagpos).substr(0, 16) == imp;
+    GedcomLoad::NoteLines text(rw, pe.editNotes());
     if (import)
         rw.dates().convertDate(l2, rw.line().cur.aftertagpos + 16, &pe, 1);
-    else if (n > 0)
-        SharedTexts::add(pe.editNotes(), l2, rw.line().cur.aftertagpos);
+    else
+        text.begin(l2);
     CharArray l3;
     LineTag t3;
-    while (rw.line().cur.nextTagLine(lines, L + 2, l3, t3)) {
-        if (t3.is(tc("CONC"))) {
-            pe.editNotes().conc(l3, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
-        } else if (t3.is(tc("CONT"))) {
-            if (rw.line().cur.contpos < l3.length()) SharedTexts::add(pe.editNotes(), l3, rw.line().cur.contpos);
-        } else {
-            unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
-        }
-    }
+    while (rw.line().cur.nextTagLine(lines, L + 2, l3, t3))
+        if (!text.join(t3, l3)) unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
 }
 
 void Citation::dataLines(PA& pe) {
@@ -460,20 +516,15 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     rw.listSource(*ge);
 }
 
-void Citation::textLines(PA& ge, const CharArray& sl, bool hv) {
+void Citation::textLines(PA& ge, const CharArray& sl) {
     BP& textbp = rw.citationLists().textbp;
     textbp.removeAll();
-    if (hv) textbp.add(sl, rw.line().cur.aftertagpos);
+    GedcomLoad::NoteLines text(rw, textbp);
+    text.begin(sl);
     CharArray l2;
     LineTag t2;
-    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
-        if (t2.is(tc("CONC")))
-            textbp.conc(l2, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
-        else if (t2.is(tc("CONT")))
-            textbp.add(l2, rw.line().cur.contpos <= l2.length() ? rw.line().cur.contpos : l2.length());
-        else
-            unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
-    }
+    while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2))
+        if (!text.join(t2, l2)) unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t2, l2, ge);
     if (textbp.size() > 0) {
         BP* slot = &ge.editLines(rec::globalevidence::slot::TRANSCRIPTION);
         if (slot->size() > 0) slot->add(String(""));
@@ -489,14 +540,12 @@ void Citation::refnLines(PA& ge, const CharArray& sl) {
                      });
 }
 
-void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge) {
+void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge, GedcomLoad::NoteLines& text) {
     bool hv = hasValue(rw, sl);
     switch (t.code) {
         case tc("CONC"):
-            ge.editNotes().conc(sl, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
-            break;
         case tc("CONT"):
-            if (rw.line().cur.contpos < sl.length()) ge.editNotes().add(sl, rw.line().cur.contpos);
+            text.join(t, sl);
             break;
         case tc("PAGE"):
             if (hv) GedcomLoad::setUserText(pe, QU::REFERENCE, gedtext::fieldView(sl, rw.line().cur.aftertagpos));
@@ -506,7 +555,7 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge)
             if (hv) ge.editNotes().add(sl, rw.line().cur.aftertagpos);
             break;
         case tc("TEXT"):
-            textLines(ge, sl, hv);
+            textLines(ge, sl);
             break;
         case tc("NOTE"):
         case tc("INFO"):
@@ -541,13 +590,16 @@ void Citation::inlineForm(PA& owner, const CharArray& line, int vpos) {
     rw.store()->stamp(*pe);
     rw.store()->stamp(*ge);
     linkEvidence(rw, owner, *pe, *ge);
+    // The source's text goes on in the CONC and CONT lines below the citation.
+    GedcomLoad::NoteLines continued(rw, ge->editNotes());
     if (!text.isNull()) {
         GedcomLoad::setUser(*ge, VU::DESCRIPTION, text);
         ge->editNotes().add(text);
+        continued.adoptLast();
     }
     CharArray sl;
     LineTag t;
-    while (rw.line().cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge);
+    while (rw.line().cur.nextTagLine(lines, L, sl, t)) inlineLine(t, sl, *pe, *ge, continued);
     rw.listSource(*ge);
 }
 
@@ -830,8 +882,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
                 result = true;
             }
         } else if (t.is(tc("NOTE"))) {
-            if (hv) notes.add(sl, cur.aftertagpos);
-            if (addressNote(lines, L + 1, notes) || hv) result = true;
+            if (addressNote(sl, lines, L + 1, notes) || hv) result = true;
         } else if (t.is(tc("SOUR"))) {
             readSourceStruc(sl, lines, owner);
         } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
@@ -866,18 +917,16 @@ bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
     return joined;
 }
 
-// The continuation lines of an address NOTE; true when there was one.
-bool GedcomLoad::addressNote(BP& lines, int level, BP& notes) {
+// An address NOTE and its continuation lines; true when there was a line below it.
+bool GedcomLoad::addressNote(const CharArray& line, BP& lines, int level, BP& notes) {
+    NoteLines text(*this, notes);
+    text.begin(line);
     bool any = false;
     CharArray l2;
     LineTag t2;
     while (cur.nextTagLine(lines, level, l2, t2)) {
         any = true;
-        if (t2.is(tc("CONC"))) {
-            notes.conc(l2, cur.aftertagpos, MAXL);
-        } else if (t2.is(tc("CONT"))) {
-            notes.add(l2, cur.contpos <= l2.length() ? cur.contpos : l2.length());
-        } else {
+        if (!text.join(t2, l2)) {
             bz.reset();
             bz.append("UNRECOGNISED NOTE TAG: ").appendView(t2.text);
             CharArray msg = SharedTexts::of(bzText());

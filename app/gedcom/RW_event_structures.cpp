@@ -317,18 +317,18 @@ void eventAdoptingFamily(EventRead& e, const CharArray& sl) {
 // TEXT: lines of the event's own text, kept in its notes.
 void eventText(EventRead& e, const CharArray& sl, bool hv) {
     GedcomLoad& rw = e.rw;
-    if (hv) e.ge.editNotes().add(sl, rw.line().cur.aftertagpos);
+    GedcomLoad::NoteLines text(rw, e.ge.editNotes());
+    if (hv) text.begin(sl);
     CharArray l3;
     LineTag t3;
     while (rw.line().cur.nextTagLine(e.lines, 3, l3, t3)) {
-        if (t3.is(tc("CONC")))
-            e.ge.editNotes().conc(l3, rw.line().cur.aftertagpos, GedcomLoad::MAXL);
-        else if (t3.is(tc("CONT")))
-            e.ge.editNotes().add(l3, rw.line().cur.contpos <= l3.length() ? rw.line().cur.contpos : l3.length());
-        else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")}))
+        if (text.join(t3, l3)) {
+            // a line of the text
+        } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             rw.readNoteStruc(l3, e.lines, &e.ge);
-        else
+        } else {
             e.unrecognised("UNRECOGNISED EVEN.TEXT TAG: ", t3.text, l3);
+        }
     }
 }
 

@@ -240,22 +240,21 @@ Ref<PA> GedcomLoad::getMedical(PA& person) {
 }
 
 void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
+    // The value went into the notes' last line (k < 0), or into user line k: the lines below go
+    // on with the notes as a note's text does.
+    NoteLines text(*this, rec.editNotes());
+    if (k < 0) text.adoptLast();
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 2, line, t)) {
         bool hasValue = cur.aftertagpos < line.length();
-        if (t.is(tc("CONC"))) {
+        if (t.is(tc("CONC")) && k >= 0) {
             if (!hasValue) continue;
-            if (k >= 0) {
-                bz.reset();
-                bz.append(getUser(rec, k)).append(line, cur.aftertagpos);
-                setUserText(rec, k, bzText());
-            } else {
-                rec.editNotes().conc(line, cur.aftertagpos, MAXL);
-            }
-        } else if (t.is(tc("CONT"))) {
-            if (!hasValue) continue;
-            SharedTexts::add(rec.editNotes(), line, cur.contpos);
+            bz.reset();
+            bz.append(getUser(rec, k)).append(line, cur.aftertagpos);
+            setUserText(rec, k, bzText());
+        } else if (text.join(t, line)) {
+            // a line of the notes
         } else {
             cur.backtrackLevel();
             return;

@@ -86,14 +86,6 @@ void GedcomLoad::recordReport(const char* msg, std::u16string_view t, const PA& 
     }
 }
 
-void GedcomLoad::lineJoin(BP& into, const LineTag& t, const CharArray& line) {
-    if (t.is(tc("CONC"))) {
-        if (hasValue(*this, line)) into.conc(line, cur.aftertagpos, MAXL);
-    } else if (cur.contpos < line.length()) {
-        into.add(line, cur.contpos);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // SOUR
 
@@ -143,7 +135,8 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
 bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& line, BP& lines) {
     ArchiveLists& own = archiveLists();
     own.evidbp.removeAll();
-    if (hasValue(*this, line)) own.evidbp.add(line, cur.aftertagpos);
+    NoteLines text(*this, own.evidbp);
+    text.begin(line);
     bool cens = t1.is(tc("CENS")), orig = t1.is(tc("ORIG"));
     CharArray sl;
     LineTag t;
@@ -160,19 +153,17 @@ bool GedcomLoad::sourceTextBlock(PA& ev, const LineTag& t1, const CharArray& lin
             bz.append("ORIG.").appendView(t.text).append(": ").append(sl, cur.aftertagpos);
             own.evidbp.addNoCopy(bz.getChars());
         } else if ((cens || orig) && isNoteTag(t)) {
-            if (hv) own.evidbp.add(sl, cur.aftertagpos);
+            NoteLines note(*this, own.evidbp);
+            note.begin(sl);
             CharArray l3;
             LineTag t3;
-            while (cur.nextTagLine(lines, 3, l3, t3)) {
-                if (t3.in({tc("CONC"), tc("CONT")}))
-                    lineJoin(own.evidbp, t3, l3);
-                else
+            while (cur.nextTagLine(lines, 3, l3, t3))
+                if (!note.join(t3, l3))
                     recordReport(
                         cens ? "UNRECOGNISED SOUR.CENS.NOTE TAG: " : "UNRECOGNISED SOUR.ORIG.NOTE TAG: ",
                         t3.text, ev, l3, &own.evidbp);
-            }
-        } else if (!cens && !orig && t.in({tc("CONC"), tc("CONT")})) {
-            lineJoin(own.evidbp, t, sl);
+        } else if (!cens && !orig && text.join(t, sl)) {
+            // a line of the text
         } else {
             const char* msg = cens                ? "UNRECOGNISED SOUR.CENS TAG: "
                               : orig              ? "UNRECOGNISED SOUR.ORIG TAG: "
@@ -204,12 +195,16 @@ void GedcomLoad::evidenceData(BP& lines, PA& r) {
                 if (t3.in({tc("DATE"), tc("_DATE2")})) {
                     if (hv3) assess->add(l3, cur.aftertagpos);
                 } else if (t3.is(tc("PLAC"))) {
-                    if (hv3) assess->add(l3, cur.aftertagpos);
+                    NoteLines place(*this, *assess);
+                    if (hv3) {
+                        assess->add(l3, cur.aftertagpos);
+                        place.adoptLast();
+                    }
                     CharArray l4;
                     LineTag t4;
                     while (cur.nextTagLine(lines, 4, l4, t4)) {
                         if (t4.is(tc("CONC")))
-                            lineJoin(*assess, t4, l4);
+                            place.join(t4, l4);
                         else
                             recordReport("UNRECOGNISED SOUR.DATA.EVEN.PLAC TAG: ", t4.text, r, l4,
                                          &r.editNotes());
@@ -232,16 +227,15 @@ void GedcomLoad::evidenceData(BP& lines, PA& r) {
 }
 
 void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv) {
+    NoteLines text(*this, r.editNotes());
     if (hv) {
         r.editNotes().addNoCopy(CharArray::of(t.text.data(), static_cast<int>(t.text.size())));
-        r.editNotes().add(line, cur.aftertagpos);
+        text.begin(line);
     }
     CharArray sl;
     LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
-        if (t2.in({tc("CONC"), tc("CONT")})) {
-            lineJoin(r.editNotes(), t2, sl);
-        } else {
+        if (!text.join(t2, sl)) {
             bz.reset();
             bz.append("UNRECOGNISED SOUR.").appendView(t.text).append(" TAG: ");
             String msg = String::fromChars(bz.getChars());
@@ -251,7 +245,8 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const 
 }
 
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
-    if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
+    NoteLines text(*this, r.editNotes());
+    if (hv) text.begin(line);
     CharArray sl;
     LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
@@ -263,8 +258,8 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
                 : t2.is(tc("SERS")) ? VD::VOLUME
                 : t2.is(tc("ISSU")) ? VD::ISSUE
                                     : -1;
-        if (t2.in({tc("CONC"), tc("CONT")})) {
-            lineJoin(r.editNotes(), t2, sl);
+        if (text.join(t2, sl)) {
+            // a line of the text
         } else if (t2.is(tc("TYPE"))) {
             if (!hv2) continue;
             bz.reset();
@@ -534,7 +529,9 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
     Ref<PA> note = findOrCreate(xref, NOTESRECORD, lines);
     if (!note) return;
     PA& r = *note;
-    // The text of the level-0 line: whatever follows its level, cross-reference and tag.
+    // The text of the level-0 line: whatever follows its level, cross-reference and tag (in the
+    // program's own file, whatever follows the blank behind the tag).
+    NoteLines text(*this, r.editNotes());
     {
         CharArray l0 = lines.get(0);
         int n = l0.length(), i = 0;
@@ -542,21 +539,17 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] <= u' ') ++i;
             while (i < n && l0[i] > u' ') ++i;
         }
-        while (i < n && l0[i] <= u' ') ++i;
-        if (i < n) SharedTexts::add(r.editNotes(), l0, i);
+        if (ownfile)
+            ++i;
+        else
+            while (i < n && l0[i] <= u' ') ++i;
+        text.beginAt(l0, i);
     }
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
-        bool hv = hasValue(*this, line);
-        if (t.is(tc("CONC"))) {
-            if (hv) r.editNotes().conc(line, cur.aftertagpos, MAXL);
-        } else if (t.is(tc("CONT"))) {
-            if (r.notes->size() == 0) {
-                if (hv) SharedTexts::add(r.editNotes(), line, cur.aftertagpos);
-            } else {
-                SharedTexts::add(r.editNotes(), line, cur.contpos < line.length() ? cur.contpos : line.length());
-            }
+        if (text.join(t, line)) {
+            // a line of the text
         } else if (t.is(tc("SOUR"))) {
             readSourceStruc(line, lines, &r);
         } else if (t.is(tc("CHAN"))) {
@@ -564,15 +557,14 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (t.is(tc("REFN"))) {
             referenceNumber(lines, r, line, "UNRECOGNISED NOTE.REFN TAG: ");
         } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
-            SharedTexts::add(r.editNotes(), line,
-                              cur.aftertagpos >= 0 && cur.aftertagpos <= line.length() ? cur.aftertagpos : line.length());
+            // A note inside the note: a line of the text even without a value.
+            NoteLines inner(*this, r.editNotes());
+            inner.begin(line, true);
             CharArray sl;
             LineTag t2;
             while (cur.nextTagLine(lines, 2, sl, t2)) {
-                if (t2.is(tc("CONC"))) {
-                    if (hasValue(*this, sl)) r.editNotes().conc(sl, cur.aftertagpos, MAXL);
-                } else if (t2.is(tc("CONT"))) {
-                    SharedTexts::add(r.editNotes(), sl, cur.contpos < sl.length() ? cur.contpos : sl.length());
+                if (inner.join(t2, sl)) {
+                    // a line of the text
                 } else if (t2.is(tc("SOUR"))) {
                     readSourceStruc(sl, lines, &r);
                 } else {

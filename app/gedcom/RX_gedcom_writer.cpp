@@ -129,10 +129,14 @@ void RX::emit(const char16_t* chars, int n) {
 }
 
 // A line longer than MAXLEN goes on as CONC lines. Cuts fall between two non-blank characters
-// (readers trim the values they join), never inside a doubled "@" or a surrogate pair.
-void RX::writeLine() {
+// where the line has such a place (other readers trim the values they join), never inside a
+// doubled "@" or a surrogate pair. With `closeBlanks` (a text line whose text ends in blanks) an
+// empty CONC line follows: a reader trims the blanks a line ends in unless a CONC line goes on
+// with it, so they stay the text's own.
+void RX::writeLine(bool closeBlanks) {
+    constexpr int kLongestXref = 13;  // "@N2147483647@"
     int n = line_.length();
-    if (n <= MAXLEN) {
+    if (n <= MAXLEN - kLongestXref && !closeBlanks) {
         osw_->writeRaw(line_.data(), line_.close());
         line_.reset();
         return;
@@ -140,8 +144,20 @@ void RX::writeLine() {
     const char16_t* c = line_.data();
     int level = 0, i = 0;
     while (i < n && c[i] >= u'0' && c[i] <= u'9') level = level * 10 + (c[i++] - u'0');
-    int tagStart = i + 1, tagEnd = tagStart;
-    while (tagEnd < n && c[tagEnd] != u' ') ++tagEnd;
+    auto wordEnd = [&](int from) {
+        while (from < n && c[from] != u' ') ++from;
+        return from;
+    };
+    int tagStart = i + 1, tagEnd = wordEnd(tagStart);
+    // A level-0 record line names its cross-reference before its tag. Its value is cut as if the
+    // cross-reference held the longest id, so that where its CONC lines fall does not depend on
+    // the record's id (an export of the export, whose records are numbered anew, is the export).
+    int firstRoom = MAXLEN;
+    if (tagStart < n && c[tagStart] == u'@') {
+        firstRoom -= std::max(0, kLongestXref - (tagEnd - tagStart));
+        tagStart = tagEnd + 1;
+        tagEnd = wordEnd(tagStart);
+    }
     int valueStart = tagEnd + 1;
     auto isTag = [&](const char* t) {
         int k = 0;
@@ -153,9 +169,9 @@ void RX::writeLine() {
     std::u16string prefix;
     for (char ch : std::to_string(concLevel)) prefix.push_back(static_cast<char16_t>(ch));
     prefix += u" CONC ";
-    auto goodCut = [&](int at) {
-        char16_t a = c[at - 1], b = c[at];
-        if (a == u' ' || b == u' ') return false;
+    // A cut that keeps a surrogate pair and a doubled "@" whole.
+    auto safeCut = [&](int at) {
+        char16_t a = c[at - 1];
         if (a >= 0xD800 && a <= 0xDBFF) return false;
         if (a == u'@') {
             // Count the run of "@" before the cut: an odd run would split a doubled pair.
@@ -165,16 +181,22 @@ void RX::writeLine() {
         }
         return true;
     };
+    // Between two non-blank characters; failing that, before one (our reader keeps the blanks a
+    // line ends in before a CONC line); failing that, anywhere safe.
     auto chooseCut = [&](int from, int room) {
         int hard = from + room;
         if (hard >= n) return n;
         for (int at = hard; at > from + 1; --at)
-            if (goodCut(at)) return at;
+            if (c[at - 1] > u' ' && c[at] > u' ' && safeCut(at)) return at;
+        for (int at = hard; at > from + 1; --at)
+            if (c[at] > u' ' && safeCut(at)) return at;
+        for (int at = hard; at > from + 1; --at)
+            if (safeCut(at)) return at;
         return hard;
     };
     int start = 0;
-    int cut = chooseCut(valueStart, MAXLEN - valueStart);
-    if (cut <= valueStart) cut = MAXLEN;
+    int cut = n <= firstRoom ? n : chooseCut(valueStart, firstRoom - valueStart);
+    if (cut <= valueStart) cut = std::min(n, firstRoom);
     emit(c, cut);
     start = cut;
     int room = MAXLEN - static_cast<int>(prefix.size());
@@ -186,7 +208,15 @@ void RX::writeLine() {
         emit(piece.data(), static_cast<int>(piece.size()));
         start = cut;
     }
+    if (closeBlanks) emit(prefix.data(), static_cast<int>(prefix.size()) - 1);
     line_.reset();
+}
+
+void RX::writeTextLine(const CharArray& text) {
+    val(text);
+    int n = len(text);
+    // (val writes a control character as a blank)
+    writeLine(n > 0 && text[n - 1] <= u' ');
 }
 
 // ---------------------------------------------------------------- store access

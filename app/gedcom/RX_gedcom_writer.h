@@ -176,7 +176,12 @@ private:
     RX& val(const CharArray& v);
     RX& val(const String& v) { return val(v.toCharArray()); }
     RX& xref(char16_t letter, int id);
-    void writeLine();
+    void writeLine() { writeLine(false); }
+    void writeLine(bool closeBlanks);
+    /// The text given (one stored line of a note, a transcription, an assessment) as the line's
+    /// value, and the line written: a long one goes on in CONC lines, and one whose text ends in
+    /// blanks is closed by an empty CONC line, so that a reader keeps every character of it.
+    void writeTextLine(const CharArray& text);
     void flushPending() { if (line_.length() > 0) writeLine(); }
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
     /// that a caller can tell a tag line that would stand alone.
@@ -302,6 +307,13 @@ private:
     void writeCitations(PA& r, int level);
     void writeEventCitations(PA& e, int level);
     void writeNotes(PA* r, int level);
+    /// One line of a note's text at `level`: the first on the NOTE line, each other on a CONT line
+    /// below it (writeTextLine).
+    void writeNoteLine(int level, bool first, const CharArray& text);
+    /// True for a text that a reader would take for a pointer to a record on a NOTE line ("@N1@"
+    /// alone, blanks around it; its "@" are doubled in the file, but a reader makes them single
+    /// before it looks).
+    static bool readAsPointer(const CharArray& text);
     bool writeIdentityNumber(PA& n);
     /// True for the record types that the export writes as level-0 records of their own.
     static bool writtenAsRecord(char16_t type);

@@ -678,7 +678,7 @@ void RX::writeNameNotes(const char* header, const std::vector<PA*>& names, bool 
             if (parts.size() > 1 && forenameFitsNameValue(*r, name, true)) name = chars(parts.front());
         }
         lit("3 CONT ").val(name).writeLine();
-        for (int i = 0; i < n; ++i) lit("3 CONT ").val(r->notes->get(i)).writeLine();
+        for (int i = 0; i < n; ++i) lit("3 CONT ").writeTextLine(r->notes->get(i));
     }
 }
 
@@ -1118,14 +1118,11 @@ void RX::writeGEDNote(PA& n) {
     if (noteCount(n) == 0) {
         writeLine();
     } else {
+        // One line of the note a line of the file: CONT where the note's text breaks its lines,
+        // CONC where a line is too long for one.
         for (int i = 0; i < n.notes->size(); ++i) {
-            CharArray t = n.notes->get(i);
-            Ref<BP> pieces = len(t) <= 245 ? nullptr : wrap(t, 245);
-            int count = pieces ? pieces->size() : 1;
-            for (int k = 0; k < count; ++k) {
-                if (i > 0 || k > 0) lit("1 CONT");
-                lit(" ").val(pieces ? pieces->get(k) : (t.isNull() ? PA::zerochar() : t)).writeLine();
-            }
+            if (i > 0) lit("1 CONT");
+            lit(" ").writeTextLine(n.notes->get(i));
         }
     }
     for (int i = 0; i < n.evidid->size(); ++i)
@@ -1135,7 +1132,7 @@ void RX::writeGEDNote(PA& n) {
 
 void RX::writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix) {
     if (!lines) return;
-    for (int i = 0; i < lines->size(); ++i) lit(i == 0 ? first : cont).lit(prefix).val(lines->get(i)).writeLine();
+    for (int i = 0; i < lines->size(); ++i) lit(i == 0 ? first : cont).lit(prefix).writeTextLine(lines->get(i));
 }
 
 void RX::writeGEDArchive(PA& x) {

@@ -219,7 +219,7 @@ void RX::writeSourceDetail(PA& v, int level) {
                 num(level + 1).lit(" NOTE ");
             else
                 num(level + 2).lit(" CONT ");
-            lit("Evidence Assessment: ").val(assessment->get(i)).writeLine();
+            lit("Evidence Assessment: ").writeTextLine(assessment->get(i));
         }
     }
 }
@@ -244,13 +244,7 @@ void RX::writeNotes(PA* r, int level) {
             if (rec(id, NOTESRECORD)) num(level).lit(" NOTE ").xref(u'N', id).writeLine();
         }
     int own = noteCount(*r);
-    for (int i = 0; i < own; ++i) {
-        if (i == 0)
-            num(level).lit(" NOTE ");
-        else
-            num(level + 1).lit(" CONT ");
-        val(r->notes->get(i)).writeLine();
-    }
+    for (int i = 0; i < own; ++i) writeNoteLine(level, i == 0, r->notes->get(i));
     // The notes of a linked record that has no record of its own in the export (a global event,
     // a global address) continue this note. Those of a linked family, source or repository are
     // left to its own record: repeated here they would be read back as this record's notes, and
@@ -258,14 +252,33 @@ void RX::writeNotes(PA* r, int level) {
     PA* linked = rec(r->fwdiid);
     if (linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0) {
         int from = linked == yesNoteOf_ ? 1 : 0;
-        for (int i = from; i < linked->notes->size(); ++i) {
-            if (i == from && own == 0)
-                num(level).lit(" NOTE ");
-            else
-                num(level + 1).lit(" CONT ");
-            val(linked->notes->get(i)).writeLine();
-        }
+        for (int i = from; i < linked->notes->size(); ++i)
+            writeNoteLine(level, i == from && own == 0, linked->notes->get(i));
     }
+}
+
+void RX::writeNoteLine(int level, bool first, const CharArray& text) {
+    if (!first) {
+        num(level + 1).lit(" CONT ");
+    } else if (readAsPointer(text)) {
+        // Below an empty NOTE line, a CONC line gives the same text, and no reader takes it for a
+        // pointer.
+        num(level).lit(" NOTE").writeLine();
+        num(level + 1).lit(" CONC ");
+    } else {
+        num(level).lit(" NOTE ");
+    }
+    writeTextLine(text);
+}
+
+bool RX::readAsPointer(const CharArray& text) {
+    int n = len(text), s = 0;
+    while (s < n && text[s] <= u' ') ++s;
+    while (n > s && text[n - 1] <= u' ') --n;
+    if (n - s < 3 || text[s] != u'@' || text[n - 1] != u'@') return false;
+    for (int i = s + 1; i < n - 1; ++i)
+        if (text[i] == u'@') return false;
+    return true;
 }
 
 bool& RX::showCHAN() {

@@ -84,7 +84,8 @@ class GedcomLoad : public vexomir::Object,
                    public GedcomLoadContext,
                    private GedcomRecordLine {
 public:
-    /// Width to which text joined from CONC lines is wrapped.
+    /// Width to which the CONC lines of an address line or of the header report are wrapped (a
+    /// note's text is joined as it stands: NoteLines).
     static constexpr int MAXL = 80;
 
     /// A reader in fast mode.
@@ -172,6 +173,36 @@ public:
     void tryAttrCONC(BP& lines, PA& rec, int k);
 
     // ---- substructures ----
+    /// The text lines of one note block (a NOTE structure or record, a TEXT block and the like)
+    /// as they go into a line list, the one way every reader joins such a text: the block's own
+    /// line begins its first line, each CONT line below begins a new line (an empty one when it
+    /// has no value, wherever it stands), each CONC line goes on with the block's last line as it
+    /// stands (never re-wrapped: the box that shows a note wraps it). In the program's own file
+    /// every value is read from just behind the one blank after its tag, so a line keeps the
+    /// blanks it begins and ends with, and a block line without a value is the text's empty first
+    /// line. In another file the values of the block's line and of CONC lines begin at their first
+    /// non-blank character, and a block line without a value adds no line of its own.
+    class NoteLines {
+    public:
+        NoteLines(GedcomLoad& rw, BP& into) : rw_(rw), into_(into) {}
+        /// Begins the text with the block's own line, whose tag was just cut. With `always`, the
+        /// line begins a line of the text even when it has no value (in any file).
+        void begin(const CharArray& line, bool always = false);
+        /// The same with the value's position given (the text of a level-0 NOTE line).
+        void beginAt(const CharArray& line, int from, bool always = false);
+        /// Goes on with the last line of the list (a value some reader put there).
+        void adoptLast();
+        /// A CONT or CONC line below the block, its tag just cut: joined, and true; false for any
+        /// other line.
+        bool join(const LineTag& t, const CharArray& line);
+
+    private:
+        void startLine(const CharArray& line, int from);
+        GedcomLoad& rw_;
+        BP& into_;
+        int at_ = -1;              // the list's index of the block's last line; -1 before the first
+        bool emptyFirst_ = false;  // own file: the block's line had no value, an empty first line
+    };
     void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
     void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
@@ -312,8 +343,6 @@ public:
     /// A REFN line of a record: readReference with any other line below it reported with `report`
     /// and kept in the record's notes.
     void referenceNumber(BP& lines, PA& r, const CharArray& line, const char* report);
-    /// CONC (re-wrapped at MAXL) or CONT (a new line from contpos) of `line` into a line list.
-    void lineJoin(BP& into, const LineTag& tag, const CharArray& line);
     void setDocumentLine(PA& ev, int k, const CharArray& line);
     bool fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle);
     bool sourceTextBlock(PA& ev, const LineTag& tag, const CharArray& line, BP& lines);
@@ -483,7 +512,7 @@ private:
     bool familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t);
     // Address structure pieces.
     bool addressPartConc(BP& lines, int level, BP& struc, int entry);
-    bool addressNote(BP& lines, int level, BP& notes);
+    bool addressNote(const CharArray& line, BP& lines, int level, BP& notes);
     void familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line, BP& lines);
     void familyMarriageStatus(PA& couple, BP& lines);
     void familyQuay(PA& couple, const CharArray& line, BP& lines);

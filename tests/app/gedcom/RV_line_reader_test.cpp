@@ -140,6 +140,10 @@ TEST(RV, TrailingSpacesStayOnlyBeforeConc) {
                        {"0 @N1@ NOTE a ", "1 CONC record  ", "1 conc  and", "1 CONT x", "1 CONCX y"},
                        {"0 @N2@ NOTE b ", "1 CONC c"},
                        {"0 TRLR"}}));
+    // Tabs as spaces: a text that ends in blanks keeps them before its (empty) CONC line; other
+    // blanks (control characters) go.
+    EXPECT_EQ(readText("0 @N1@ NOTE a\t \t\n1 CONC\n1 CONT b \t\x01\n1 CONC\n1 CONT c\t\n"),
+              (Records{{"0 @N1@ NOTE a\t \t", "1 CONC", "1 CONT b \t", "1 CONC", "1 CONT c"}}));
     // Also when the CONC line arrives in the next fill, and in ANSEL mode.
     EXPECT_EQ(readText("0 @N1@ NOTE word \r\n1 CONC next\r\n", 24, 3), (Records{{"0 @N1@ NOTE word ", "1 CONC next"}}));
     RV rv(24);

@@ -152,8 +152,9 @@ TEST(RWNote, TextTitleAndIdentities) {
     EXPECT_EQ(lines(n1->notes.ref()), (std::vector<std::string>{"First line", "Secondpart"}));
     EXPECT_EQ(user(*n1, rec::notesrecord::user::TITLE), "First line");
     EXPECT_EQ(n1->previds->size(), 4);  // xref, one RIN, two REFN
+    // An empty CONT line is an empty line of the note, also before any text.
     auto n2 = b.byXref("N2");
-    EXPECT_EQ(lines(n2->notes.ref()), (std::vector<std::string>{"Text"}));
+    EXPECT_EQ(lines(n2->notes.ref()), (std::vector<std::string>{"", "Text"}));
     EXPECT_EQ(user(*b.byXref("N3"), 1), "Gedcom NOTE record");
     auto n4 = b.byXref("N4");
     EXPECT_EQ(lines(n4->notes.ref()), (std::vector<std::string>{"", "x"}));

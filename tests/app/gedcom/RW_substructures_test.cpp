@@ -39,7 +39,7 @@ TEST(RWNoteStructure, PointersInlineTextAndContinuations) {
     // A value with two at signs is text, not a pointer to a notes record "b.org or c".
     EXPECT_FALSE(b.byXref("b.org or c"));
     EXPECT_EQ(Bound::text(*p->notes), (std::vector<std::string>{"earlier", "Mail me at a@b.org or c@d.orgplease",
-                                                                 "  indented", "NOTE._PRIV: Y"}));
+                                                                 "  indented", "", "NOTE._PRIV: Y"}));
     ASSERT_EQ(p->evidid->size(), 1);
     EXPECT_EQ(b.pl().get(p->evidid->get0())->gconfi, 4);
 }
@@ -282,14 +282,14 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     EXPECT_EQ(tail, (std::vector<std::string>{"IDNO unprocessed attribute", "Gedcom lines of the attribute follow:",
                                               "1 IDNO 42", "2 TYPE x", "3 NOTE y"}));
 
-    // An attribute's value continued: CONC lines join it, CONT lines go to its notes, and the
-    // attribute's own lines are read behind them.
+    // An attribute's value continued: CONC lines join it, CONT lines go to its notes (an empty
+    // one as an empty line), and the attribute's own lines are read behind them.
     b.feed({{"0 @I5@ INDI", "1 OCCU x", "2 CONC abc", "2 CONC   def", "2 CONT", "2 CONT   more",
              "2 DATE 1900"}});
     auto r = first("I5", rec::person::slot::OCCUPATIONS);
     ASSERT_TRUE(r);
     EXPECT_EQ(user(*r, rec::career::user::DESCRIPTION), "xabcdef");
-    EXPECT_EQ(Bound::text(*r->notes), (std::vector<std::string>{"  more"}));
+    EXPECT_EQ(Bound::text(*r->notes), (std::vector<std::string>{"", "  more"}));
     EXPECT_NE(u8(r->sdp->date1).find("1900"), std::string::npos);
 }
 

@@ -864,8 +864,9 @@ TEST_F(RXNoteRepo, NoteRecords) {
     n->editEvidid().add(31);
     EXPECT_EQ(record("0 @N7@ NOTE"), Lines{"0 @N7@ NOTE"});
     EXPECT_EQ(record("0 @N8@ NOTE first"), (Lines{"0 @N8@ NOTE first", "1 CONT ", "1 SOUR @S30@"}));
-    EXPECT_EQ(record("0 @N9@ NOTE x"), (Lines{"0 @N9@ NOTE x", "1 CONT " + s245, "1 CONT " + std::string(244, 'b'),
-                                             "1 CONT bb"}));
+    // One CONT line a stored line: a long one goes on in CONC lines.
+    EXPECT_EQ(record("0 @N9@ NOTE x"), (Lines{"0 @N9@ NOTE x", "1 CONT " + s245, "1 CONT " + std::string(245, 'b'),
+                                             "1 CONC b"}));
 }
 
 TEST_F(RXNoteRepo, RepositoryRecords) {

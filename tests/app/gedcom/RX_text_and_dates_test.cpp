@@ -332,21 +332,18 @@ TEST_F(RXLineOutput, ValuesAreEscapedAndLongLinesContinuedWithoutLoss) {
             joined += l.substr(12);
         }
     }
-    // The stored 245-character pieces of a long line each start a CONT line.
-    std::string expect = "mail me@@example.org  0 @@X1@@ INDI";
-    auto cut = RX::wrap(String(longWord.c_str()), 245);
-    for (int i = 0; i < cut->size(); ++i) expect += "\n" + String::fromChars(cut->get(i)).toUtf8();
-    auto cut2 = RX::wrap(String(words.c_str()), 245);
-    for (int i = 0; i < cut2->size(); ++i) expect += "\n" + String::fromChars(cut2->get(i)).toUtf8();
-    EXPECT_EQ(joined, expect);
-    EXPECT_GE(parts, 3);
+    // Each stored line starts one CONT line, and CONC lines alone carry the rest of a long one.
+    EXPECT_EQ(joined, "mail me@@example.org  0 @@X1@@ INDI\n" + longWord + "\n" + words);
+    EXPECT_EQ(parts, 2);
 }
 
 TEST_F(RXLineOutput, OverlongValueOfALevelZeroLineGoesOnConcLines) {
     auto n = add(PC::NOTESRECORD, 7);
     std::string at(260, '@');
     n->editNotes().add(String(at.c_str()));
-    auto lines = record("0 @N7@ NOTE " + std::string(240, '@'));
+    // The value is cut as if the cross-reference held the longest id (13 characters where
+    // "@N7@" has 4): 243 characters, less the 12 before the value, cut to whole "@@" pairs.
+    auto lines = record("0 @N7@ NOTE " + std::string(230, '@'));
     ASSERT_GE(lines.size(), 2u);
     std::string joined = lines[0].substr(12);
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -359,8 +356,7 @@ TEST_F(RXLineOutput, OverlongValueOfALevelZeroLineGoesOnConcLines) {
         std::string v = l.rfind("0 ", 0) == 0 ? l.substr(12) : l.substr(7);
         EXPECT_EQ(v.size() % 2, 0u) << l;
     }
-    auto pieces = RX::wrap(String(at.c_str()), 245);
-    std::string expect;
-    for (int i = 0; i < pieces->size(); ++i) expect += std::string(2 * pieces->get(i).length(), '@');
-    EXPECT_EQ(joined, expect);
+    // One stored line: CONC lines alone.
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("1 CONC ", 0), 0u) << lines[i];
+    EXPECT_EQ(joined, std::string(520, '@'));
 }
