@@ -581,7 +581,13 @@ void EL::fitAfterResize() {
 void EL::componentResized(ComponentEvent& e) {
     Object* src = e.getSource();
     if (src == this) {
-        setPosition(trackpos_);
+        // A longer or shorter bar moves its slider, not the content: the content stays where it
+        // stands (a list on a whole row), and the slider is derived again from it.
+        AA* s = slave_.get();
+        if (s && s->isShowing())
+            setSlavePosition(slaveCoord());
+        else
+            setPosition(trackpos_);
         repaintDirect();
     } else if (src == slave_.get()) {
         fitAfterResize();

@@ -21,7 +21,8 @@ namespace vexomir {
 /// held), the arrow keys, Home, End and Escape (the middle); the slider can be dragged, and,
 /// where allowed, the content itself. It is the slave's scroller (IF): the slave reports its own
 /// moves through setSlavePosition. The mouse wheel steps it too (wheelScroll): over the
-/// portal it takes the turns along its axis, over the bar itself any turn. The bar owns its
+/// portal it takes the turns along its axis, over the bar itself any turn. A bar made longer
+/// or shorter leaves its slave where it stands and moves its slider. The bar owns its
 /// arrows and track (children); slave and
 /// portal are held weakly and are owned by the scroll pane. Event thread only (held arrows
 /// repeat on event-thread timers).

@@ -168,6 +168,15 @@ public:
     /// the component that got the press and had the release over it, still showing, whatever lies
     /// under the pointer by then; otherwise it goes nowhere.
     void windowMouseEvent(MouseEvent& e);
+    /// Where the window saw the pointer before the mouse event it is passing on (window
+    /// coordinates); false when it has not seen it since the pointer came into the window (the
+    /// first motion after the window was entered, or after a modal box over it closed). So a
+    /// component told of a motion, or entered by one, can tell the pointer moved onto it (from
+    /// elsewhere in the window, even in one motion) from a pointer that rests where it stood.
+    bool pointerBefore(Point& at) const {
+        at = pointerbefore_;
+        return pointerknownbefore_;
+    }
     /// The mouse wheel in window coordinates: offered to the deepest showing component under
     /// the pointer (in the pop-up and menu panes above the content, as the pointer sees them),
     /// then to each of its ancestors that takes wheel events, each in its own coordinates, up to
@@ -262,6 +271,8 @@ private:
     WeakRef<AA> pressed_;  // the component a held mouse button was pressed on
     WeakRef<AA> entered_;  // the component the pointer is over: it got an enter and no exit yet
     WeakRef<AA> clickable_;  // the component pressed and released on: the next click goes to it alone
+    Point pointerat_, pointerbefore_;  // the pointer at the latest mouse event, and at the one before
+    bool pointerknown_ = false, pointerknownbefore_ = false;  // seen since it came into the window
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
     /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
     /// are left out of the modifiers (after a release).

@@ -195,9 +195,14 @@ void AB::windowMouseEvent(MouseEvent& e) {
     // The window's enter carries no reliable position: the first motion inside sends the enter.
     if (id == MouseEvent::MOUSE_ENTERED) return;
     if (id == MouseEvent::MOUSE_EXITED) {
+        pointerknown_ = pointerknownbefore_ = false;
         setMouseOver(nullptr, e, p);
         return;
     }
+    pointerknownbefore_ = pointerknown_;
+    pointerbefore_ = pointerat_;
+    pointerknown_ = true;
+    pointerat_ = p;
     if (id == MouseEvent::MOUSE_CLICKED) {
         // A click belongs to the component that had the press and the release over it, whatever
         // lies under the pointer now: the release may have shown another card there.

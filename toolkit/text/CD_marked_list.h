@@ -199,6 +199,7 @@ protected:
     int rowCount() const override { return list_->size(); }
     CharArray rowAt(int i) const override { return text(i); }
     bool scrollSuppressed() const override { return suppress_; }
+    int currentRow() const override { return selectedindex_; }
     /// From the widths of the rows kept by the list's own row operations (see RowWidths).
     int widestRow(const Font& f) override;
 

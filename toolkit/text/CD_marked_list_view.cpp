@@ -12,8 +12,7 @@ namespace vexomir {
 void CD::uiFonts(IH& ih) {
     Font f = ih.getSystemFont();
     setFont(f);
-    caascent_ = FB::getAscent(f);
-    rowheight_ = FB::getHeight(f) + 1;
+    setRowMetrics(FB::getHeight(f) + 1, FB::getAscent(f));
 }
 
 void CD::uiColors(IH& ih) {

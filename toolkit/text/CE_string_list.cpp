@@ -191,8 +191,7 @@ void CE::sendIndexChanged() {
 void CE::uiFonts(IH& ih) {
     Font f = ih.getSystemFont();
     setFont(f);
-    caascent_ = FB::getAscent(f);
-    rowheight_ = FB::getHeight(f);
+    setRowMetrics(FB::getHeight(f), FB::getAscent(f));
 }
 
 void CE::uiColors(IH& ih) {

@@ -78,6 +78,7 @@ public:
 protected:
     void checkAddable(AA*) override;
     int rowCount() const override { return getDataSize(); }
+    int currentRow() const override { return selectedindex_; }
     CharArray rowAt(int i) const override { return list_[i]; }
 
 private:

@@ -98,11 +98,14 @@ int RowList::visibleHeight() {
     return p->getHeight() - in.top - in.bottom;
 }
 
+// The list's margins stand at the head and the foot of the viewport wherever the list stands:
+// the rows that show are those between them.
 int RowList::getFirstShowingRow() {
-    return yToRow(-(getY() + getInsets().top));
+    return yToRow(-getY());
 }
 int RowList::getLastShowingRow() {
-    return yToRow(-getY() + visibleHeight() - getInsets().top);
+    Insets in = getInsets();
+    return yToRow(-getY() + visibleHeight() - in.top - in.bottom - 1);
 }
 bool RowList::isRowShowing(int r) {
     return r >= getFirstShowingRow() && r <= getLastShowingRow();
@@ -130,12 +133,15 @@ bool RowList::startRowPaint(Graphics& g, int& first, int& last) {
     Rectangle clip = g.getClipBounds();
     g.setColor(getBackground());
     g.fillRect(clip.x, clip.y, clip.width, clip.height);
-    // The bottom margin stays at the viewport's foot wherever the list stands: no row shows a
-    // part of itself there (at the end of the list it is the list's own margin).
-    if (getParent() && getHeight() > visibleHeight()) {
-        int foot = -getY() + visibleHeight() - getInsets().bottom;
-        if (foot < clip.y + clip.height) {
-            g.clipRect(clip.x, clip.y, clip.width, std::max(0, foot - clip.y));
+    // The margins stay at the viewport's head and foot wherever the list stands: no row shows
+    // a part of itself there (at the list's start and end they are the list's own margins).
+    if (getParent()) {
+        int head = -getY() + getInsets().top;
+        int foot = getHeight() > visibleHeight() ? -getY() + visibleHeight() - getInsets().bottom
+                                                 : clip.y + clip.height;
+        if (head > clip.y || foot < clip.y + clip.height) {
+            int from = std::max(clip.y, head);
+            g.clipRect(clip.x, from, clip.width, std::max(0, std::min(foot, clip.y + clip.height) - from));
             clip = g.getClipBounds();
         }
     }
@@ -147,7 +153,8 @@ bool RowList::startRowPaint(Graphics& g, int& first, int& last) {
 
 int RowList::getUnitIncrement(int orientation, int direction) {
     if (orientation == HORIZONTAL) return 0;
-    int h = -getY() - (getFirstShowingRow() * rowheight_ + getInsets().top);
+    // The part of the first showing row hidden above the top margin.
+    int h = -getY() - getFirstShowingRow() * rowheight_;
     if (direction == TOWARDSHOME) return h != 0 ? h : rowheight_;
     return h != 0 ? rowheight_ - h : rowheight_;
 }
@@ -206,8 +213,8 @@ void RowList::showRow(int r, bool clampPastEnd) {
     int top = getInsets().top;
     int64_t t = top + int64_t(r) * rowheight_;
     int64_t v = visibleHeight() - getInsets().bottom;
-    if (t + getY() < 0)
-        scrollery_->setSlavePosition(clampInt(-(int64_t(r) * rowheight_ + top)));
+    if (t + getY() < top)
+        scrollery_->setSlavePosition(clampInt(-(int64_t(r) * rowheight_)));
     else if (getY() + top + (int64_t(r) + 1) * rowheight_ - v > 0)
         scrollery_->setSlavePosition(clampInt(v - (int64_t(r) + 1) * rowheight_ - top));
 }
@@ -244,8 +251,8 @@ void RowList::repaintAfterSelect(int old, int s, bool mayScroll) {
         return;
     }
     Rectangle r = getRowRect(s);
-    int parentH = getParent() ? getParent()->getHeight() : 0;
-    if (r.y < -getY() || r.y + r.height > parentH - getY()) {
+    Insets in = getInsets();
+    if (r.y < -getY() + in.top || r.y + r.height > visibleHeight() - in.bottom - getY()) {
         if (mayScroll) showRow(s);
         repaintDirect();
     } else {
@@ -304,7 +311,7 @@ void RowList::moveMouseRow(int r, bool moved) {
     if (r < 0 || r != mouserow_) rest_.cancel();
     if (moved && r >= 0 && r != tiprow_) {
         rest_.start(this, TIPDELAY, [this, r] {
-            if (r == mouserow_ && known_) showTip(r);
+            if (r == mouserow_) showTip(r);
         });
     }
     if (r == mouserow_) return;
@@ -390,9 +397,36 @@ void RowList::hideTip() {
         root->postPaintEventFor(r.x + pane->getX(), r.y + pane->getY(), r.width, r.height, nullptr);
 }
 
+void RowList::setRowMetrics(int rowheight, int ascent) {
+    // A list away from its top keeps the row at its top margin: taken before the first change
+    // of height that a layout has not yet carried out.
+    if (rowheight != rowheight_ && rowheight_ > 0 && keeprow_ < 0 && getParent() && getY() < 0) {
+        keeprow_ = getFirstShowingRow();
+        int current = currentRow();
+        keepcurrent_ = current >= 0 && isRowShowing(current) ? current : -1;
+    }
+    rowheight_ = rowheight;
+    caascent_ = ascent;
+}
+
 void RowList::setBounds(int x, int y, int w, int h) {
     if ((tip_ || rest_.isPending()) && (x != getX() || y != getY() || w != getWidth())) hideTip();
+    const bool newHeight = h != getHeight();
     AA::setBounds(x, y, w, h);
+    if (keeprow_ >= 0 && newHeight) keepRowsAfterNewHeight();
+}
+
+void RowList::keepRowsAfterNewHeight() {
+    const int row = keeprow_, current = keepcurrent_;
+    keeprow_ = keepcurrent_ = -1;
+    if (!getParent() || rowheight_ <= 0) return;
+    // The kept row at the top margin, whole, as far as the rows reach: the list stands a whole
+    // number of rows from its start, or at its end.
+    int64_t at = std::max<int64_t>(-int64_t(row) * rowheight_, std::min(0, visibleHeight() - getHeight()));
+    int to = clampInt(std::min<int64_t>(at, 0));
+    if (to != getY()) setLocation(getX(), to);
+    if (scrollery_) scrollery_->setSlavePosition(to);
+    if (current >= 0 && !isRowShowing(current)) showRow(current);
 }
 
 namespace {
@@ -407,24 +441,17 @@ Point inWindow(AA* c, const MouseEvent& e) {
 }
 }  // namespace
 
-void RowList::mouseEntered(MouseEvent& e) {
-    pointer_ = inWindow(this, e);
-    known_ = true;
-}
-
 void RowList::mouseMoved(MouseEvent& e) {
-    // Only the pointer's own motion counts: a motion where the pointer already stood (the
-    // window entered under it, the list scrolled under it) starts no wait for a tip.
-    Point p = inWindow(this, e);
-    bool moved = known_ && !(p == pointer_);
-    pointer_ = p;
-    known_ = true;
+    // Only the pointer's own motion counts, from wherever in the window it came: a motion where
+    // the pointer already stood (the window entered under it, the list scrolled under it)
+    // starts no wait for a tip.
+    Point before;
+    AB* ab = getABOrNull();
+    bool moved = ab && ab->pointerBefore(before) && !(before == inWindow(this, e));
     moveMouseRow(yToRow2(e.getY()), moved);
 }
 
 void RowList::mouseDragged(MouseEvent& e) {
-    pointer_ = inWindow(this, e);
-    known_ = true;
     if (e.getX() < 0 || e.getY() < 0 || e.getX() > getWidth() || e.getY() > getHeight())
         moveMouseRow(-1);
     else
@@ -432,7 +459,6 @@ void RowList::mouseDragged(MouseEvent& e) {
 }
 
 void RowList::mouseExited(MouseEvent&) {
-    known_ = false;
     moveMouseRow(-1);
     hideTip();
 }

@@ -16,16 +16,21 @@ namespace vexomir {
 /// the top inset, the list as tall as all its rows inside a scroll pane's portal (its parent)
 /// and moved by the pane's vertical bar (its y position is 0 at the top, negative when scrolled);
 /// what is visible, hit, painted and scrolled into view; the unit increment that keeps rows
-/// aligned; the row under the pointer; Up, Down, Home and End. Everything costs what is visible,
+/// aligned; the row under the pointer; Up, Down, Home and End. The list's top and bottom
+/// margins (its insets) stay at the head and the foot of the viewport wherever the list stands,
+/// as at its start and its end, and the rows show between them: a list standing a whole number
+/// of rows from its start shows whole rows there (the unit steps, the wheel, a row brought into
+/// view and a new font keep it so). Everything costs what is visible,
 /// not what is held; a row height of 0 (before theming) never divides: nothing is hit then.
 /// The list never scrolls sideways: a row wider than the list shows its whole text in a tip just
 /// below it once the pointer, moved onto the row, has rested there for TIPDELAY ms (in the
 /// window's pop-up pane, wrapped onto more lines when the row is wider than the window can
 /// show). The tip goes, and everything it covered is drawn again, the moment the pointer leaves
 /// the row or the list, the list moves, a pop-up owner is asked to close or a press closes the
-/// window's pop-ups. Only a motion of the pointer itself starts the wait: the motion that comes
-/// when a window is entered where the pointer already stands (a box closed over the list) and
-/// the one that follows a wheel turn show no tip. Owner and scroller are held without
+/// window's pop-ups. Only a motion of the pointer itself starts the wait, from wherever in the
+/// window it comes (one motion from outside the list included): the motion that comes when a
+/// window is entered where the pointer already stands (a box closed over the list) and the one
+/// that follows a wheel turn show no tip. Owner and scroller are held without
 /// ownership. Event thread.
 class RowList : public AA,
                 public IG,
@@ -76,9 +81,10 @@ public:
 
     void mouseMoved(MouseEvent& e) override;
     void mouseDragged(MouseEvent& e) override;
-    void mouseEntered(MouseEvent& e) override;
+    void mouseEntered(MouseEvent&) override {}
     void mouseExited(MouseEvent& e) override;
-    /// A move of the list (its scrolling) takes the tip away.
+    /// A move of the list (its scrolling) takes the tip away. The first new height after a new
+    /// row height (the layout of a new font) keeps the rows whole (setRowMetrics).
     void setBounds(int x, int y, int w, int h) override;
     using AA::setBounds;
     void unpop() override { hideTip(); }
@@ -101,6 +107,12 @@ protected:
     void drawRowText(Graphics& g, int r, int y, int current);
     /// Whether scrolling a row into view is switched off.
     virtual bool scrollSuppressed() const { return false; }
+    /// The current row (the selected one, with the focus frame); -1 for none.
+    virtual int currentRow() const { return -1; }
+    /// The row height and ascent of the list's font (uiFonts). A list standing away from its top
+    /// keeps the row at its top margin there, whole, once the layout has given it its new height,
+    /// with its current row in view where it showed: as a fresh load at that size draws whole rows.
+    void setRowMetrics(int rowheight, int ascent);
     /// Moves the current row by Up, Down, Home or End: select(row) selects it as the list does.
     /// Returns false for any other key.
     bool navigate(KeyEvent& e, int current, const std::function<void(int)>& select);
@@ -144,10 +156,11 @@ protected:
     Ref<AA> tip_;
     int tiprow_ = -1;
     EventTimer rest_;  // the wait for the tip of the row the pointer rests on
-    /// Where the pointer was last seen over the list, in window coordinates; known_ false
-    /// while it is outside.
-    Point pointer_;
-    bool known_ = false;
+
+private:
+    /// Brings the row kept by setRowMetrics back to the top margin, and the current row into view.
+    void keepRowsAfterNewHeight();
+    int keeprow_ = -1, keepcurrent_ = -1;  // kept through a new row height; -1 for none
 };
 
 }  // namespace vexomir

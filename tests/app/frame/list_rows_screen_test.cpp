@@ -10,20 +10,34 @@
 #include "app/editors/PN_groups_tab.h"
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P4_global_address_editor.h"
-#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/two_list_tab.h"
 #include "app/model/record_slots.h"
-#include "toolkit/util/FB_static_services.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/list_room.h"
 #include "tests/harness/text_fit.h"
+#include "toolkit/util/FB_static_services.h"
 
 namespace stirpola {
 namespace {
 
-class ListRows : public MainRoadTest, public ::testing::WithParamInterface<int> {
+/// A main-road test at the font step of its parameter.
+class AtStep : public MainRoadTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::string step() const { return "step" + std::to_string(GetParam()); }
+    void show(NavTab t) {
+        CH* ch = pd->getTabs();
+        ch->requestTabChange(static_cast<int>(t));
+        ch->sendGenericEvent();
+        settle();
+    }
+    PD* pd = nullptr;
+};
+
+class ListRows : public AtStep {
 protected:
     void SetUp() override {
         frametest::DataFolderTest::SetUp();
@@ -49,7 +63,6 @@ protected:
         restartAtFontStep(GetParam(), "w.0=main,1,0,0,1280,1024");
         loadBach();
     }
-    std::string step() const { return "step" + std::to_string(GetParam()); }
     /// The file's only global address, the church's, with five evidence records assigned to it,
     /// opened from the whole file's Addresses tab in its editor; null when it does not open.
     P4* openAddressWithEvidence() {
@@ -77,19 +90,16 @@ protected:
     }
     /// What the room check finds in c ("" when nothing).
     static std::string room(AA* c) { return harness::describe(harness::roomShortfalls(c)); }
-    void show(NavTab t) {
-        CH* ch = pd->getTabs();
-        ch->requestTabChange(static_cast<int>(t));
-        ch->sendGenericEvent();
-        settle();
-    }
-    PD* pd = nullptr;
     PL* pl = nullptr;
 };
 
-/// The pixels of the list's bottom margin, at the foot of its viewport, that are not the list's
-/// background: a part of the row below the last whole one drawn there.
-int drawnInBottomMargin(RZ& rz, PB& list) {
+/// The pixels of the list's top and bottom margins, at the head and the foot of its viewport, that
+/// are not the list's background: a part of the row above the first whole one or below the last
+/// whole one drawn there.
+struct Margins {
+    int top = 0, bottom = 0;
+};
+Margins drawnInMargins(RZ& rz, PB& list) {
     CD* cd = list.getCD();
     AA* portal = list.getPortal();
     Insets in = cd->getInsets();
@@ -100,11 +110,29 @@ int drawnInBottomMargin(RZ& rz, PB& list) {
     }
     Ref<RasterImage> shown = rz.getSurfaceImage();
     const int32_t back = cd->getBackground().getRGB() & 0xFFFFFF;
-    int drawn = 0;
-    for (int y = y0 + portal->getHeight() - in.bottom; y < y0 + portal->getHeight(); y++)
-        for (int x = x0 + in.left; x < x0 + portal->getWidth() - in.right; x++)
-            if ((shown->getRGB(x, y) & 0xFFFFFF) != back) drawn++;
-    return drawn;
+    auto drawn = [&](int from, int to) {
+        int n = 0;
+        for (int y = y0 + from; y < y0 + to; y++)
+            for (int x = x0 + in.left; x < x0 + portal->getWidth() - in.right; x++)
+                if ((shown->getRGB(x, y) & 0xFFFFFF) != back) n++;
+        return n;
+    };
+    return {drawn(0, in.top), drawn(portal->getHeight() - in.bottom, portal->getHeight())};
+}
+
+/// What a list shows other than whole rows between its margins, as a fresh load draws them: ""
+/// when it stands a whole number of rows from its top and nothing of a row shows in its margins.
+std::string partRows(RZ& rz, PB& list) {
+    CD* cd = list.getCD();
+    const int rh = cd->getRowHeight();
+    std::string found;
+    if (rh <= 0 || -cd->getY() % rh != 0)
+        found += "stands " + std::to_string(-cd->getY() % std::max(rh, 1)) + " px into a row of " +
+                 std::to_string(rh) + " px; ";
+    Margins m = drawnInMargins(rz, list);
+    if (m.top) found += std::to_string(m.top) + " px of a row in the top margin; ";
+    if (m.bottom) found += std::to_string(m.bottom) + " px of a row in the bottom margin; ";
+    return found;
 }
 
 /// The rows of a list its width cuts.
@@ -132,7 +160,7 @@ TEST_P(ListRows, TheWholeFilesListsShowTheirRowsWholeAndKeepTheirWidth) {
     picture(step() + "-events");
     // Its last row whole, and nothing of the next in the margin under it.
     EXPECT_EQ(room(events->leftList()), "") << step();
-    EXPECT_EQ(drawnInBottomMargin(*rz, *events->leftList()), 0) << step();
+    EXPECT_EQ(drawnInMargins(*rz, *events->leftList()).bottom, 0) << step();
     show(NavTab::Groups);
     auto* groups = dynamic_cast<TwoListTab*>(pd->page(NavTab::Groups));
     ASSERT_TRUE(groups);
@@ -276,6 +304,87 @@ TEST_P(ListRows, TheListsKeepTheRowsTheyAreSizedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ListRows, ::testing::Values(0, 6));
+
+// Queen.ged loaded at the step.
+class ScrolledRows : public AtStep {
+protected:
+    void SetUp() override {
+        frametest::DataFolderTest::SetUp();
+        startWithData({"Queen.ged"});
+        if (GetParam() > 0) restartAtFontStep(GetParam());
+        harness::ScriptedBoxes boxes;
+        pd = loadNavigator("Queen.ged", boxes);
+    }
+    /// The pointer rests on the navigator's status line, away from every list.
+    void pointerAway() {
+        AA* status = pd->getStatus();
+        Point p = at(status, status->getWidth() / 2, status->getHeight() / 2);
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                       p.y, 0, false));
+        settle();
+    }
+    /// The other size of the menu's two ends: "16 pt" from the default step, "Default" from 6.
+    std::string otherSize() const { return GetParam() == 0 ? "16 pt" : "Default"; }
+    std::string ownSize() const { return GetParam() == 0 ? "Default" : "16 pt"; }
+};
+
+// The whole file's addresses scrolled to a find keep whole rows at their top and bottom, the found
+// row among them, when the other size is chosen from the menu and when their own size is chosen
+// again, as a fresh load at that size draws them.
+TEST_P(ScrolledRows, AListScrolledToAFindKeepsWholeRowsThroughSizeChangesBothWays) {
+    show(NavTab::Addresses);
+    auto* tab = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+    ASSERT_TRUE(tab);
+    PB* list = tab->leftList();
+    CD* cd = list->getCD();
+    clickCentre(list->getEM()->getFindField());
+    typeText(u"Austrasie");
+    clickCentre(list->getEM()->getFindButton());
+    const int found = list->getSelectedIndex();
+    ASSERT_GE(found, 0) << "Find reached a line";
+    ASSERT_LT(cd->getY(), 0) << "the list scrolled away from its top";
+    pointerAway();
+    EXPECT_EQ(partRows(*rz, *list), "") << step() << ", found";
+    picture(step() + "-found");
+    for (const std::string& size : {otherSize(), ownSize()}) {
+        SCOPED_TRACE(step() + ", then " + size);
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+        pointerAway();
+        EXPECT_EQ(partRows(*rz, *list), "");
+        EXPECT_TRUE(cd->getFirstShowingRow() <= found && found <= cd->getLastShowingRow())
+            << "the found row still shows";
+        EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "list-rows-" + step() + "-" + size));
+        std::string name = size;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        picture(step() + "-found-then-" + name);
+    }
+}
+
+// A notch of the wheel down and one up bring the people list back to its start, its rows whole
+// at its top and bottom at every stand; so after the other size is chosen from the menu.
+TEST_P(ScrolledRows, ANotchDownAndOneUpBringAListBackToItsStart) {
+    PB* people = pd->getPeopleList();
+    CD* cd = people->getCD();
+    AA* portal = people->getPortal();
+    for (const std::string& size : {std::string(), otherSize()}) {
+        SCOPED_TRACE(step() + (size.empty() ? "" : ", then " + size));
+        if (!size.empty()) ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+        ASSERT_EQ(cd->getY(), 0);
+        wheel(portal, 1);
+        EXPECT_EQ(cd->getY(), -3 * cd->getRowHeight()) << "three rows down";
+        EXPECT_EQ(partRows(*rz, *people), "") << "a notch down";
+        wheel(portal, -1);
+        EXPECT_EQ(cd->getY(), 0) << "back at the start";
+        EXPECT_EQ(partRows(*rz, *people), "") << "and a notch up";
+        wheel(portal, 2);
+        wheel(portal, -1);
+        EXPECT_EQ(partRows(*rz, *people), "") << "two down and one up";
+        wheel(portal, -1);
+        EXPECT_EQ(cd->getY(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScrolledRows, ::testing::Values(0, 6));
 
 }  // namespace
 }  // namespace stirpola

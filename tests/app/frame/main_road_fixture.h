@@ -2,9 +2,9 @@
 // in its data folder, and the hand's moves: clicks, double clicks on list lines, keys, typing,
 // pictures, and a file saved, closed and loaded again.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -26,6 +26,8 @@
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
+#include "toolkit/controls/DC_menu.h"
+#include "toolkit/controls/DF_radio_menu_item.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/row_list.h"
@@ -66,6 +68,12 @@ protected:
         settle();
     }
     void clickCentre(AA* c) { click(c, c->getWidth() / 2, c->getHeight() / 2); }
+    /// `notches` of the wheel over the middle of c (negative: up).
+    void wheel(AA* c, double notches) {
+        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
+        rz->postEvent(make<MouseWheelEvent>(WeakRef<Object>(), TickClock::now(), 0, p.x, p.y, 0, notches));
+        settle();
+    }
     // Chooses entry `index` of the private evidence editor's confidence box as the user does;
     // the editor then has an edit to apply.
     void chooseConfidence(P0& p0, int index) {
@@ -258,6 +266,20 @@ protected:
         start();
         ASSERT_TRUE(rz);
     }
+    /// Options > "Font Size" > `entry`, chosen with the mouse.
+    void chooseFontSize(const std::string& entry) {
+        auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
+        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
+        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
+        ASSERT_TRUE(options && fontSize && chosen);
+        clickCentre(options);
+        ASSERT_TRUE(fontSize->isShowing());
+        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
+        clickCentre(fontSize);
+        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
+        clickCentre(chosen);
+        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
+    }
     /// `body` at the default font step and, after a start at it, at the largest; its argument is
     /// the step. A fatal failure at the first step ends the test there.
     void atBothSteps(const std::function<void(int step)>& body) {
@@ -302,6 +324,11 @@ protected:
                                            p.y, 0, false));
             settle();
         }
+        return waitForTip(list);
+    }
+    /// The pointer resting where it is until the tip of the list's row under it shows or its
+    /// wait is over; the tip, null when none shows.
+    AA* waitForTip(RowList* list) {
         for (int i = 0; i < 400 && list->tipPending(); i++) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             settle();

@@ -15,15 +15,7 @@ using namespace vexomir;
 
 namespace {
 
-class MainRoadWheel : public MainRoadTest {
-protected:
-    /// `notches` of the wheel over the middle of c (negative: up).
-    void wheel(AA* c, double notches) {
-        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
-        rz->postEvent(make<MouseWheelEvent>(WeakRef<Object>(), TickClock::now(), 0, p.x, p.y, 0, notches));
-        settle();
-    }
-};
+class MainRoadWheel : public MainRoadTest {};
 
 }  // namespace
 

@@ -95,6 +95,23 @@ TEST_P(RowTips, NoTipComesForTheRowUnderABoxJustClosed) {
     EXPECT_TRUE(restOnRow(list, row, 70)) << "the hand moves and rests: the tip comes";
 }
 
+// The pointer brought onto the row in one motion from a bare part of the page beside the list:
+// the tip comes once it has rested there, as after any other motion onto the row.
+TEST_P(RowTips, ATipComesForARowReachedInOneMotionFromBesideTheList) {
+    for (Point p :
+         {at(away, away->getWidth() - 20, away->getHeight() / 2),
+          at(list, 40, list->getInsets().top + row * list->getRowHeight() + list->getRowHeight() / 2)}) {
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                       p.y, 0, false));
+        settle();
+    }
+    EXPECT_TRUE(list->tipPending()) << step() << ": the wait starts";
+    AA* tip = waitForTip(list);
+    ASSERT_TRUE(tip) << step();
+    picture(step() + "-one-motion-tip");
+    EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), step() + "-one-motion-tip"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, RowTips, ::testing::Values(0, 6));
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     // Where the list, the pad's text and their bars stand, from the program run headless here.
     Dimension window{rz->getWidth(), rz->getHeight()};
     Rectangle list, listBar, pad, padBar;
-    int listRow = 0, padRow = 0;
+    int listRow = 0, listMargin = 0, padRow = 0;
     {
         harness::ScriptedBoxes boxes;
         boxes.expect("File Load Completed", "OK");
@@ -86,6 +86,7 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
         list = inWindow(em->getPortal());
         listBar = inWindow(em->getVerticalSlider()->getTrack());
         listRow = pd->getPeopleList()->getCD()->getRowHeight();
+        listMargin = pd->getPeopleList()->getCD()->getInsets().top;
         Ref<PS> ps = PS::startAlone();
         idleHere();
         EM* pem = ps->editor()->getEM();
@@ -133,18 +134,13 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
         << "the real window is laid out at another size than the headless one";
     Shot list0 = readShot(t / "list0.ppm"), list1 = readShot(t / "list1.ppm"), list3 = readShot(t / "list3.ppm"),
          listback = readShot(t / "listback.ppm");
-    Rectangle upper{list.x, list.y, list.width, list.height / 2 - listRow};
-    // The first arrow step of a list brings its first whole row to the top (past the list's
-    // two-pixel margin); the wheel steps as the arrows do.
-    int first = shiftWithin(list0, list1, upper, 6 * listRow);
-    EXPECT_GE(-first, 3 * listRow) << "one notch down: three rows up";
-    EXPECT_LE(-first, 3 * listRow + 2);
+    // The rows move between the list's margins, which stay at the head and the foot of the view;
+    // the wheel steps by whole rows, as the arrows do.
+    Rectangle upper{list.x, list.y + listMargin, list.width, list.height / 2 - listRow};
+    EXPECT_EQ(shiftWithin(list0, list1, upper, 6 * listRow), -3 * listRow) << "one notch down: three rows up";
     EXPECT_EQ(shiftWithin(list1, list3, upper, 9 * listRow), -6 * listRow) << "two more notches: six rows";
-    // Back up, row by row: the first row at the top, its margin still above the view as the
-    // arrows leave it.
-    int back = shiftWithin(list0, listback, upper, 4);
-    EXPECT_LE(back, 0) << "three notches back: the list as it was";
-    EXPECT_GE(back, -2);
+    EXPECT_EQ(shiftWithin(list0, listback, upper, 4), 0)
+        << "three notches back: the list as it was, at its start";
     // Three rows of royal92's three thousand move the slider less than a pixel; nine move it.
     EXPECT_GT(list3.differing(list0, listBar), 0) << "the slider moved with the list";
     EXPECT_EQ(listback.differing(list0, listBar), 0) << "and back";

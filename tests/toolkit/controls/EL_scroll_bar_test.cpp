@@ -190,6 +190,23 @@ TEST(EL, SliderDragFollowsThePointerBackFromBeyondTheEnd) {
     EXPECT_EQ(s.content->getY() + 500, 100 + 1) << "the content's end at the portal's end";
 }
 
+// A bar made longer or shorter (its window resized, another font) leaves the content where it
+// stands, on the row it showed, and derives its slider from it again.
+TEST(EL, AResizedBarKeepsTheContentWhereItStands) {
+    Scroll s(1000);
+    s.bar->setSlavePosition(-300);
+    for (int track : {300, 150, 200}) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        s.bar->setSize(19, s.bar->getHeight() + track - s.bar->getTrackLength());
+        s.bar->validate();
+        s.h.idle();
+        ASSERT_EQ(s.bar->getTrackLength(), track);
+        EXPECT_EQ(s.content->getY(), -300) << "the content stays";
+        EXPECT_EQ(s.bar->getPosition(), static_cast<int>(s.bar->getMaxPosition() / 3 + 0.5f))
+            << "the slider follows";
+    }
+}
+
 TEST(EL, SliderIsDrawnOverTheTrackAtItsPosition) {
     Scroll s(1000);
     s.bar->setPosition(90);

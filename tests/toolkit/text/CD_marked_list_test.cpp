@@ -9,6 +9,8 @@
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
 #include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/controls/EL_scroll_bar.h"
+#include "toolkit/core/AH_theme.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
@@ -178,6 +180,72 @@ TEST(CD, MousePressesClicksMarksAndBands) {
         << "the press and the click each clear; no click event";
 }
 
+// The pixels of the viewport's top and bottom margins (the list's insets at its head and foot)
+// that are not the list's background: a part of a row drawn there.
+std::pair<int, int> drawnInMargins(WidgetHarness& h, CD& cd) {
+    AA* portal = cd.getParent();
+    Insets in = cd.getInsets();
+    const int back = cd.getBackground().getRGB() & 0xFFFFFF;
+    auto drawn = [&](int from, int to) {
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = in.left; x < portal->getWidth() - in.right; ++x) n += h.pixel(x, y, portal) != back;
+        return n;
+    };
+    return {drawn(0, in.top), drawn(portal->getHeight() - in.bottom, portal->getHeight())};
+}
+
+// A list scrolled by rows keeps its margins at the head and the foot of its viewport, as at its
+// start: the wheel, the arrows and a found row move it by whole rows from its start, a notch down
+// and one up bring it back there, and another font step keeps the row at its top there, whole, and
+// the current row in view.
+TEST(CD, ScrolledRowsStayWholeBetweenTheMarginsThroughTheWheelAndAFontStep) {
+    Shown s(100);
+    CD* cd = s.cd.get();
+    EL* bar = s.em->getVerticalSlider();
+    int rh = cd->getRowHeight();
+    // The viewport whole rows high between the margins, as the record lists make it.
+    int part = (s.em->getPortal()->getHeight() - cd->getInsets().top - cd->getInsets().bottom) % rh;
+    s.em->setBounds(10, 10, 200, 150 - part);
+    s.h.retheme();
+    const std::pair<int, int> none{0, 0};
+    ASSERT_EQ(drawnInMargins(s.h, *cd), none) << "at the start";
+    s.h.wheel(50, 50, 1, 0, 0, cd);
+    EXPECT_EQ(cd->getY(), -3 * rh) << "a notch: three rows";
+    EXPECT_EQ(cd->getFirstShowingRow(), 3);
+    EXPECT_EQ(drawnInMargins(s.h, *cd), none) << "a notch down";
+    s.h.wheel(50, 50, -1, 0, 0, cd);
+    EXPECT_EQ(cd->getY(), 0) << "a notch back: at the start";
+    EXPECT_EQ(drawnInMargins(s.h, *cd), none) << "a notch up";
+    bar->moveaway();
+    EXPECT_EQ(cd->getY(), -rh) << "the arrow: a row";
+    s.h.idle();
+    EXPECT_EQ(drawnInMargins(s.h, *cd), none) << "an arrow step";
+    cd->setSelectedIndexAndRepaint(40);
+    s.h.idle();
+    EXPECT_EQ(-cd->getY() % rh, 0) << "a row brought into view from above";
+    EXPECT_EQ(drawnInMargins(s.h, *cd), none);
+    cd->setSelectedIndexAndRepaint(20);
+    s.h.idle();
+    EXPECT_EQ(cd->getY(), -20 * rh) << "a row brought into view from below stands at the top margin";
+    EXPECT_EQ(drawnInMargins(s.h, *cd), none);
+
+    // Another font step: the row at the top stays there, whole, and the current row in view.
+    cd->setSelectedIndexAndRepaint(23);
+    auto& theme = dynamic_cast<AH&>(*s.h.rootPane()->getIH());
+    for (int step : {6, 0}) {
+        SCOPED_TRACE("font step " + std::to_string(step));
+        theme.setFonts(step);
+        s.h.retheme();
+        int now = cd->getRowHeight();
+        EXPECT_EQ(cd->getY(), -20 * now) << "row 20 at the top margin";
+        EXPECT_TRUE(cd->getFirstShowingRow() <= 23 && 23 <= cd->getLastShowingRow())
+            << "the current row shows";
+        EXPECT_EQ(drawnInMargins(s.h, *cd).first, 0);
+        EXPECT_TRUE(shownAsFresh(s.h, "list-font-step-" + std::to_string(step)));
+    }
+}
+
 TEST(CD, KeysAndScrollingThroughThePane) {
     Shown s(100);
     CD* cd = s.cd.get();
@@ -200,10 +268,9 @@ TEST(CD, KeysAndScrollingThroughThePane) {
     EXPECT_FALSE(s.h.keyDown(KeyEvent::VK_F1));
     int rh = cd->getRowHeight();
     s.em->getVerticalSlider()->setSlavePosition(-(rh * 3 + 5));
-    int top = cd->getInsets().top;
-    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::TOWARDSHOME), 5 - top)
-        << "the hidden part of the first row";
-    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::AWAYFROMHOME), rh - (5 - top));
+    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::TOWARDSHOME), 5)
+        << "the part of the first row hidden above the top margin";
+    EXPECT_EQ(cd->getUnitIncrement(AA::VERTICAL, AA::AWAYFROMHOME), rh - 5);
     EXPECT_EQ(cd->getUnitIncrement(AA::HORIZONTAL, AA::TOWARDSHOME), 0);
     cd->setSizingLines(8);
     EXPECT_EQ(cd->getPortalPreferredSize().height, 8 * rh + cd->getInsets().top + cd->getInsets().bottom);

@@ -115,6 +115,28 @@ TEST(RowTip, ComesOnlyAfterTheHandMovedAndRested) {
     EXPECT_EQ(cd->rowTip(), nullptr);
 }
 
+// The pointer brought onto the cut row in one motion from outside the list, from the button
+// beside it or from the bare window: the tip comes after the rest, as for any motion onto the row.
+TEST(RowTip, ComesAfterTheRestForARowReachedInOneMotionFromOutside) {
+    const std::vector<Leave> froms = {
+        {"the button", 4, [](TipRoom& t) { t.h.move(10, 10, 0, t.button.get()); }},
+        {"the bare window", 4, [](TipRoom& t) { t.h.move(300, 190, 0, t.h.content()); }},
+    };
+    for (const Leave& from : froms) {
+        SCOPED_TRACE(from.name);
+        TipRoom t(from.rows);
+        from.act(t);
+        t.h.move(20, t.rowY(1), 0, t.cd.get());
+        EXPECT_TRUE(t.cd->tipPending()) << "the wait starts";
+        t.h.advance(CD::TIPDELAY - 10);
+        EXPECT_EQ(t.cd->rowTip(), nullptr) << "not before the rest";
+        t.h.advance(10);
+        EXPECT_NE(t.cd->rowTip(), nullptr);
+        t.h.move(10, 10, 0, t.button.get());
+        EXPECT_TRUE(shownAsFresh(t.h, std::string("row-tip-from-") + from.name));
+    }
+}
+
 // A row wider than the whole window shows in a tip that fits the window: its text wrapped at
 // blanks onto as many lines as it needs, every character of it on them.
 TEST(RowTip, ARowWiderThanTheWindowWrapsInsideIt) {
