@@ -471,35 +471,47 @@ void CI::setText(const String& s) {
         setChars();
         return;
     }
-    std::u16string t = line_ends::toLineFeeds(s).str();
+    replaceText(textLines(s));
+}
+
+std::vector<std::u16string> CI::textLines(const String& s) const {
+    std::u16string t = s.isNull() ? std::u16string() : line_ends::toLineFeeds(s).str();
     std::vector<std::u16string> lines;
     if (allownl_)
         lines = splitLines(t);
     else
         lines.push_back(t);
     if (lines.empty()) lines.emplace_back();
-    replaceText(std::move(lines));
+    return lines;
 }
 
-void CI::setText(const BE& list) {
+namespace {
+std::vector<std::u16string> linesOf(const BE& list) {
     std::vector<std::u16string> lines;
     lines.reserve(static_cast<size_t>(list.size()));
     for (int i = 0; i < list.size(); ++i) lines.push_back(list.get(i).isNull() ? u"" : list.get(i).str());
-    replaceText(std::move(lines));
+    return lines;
 }
-
-void CI::setChars(const LineListBase& list) {
+/// A line list's or a document's lines (each keeps its length apart from its array).
+template <class List>
+std::vector<std::u16string> linesOf(const List& list) {
     std::vector<std::u16string> lines;
     lines.reserve(static_cast<size_t>(list.size()));
     for (int i = 0; i < list.size(); ++i) lines.push_back(toStr(list.get(i), list.getLength(i)));
-    replaceText(std::move(lines));
+    return lines;
+}
+}  // namespace
+
+void CI::setText(const BE& list) {
+    replaceText(linesOf(list));
+}
+
+void CI::setChars(const LineListBase& list) {
+    replaceText(linesOf(list));
 }
 
 void CI::setChars(const BD& doc) {
-    std::vector<std::u16string> lines;
-    lines.reserve(static_cast<size_t>(doc.size()));
-    for (int i = 0; i < doc.size(); ++i) lines.push_back(toStr(doc.get(i), doc.getLength(i)));
-    replaceText(std::move(lines));
+    replaceText(linesOf(doc));
 }
 
 void CI::appendLines(std::vector<std::u16string> add, bool intoEmpty) {
@@ -519,33 +531,20 @@ void CI::appendLines(std::vector<std::u16string> add, bool intoEmpty) {
 }
 
 void CI::append(const String& s) {
-    std::u16string t = s.isNull() ? std::u16string() : line_ends::toLineFeeds(s).str();
-    std::vector<std::u16string> add;
-    if (allownl_)
-        add = splitLines(t);
-    else
-        add.push_back(t);
-    if (add.empty()) add.emplace_back();
-    appendLines(std::move(add), true);
+    appendLines(textLines(s.isNull() ? String("") : s), true);
     repaintDirect();
 }
 
 void CI::append(const BE& list) {
-    std::vector<std::u16string> add;
-    for (int i = 0; i < list.size(); ++i) add.push_back(list.get(i).isNull() ? u"" : list.get(i).str());
-    appendLines(std::move(add), false);
+    appendLines(linesOf(list), false);
 }
 
 void CI::append(const BD& doc) {
-    std::vector<std::u16string> add;
-    for (int i = 0; i < doc.size(); ++i) add.push_back(toStr(doc.get(i), doc.getLength(i)));
-    appendLines(std::move(add), false);
+    appendLines(linesOf(doc), false);
 }
 
 void CI::append(const LineListBase& list) {
-    std::vector<std::u16string> add;
-    for (int i = 0; i < list.size(); ++i) add.push_back(toStr(list.get(i), list.getLength(i)));
-    appendLines(std::move(add), false);
+    appendLines(linesOf(list), false);
 }
 
 void CI::concText(const std::u16string& t) {

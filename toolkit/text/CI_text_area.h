@@ -173,6 +173,9 @@ protected:
 
 private:
     void replaceText(std::vector<std::u16string> lines);
+    /// A text's lines: split at its line ends where new lines are allowed, else one line; at
+    /// least one.
+    std::vector<std::u16string> textLines(const String& s) const;
     /// Replaces the text from a to b (lines and columns, a not after b) with t, whose LFs end
     /// lines, wraps the lines it touched again and puts the insertion point after t. Typing and
     /// pasting never grow a line past 32767 characters: what does not fit is left out. True
