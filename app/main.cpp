@@ -20,6 +20,7 @@
 #include "app/tools/RA_help_window.h"
 #include "app/version.h"
 #include "platform/event/event_queue.h"
+#include "platform/window/window_backend.h"
 
 // Under the leak checker: fontconfig keeps what it allocates while parsing its configuration
 // for the life of the process.
@@ -112,14 +113,31 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    if (argc == 2 && std::strcmp(argv[1], "--converter") == 0) return runAlone("converter");
-    if (argc == 3 && std::strcmp(argv[1], "--tool") == 0) return runAlone(argv[2]);
+    // Every other start shows windows: without a display it says so on the terminal and ends,
+    // before the run log or any folder is made. The main window's start sets up the fonts of
+    // its first picture meanwhile.
+    const char* tool = argc == 2 && std::strcmp(argv[1], "--converter") == 0 ? "converter"
+                       : argc == 3 && std::strcmp(argv[1], "--tool") == 0    ? argv[2]
+                                                                             : nullptr;
+    bool quickEntry = argc == 2 && std::strcmp(argv[1], "--quick-entry") == 0;
+    stirpola::StartupEnvironment env;
+    if (!tool && !quickEntry) env.fontsAhead = stirpola::RZ::setUpFontsAhead();
+    std::string why;
+    if (!vexomir::WindowBackend::open(&why)) {
+        std::fprintf(stderr,
+                     "stirpola: no display could be opened (%s).\n"
+                     "Start it in a desktop session, over ssh with X forwarding (ssh -X), or with\n"
+                     "DISPLAY naming a running X server (for instance DISPLAY=:0 stirpola).\n",
+                     why.c_str());
+        return 1;
+    }
+    if (tool) return runAlone(tool);
     openRunLog();
     // The person quick entry window on its own, on an empty store that is never saved.
-    if (argc == 2 && std::strcmp(argv[1], "--quick-entry") == 0) return stirpola::PE::runStandalone();
+    if (quickEntry) return stirpola::PE::runStandalone();
     std::vector<vexomir::String> args;
     for (int i = 1; i < argc; i++) args.push_back(vexomir::String::fromUtf8(argv[i]));
-    vexomir::Ref<stirpola::RZ> frame = stirpola::RZ::start(args);
+    vexomir::Ref<stirpola::RZ> frame = stirpola::RZ::start(args, std::move(env));
     if (!frame) return 0;
     vexomir::EventQueue::getSystemEventQueue().run();
     return 0;

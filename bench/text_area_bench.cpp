@@ -2,6 +2,8 @@
 // scrolling.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "platform/event/event_queue.h"
 #include "platform/gfx/image.h"
 #include "platform/window/toolkit.h"
@@ -18,6 +20,8 @@ namespace {
 
 // A shown headless frame holding one scroll pane of 600 x 400 around the content.
 struct Window {
+    // No screen is needed (nor opened) for the timing: the windows are headless.
+    bool headless = setenv("STIRPOLA_DISPLAY", "headless", 0) == 0;
     Ref<AC> frame = make<AC>(String("Bench"));
     Ref<EM> em;
     explicit Window(const Ref<AA>& content) {

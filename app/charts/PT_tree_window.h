@@ -37,6 +37,8 @@ public:
     /// The record to show (a person; a couple or none clears the worksheet); nothing while detached.
     void setCurrentPerson(const Ref<PA>& p);
     void setCurrentCouple(const Ref<PA>& c);
+    /// The file's new name (after a save under another name): the title names it, and so does
+    /// the window's line in the settings; the store stays attached.
     void setFileName(const vexomir::String& name);
     const vexomir::String& getFileName() const { return filename_; }
     PL* getFile() const { return persons_.get(); }

@@ -329,8 +329,8 @@ void PFFileWindow::save() {
     waitCursor(true);
     pf_->saveFile(false);
     waitCursor(false);
-    // A new file saved for the first time takes its path in the frame's lists too.
-    if (pf_->current != before) rz_.renameFile(before, pf_->current);
+    // A new file saved for the first time takes its path in the frame's lists and windows too.
+    if (pf_->current != before) renameFile(before, pf_->current);
     showFileName();
     if (pf_->status == String("OK") && pf_->persons && !pf_->persons->isChanged())
         showColumn(2, timeStamp(), pf_->saved);
@@ -449,7 +449,11 @@ void PFFileWindow::waitCursor(bool on) {
 }
 
 void PFFileWindow::renameFile(const String& from, const String& to) {
-    onEventThread([&] { rz_.renameFile(from, to); });
+    onEventThread([&] {
+        rz_.renameFile(from, to);
+        if (PT* t = treeWindow()) t->setFileName(to);
+        if (gallery_ && gallery_->store()) gallery_->fileRenamed();
+    });
 }
 
 }  // namespace stirpola

@@ -120,6 +120,8 @@ public:
     /// The navigator's record tabs hold unconfirmed edits.
     bool changePending() override;
     void waitCursor(bool on) override;
+    /// The file was saved under a new name: the main frame's lists and every window that
+    /// names the file (its tree window, its gallery) follow.
     void renameFile(const String& from, const String& to) override;
 
     /// Takes an edited description or originator into the file's header: a change to save.

@@ -76,6 +76,10 @@ bool RZ::readArguments(const std::vector<String>& args) {
     return viewonly;
 }
 
+std::shared_ptr<std::jthread> RZ::setUpFontsAhead() {
+    return std::make_shared<std::jthread>(setUpFirstFonts, FB::getScreenResolution());
+}
+
 Ref<RZ> RZ::start(const std::vector<String>& args, StartupEnvironment env) {
     QP::getInstance(String(""));
     bool viewonly = readArguments(args);
@@ -89,7 +93,11 @@ RZ::RZ(bool viewonly, StartupEnvironment env) : AC(doTitle()), env_(std::move(en
     setUpNavigatorPages();
     ToolHost::setCurrent(this);
     int dpi = env_.dpi > 0 ? env_.dpi : FB::getScreenResolution();
-    fontsAhead_ = std::jthread(setUpFirstFonts, dpi);
+    if (env_.fontsAhead && env_.fontsAhead->joinable())
+        fontsAhead_ = std::move(*env_.fontsAhead);
+    else
+        fontsAhead_ = std::jthread(setUpFirstFonts, dpi);
+    env_.fontsAhead = nullptr;
     Dimension screen = FB::getScreenSize();
     int W = env_.screenWidth > 0 ? env_.screenWidth : screen.width;
     int H = env_.screenHeight > 0 ? env_.screenHeight : screen.height;

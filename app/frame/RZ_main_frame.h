@@ -49,6 +49,9 @@ struct StartupEnvironment {
     vexomir::String userdir;  // null: the "user.dir" property (the folder the program started in)
     /// Ends the program with the status (default: quit the event loop, then exit).
     std::function<void(int)> exit;
+    /// The helper setting up the first picture's fonts, started before the display opens
+    /// (`RZ::setUpFontsAhead`); null: the frame starts its own.
+    std::shared_ptr<std::jthread> fontsAhead;
 };
 
 /// The main frame: the one main window and the owner of every other window. Built by `start`
@@ -72,6 +75,10 @@ public:
     /// The program's entry after the run log is open: reads the arguments, builds the frame.
     /// Null when the start-up checks ended the program.
     static vexomir::Ref<RZ> start(const std::vector<vexomir::String>& args, StartupEnvironment env = {});
+    /// Starts the helper thread that sets up the fonts of the main window's first picture, so
+    /// that it runs while the display opens; the start takes it over (`fontsAhead`), and it
+    /// joins when the last holder lets it go.
+    static std::shared_ptr<std::jthread> setUpFontsAhead();
     /// Reads the command line: the view-only choice (also sets `vset`); other arguments that
     /// are not a name and a value get a run-log line.
     static bool readArguments(const std::vector<vexomir::String>& args);

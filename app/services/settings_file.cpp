@@ -36,6 +36,11 @@ int number(const Array<String>& f, int i) {
     }
 }
 
+// A new file that was never saved has no path: remembering it would only fail at the next start.
+bool neverSaved(const String& file) {
+    return !file.isNull() && file.startsWith(String("(UN-NAMED "));
+}
+
 bool allDigits(const String& s) {
     if (s.length() == 0) return false;
     for (int i = 0; i < s.length(); i++)
@@ -241,6 +246,7 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
     else
         out.push_back(String("w.3=0" + bounds(st.pxorg, st.pyorg, st.pxext, st.pyext)));
     for (const SettingsFurtherWindow& fw : now.further) {
+        if (!fw.pad && neverSaved(fw.file)) continue;  // the tree window of a new file goes with it
         std::string l = "w." + std::to_string(fw.index + 4) + "=" + (fw.pad ? "pad" : "tree") +
                         bounds(fw.x, fw.y, fw.w, fw.h);
         bool named = !fw.file.isNull() && fw.file.length() > 0;
@@ -251,8 +257,7 @@ std::vector<String> SettingsFile::lines(const SettingsState& st, const SettingsS
     }
     if (FrameSettings::options().remfiles)
         for (size_t i = 0; i < now.openFiles.size(); i++) {
-            // A new file never saved has no path: remembering it would only fail at the next start.
-            if (now.openFiles[i].startsWith(String("(UN-NAMED "))) continue;
+            if (neverSaved(now.openFiles[i])) continue;
             out.push_back(String("f." + std::to_string(i) + "=" + now.openFiles[i].toUtf8()));
         }
     for (const auto& kv : st.unknown) out.push_back(String(kv.first.toUtf8() + "=" + kv.second.toUtf8()));

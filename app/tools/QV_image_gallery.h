@@ -51,6 +51,8 @@ public:
 
     /// Attaches the store (null detaches), clears the current record and rebuilds.
     void setFile(const vexomir::Ref<PL>& store);
+    /// The store was saved under a new name: the file line names it; nothing is rebuilt.
+    void fileRenamed() { setText(); }
     /// A record other than the current one (compared as objects) becomes current and the
     /// gallery rebuilds; the same record does nothing.
     void setCurrentPerson(const vexomir::Ref<PA>& record);

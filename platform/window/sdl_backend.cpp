@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 
 #if VEXOMIR_HAVE_X11
 #include <X11/Xlib.h>
@@ -493,7 +495,7 @@ void SdlPump::wake() {
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> makeSdlBackend() {
+std::unique_ptr<WindowBackend> makeSdlBackend(std::string* why) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Windows are drawn through SDL's own framebuffer (shared memory on X), never through a
     // texture of its render layer: trying that first loads an OpenGL driver (a tenth of a second
@@ -505,7 +507,18 @@ std::unique_ptr<WindowBackend> makeSdlBackend() {
     // click that brings the window forward, or the first click into a box that has just shown),
     // and the user has to click again.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    // Only the drivers of the displays named: where the display cannot be reached SDL would go
+    // on with one that draws nowhere ("offscreen"), and the program would run on unseen. A
+    // driver the user names in SDL_VIDEODRIVER is taken as asked for.
+    auto named = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+    std::string drivers = named("DISPLAY") ? "x11" : "";
+    if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (why) *why = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
 #if VEXOMIR_HAVE_X11
     // Process-wide, for every display connection (SDL's own as well).
     if (std::strcmp(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "", "x11") == 0)

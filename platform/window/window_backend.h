@@ -15,7 +15,10 @@ struct Surface;
 }
 
 /// The native side of top-level windows. One backend serves the process, chosen on first use:
-/// `headless` when STIRPOLA_DISPLAY=headless or no display can be opened, otherwise `sdl`.
+/// `headless` (windows without a screen) only when asked for with STIRPOLA_DISPLAY=headless,
+/// otherwise `sdl` on the display that DISPLAY or WAYLAND_DISPLAY names. When no display can
+/// be opened there is no backend: a program asks `open` first and says so; `get` without one
+/// writes why on standard error and ends the process with status 1.
 /// Every call runs on the event thread (Window marshals to it); handles are small positive ints.
 class WindowBackend {
 public:
@@ -43,6 +46,10 @@ public:
     /// The pump the event queue waits in; null when the backend has no native events.
     virtual EventPump* pump() = 0;
 
+    /// Chooses the backend now, on the event thread: false when no display can be opened and
+    /// running without windows was not asked for; `why` then says what was missing or what the
+    /// display answered ("neither DISPLAY nor WAYLAND_DISPLAY is set"). Nothing is written.
+    static bool open(std::string* why = nullptr);
     /// The process's backend (made on first use, on the event thread).
     static WindowBackend& get();
     /// True when the headless backend is in use.
@@ -66,7 +73,7 @@ struct HeadlessScreen {
 };
 
 std::unique_ptr<WindowBackend> makeHeadlessBackend();
-/// Null when SDL cannot open a display.
-std::unique_ptr<WindowBackend> makeSdlBackend();
+/// Null when SDL cannot open a display; `why` then holds SDL's reason.
+std::unique_ptr<WindowBackend> makeSdlBackend(std::string* why = nullptr);
 
 }  // namespace vexomir

@@ -1,6 +1,7 @@
 // tests/app/frame/main_road_tree_reopen_test.cpp - tree windows open when the settings are saved,
 // reopened by the next start: each shows the tree of the person it showed while its file holds that
-// person, and says that no person is chosen when the file no longer does.
+// person, and says that no person is chosen when the file no longer does; a file saved under a new
+// name takes its windows with it, to the next start too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/charts/PT_tree_window.h"
 #include "app/charts/QS_ancestor_worksheet.h"
 #include "app/frame/PF_file_window.h"
+#include "app/tools/QV_image_gallery.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
 
@@ -205,6 +207,110 @@ TEST_F(ReopenedTree, APersonNoLongerInTheFileIsNotShown) {
         fresh();
         startWithData({"bach.ged", "Queen.ged", "bourbon.ged"});
     }
+}
+
+// bourbon.ged's tree window open on Louis XIII and its gallery open, then File > Save As s.per:
+// the tree window's title and the gallery's file line name s.per (the gallery painted as a fresh
+// paint paints it); the settings keep the tree window on s.per beside the one remembered file
+// s.per and name bourbon.ged nowhere; the next start loads s.per alone ("1 file loaded") and its
+// tree window, titled with s.per, shows Louis XIII. The same after the file window's own Save As
+// of the file reopened, under another name again. At both font steps.
+TEST_F(ReopenedTree, WindowsThatNameTheFileFollowItsSaveAs) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        int louis = openTreeOn("bourbon.ged", "Louis XIII", boxes);
+        ASSERT_NE(louis, 0);
+        const std::string s = "s" + std::to_string(step) + ".per", t = "t" + std::to_string(step) + ".per";
+        struct Step {
+            std::string from, to;
+            bool byMenu;  // File > Save As, else the file window's own button
+        } steps[] = {{"bourbon.ged", s, true}, {s, t, false}};
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.from + " saved as " + st.to);
+            const std::string from = folder() + st.from, to = folder() + st.to;
+            ctrlKey(u'M');
+            PFFileWindow* pf = fileWindow(st.from);
+            ASSERT_TRUE(pf);
+            clickCentre(pf->galleryButton());
+            QV* gallery = pf->gallery();
+            ASSERT_TRUE(gallery);
+            if (st.byMenu) {
+                FileDialog::scriptNextAnswer(String(folder()), String(st.to));
+                rz->openFiles().chooseFileItem(String("A=0"));
+                settle();
+            } else {
+                saveAs(pf, st.to);
+            }
+            ASSERT_EQ(fileWindow(st.to), pf) << "the file is open under its new name";
+            ASSERT_EQ(rz->openFiles().files().size(), 1u);
+
+            PT* tree = pf->treeWindow();
+            ASSERT_TRUE(tree);
+            std::string title = tree->getTitle().toUtf8();
+            EXPECT_TRUE(title.ends_with("  Tree: " + to)) << title;
+            EXPECT_EQ(tree->getFileName().toUtf8(), to);
+            EXPECT_EQ(gallery->fileLabel()->getText().toUtf8(), "File:  " + to);
+            const std::string picture = "save-as-gallery-" + st.to;
+            EXPECT_TRUE(tooltest::paintedAsFresh(*gallery, picture));
+            harness::writeForViewing(tooltest::shownNow(*gallery), picture + ".png");
+
+            rz->saveSettings(rz->settingsPath());
+            std::vector<std::string> treeLines, files;
+            for (const std::string& l : fileLines(dir / "CONFIG" / "SETTINGS.PRP")) {
+                EXPECT_EQ(l.find(from), std::string::npos) << "the old name is kept nowhere: " << l;
+                if (l.rfind("w.", 0) == 0 && l.find("=tree,") != std::string::npos) treeLines.push_back(l);
+                if (l.rfind("f.", 0) == 0) files.push_back(l);
+            }
+            ASSERT_EQ(treeLines.size(), 1u);
+            EXPECT_NE(treeLines[0].find("," + to + "," + std::to_string(louis) + ","), std::string::npos)
+                << treeLines[0];
+            EXPECT_EQ(files, std::vector<std::string>{"f.0=" + to});
+
+            restart(boxes);
+            ASSERT_FALSE(boxes.transcript().empty());
+            std::string said;
+            for (const std::string& l : boxes.transcript().back().lines) said += l + "\n";
+            EXPECT_NE(said.find("1 file loaded."), std::string::npos) << said;
+            ASSERT_EQ(rz->openFiles().files().size(), 1u) << "the one file";
+            ASSERT_TRUE(fileWindow(st.to));
+            ASSERT_EQ(trees().size(), 1u);
+            tree = treeOf(st.to);
+            ASSERT_TRUE(tree) << "its tree window";
+            title = tree->getTitle().toUtf8();
+            EXPECT_TRUE(title.ends_with("  Tree: " + to)) << title;
+            ASSERT_TRUE(tree->worksheet()->getCurrentPerson());
+            EXPECT_EQ(tree->worksheet()->getCurrentPerson()->iid, louis);
+            EXPECT_EQ(boxes.pending(), 0);
+        }
+    });
+}
+
+// A new file with a person and its tree window open, then the file's first "Save", which names
+// it: the tree window's title names the file, and the next start reopens the window on it.
+TEST_F(ReopenedTree, ANewFilesTreeWindowTakesTheNameOfItsFirstSave) {
+    harness::ScriptedBoxes boxes;
+    rz->runCommand(MenuCommand::New);
+    settle();
+    PD* pd = rz->openFiles().navigators().back().get();
+    clickCentre(pd->addPersonButton());
+    ASSERT_EQ(pd->getPeopleList()->dataSize(), 1);
+    ctrlKey(u'M');
+    PFFileWindow* pf = rz->openFiles().find(String("(UN-NAMED 1)"));
+    ASSERT_TRUE(pf);
+    clickCentre(pf->treeChartButton());
+    PT* t = pf->treeWindow();
+    ASSERT_TRUE(t);
+    FileDialog::scriptNextAnswer(String(folder()), String("new.per"));
+    pf->actionSignalled(nullptr, PFFileWindow::SAVE);
+    settle();
+    ASSERT_EQ(pf->getFileName().toUtf8(), folder() + "new.per");
+    std::string title = t->getTitle().toUtf8();
+    EXPECT_TRUE(title.ends_with("  Tree: " + folder() + "new.per")) << title;
+    restart(boxes);
+    ASSERT_EQ(rz->openFiles().files().size(), 1u);
+    PT* again = treeOf("new.per");
+    ASSERT_TRUE(again) << "the file's tree window is reopened on it";
+    EXPECT_EQ(boxes.pending(), 0);
 }
 
 }  // namespace

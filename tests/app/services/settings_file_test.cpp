@@ -169,7 +169,8 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     now.clipMode = 1;
     now.further = {{0, false, 5, 6, 7, 8, String("A.PER")},
                    {1, false, 5, 6, 7, 8, String("B.PER"), 42, 777},
-                   {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)}};
+                   {2, true, 1, 1, 2, 2, SettingsFile::padPath(String("/u"), 2)},
+                   {3, false, 5, 6, 7, 8, String("(UN-NAMED 1)"), 9, 99}};
     now.openFiles = {String("C:\\DATA\\A.PER"), String("(UN-NAMED 1)"), String("B.PER")};
     ASSERT_TRUE(SettingsFile::save(String(path), st, now));
     std::stringstream text;
@@ -182,6 +183,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
           "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.2=B.PER\nmykey= x \n"})
         EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
     EXPECT_EQ(t.find('\r'), std::string::npos);
+    EXPECT_EQ(t.find("UN-NAMED"), std::string::npos) << "a new file never saved is not remembered, nor its tree window";
     // Nothing is left beside the file.
     int files = 0;
     for (auto& e : fs::directory_iterator(dir / "CONFIG")) files += e.is_regular_file();

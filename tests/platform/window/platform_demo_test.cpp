@@ -1,7 +1,10 @@
 // tests/platform/window/platform_demo_test.cpp - the demonstration program, headless and on a virtual X server.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -105,6 +108,26 @@ TEST(PlatformDemo, HeadlessSnapshotShowsShapesTextInEachFontAndThePicture) {
     EXPECT_NE(bands[0], bands[3]);  // Dialog and Monospaced
     // A missing picture is an error of the program, not a silent gap.
     EXPECT_EQ(run({STIRPOLA_DEMO_EXE, "--picture", t / "none.png", "--snapshot", png}, {"STIRPOLA_DISPLAY=headless"}), 1);
+}
+
+// Started where no display can be opened (DISPLAY and WAYLAND_DISPLAY empty) and without the
+// choice of running without a screen, a program that shows windows ends at once with status 1 and
+// says on standard error why and how to run without a screen; it draws nothing.
+TEST(PlatformDemo, WithoutADisplayOrTheHeadlessChoiceItEndsAndSaysWhy) {
+    TempFolder t;
+    std::string png = t / "demo.png", err = t / "err.txt";
+    posix_spawn_file_actions_t a;
+    posix_spawn_file_actions_init(&a);
+    posix_spawn_file_actions_addopen(&a, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = xwatch::spawn({STIRPOLA_DEMO_EXE, "--snapshot", png},
+                              xwatch::environment({"DISPLAY=", "WAYLAND_DISPLAY=", "STIRPOLA_DISPLAY="}), &a);
+    posix_spawn_file_actions_destroy(&a);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(xwatch::waitFor(pid), 1);
+    EXPECT_FALSE(std::filesystem::exists(png)) << "no picture drawn";
+    std::string said = TempFolder::read(err);
+    for (const char* s : {"No display could be opened", "DISPLAY", "STIRPOLA_DISPLAY=headless"})
+        EXPECT_NE(said.find(s), std::string::npos) << s << " in:\n" << said;
 }
 
 TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
