@@ -336,7 +336,11 @@ void CI::layoutChanged() {
     else
         hilite_ = false;
     rowsChanged(before);
-    repaintDirect();
+    // The rows wrapped anew may leave part of the portal uncovered: it is drawn with the area.
+    if (AA* p = getParent())
+        p->repaintDirect();
+    else
+        repaintDirect();
 }
 
 void CI::selectionLines(AN& a, AN& b) const {
