@@ -335,7 +335,7 @@ void CI::layoutChanged() {
         selectLines(from, to);
     else
         hilite_ = false;
-    rowsChanged(before);
+    rowsChanged(before, false);
     // The rows wrapped anew may leave part of the portal uncovered: it is drawn with the area.
     if (AA* p = getParent())
         p->repaintDirect();
@@ -387,7 +387,7 @@ int CI::textWidth(bool portal) {
     return widestwidth_;
 }
 
-void CI::rowsChanged(int before) {
+void CI::rowsChanged(int before, bool signal) {
     if (getDataSize() == before) return;
     // A new height, shown or not: the next layout asks for it. In a scroll pane the portal
     // alone follows it; laid out among other components (a column of figures, a message), every
@@ -403,7 +403,7 @@ void CI::rowsChanged(int before) {
     if (!isShowing()) return;
     if (top) top->validate();
     showRow(curr_.row);
-    sendTextSignal(IR::LINE_COUNT_CHANGED);
+    if (signal) sendTextSignal(IR::LINE_COUNT_CHANGED);
 }
 
 int CI::firstRowOf(int line) const {

@@ -33,7 +33,8 @@ namespace vexomir {
 ///
 /// Signals to the generic receivers (each held once; silenced by setGenericReceiverEnabled):
 /// TEXT_SET after every text replacement, TEXT_CHANGED after every edit, append, conc and
-/// setCurrentPos, LINE_COUNT_CHANGED when the number of rows shown changed while showing;
+/// setCurrentPos, LINE_COUNT_CHANGED when an edit or a text set changed the number of rows shown
+/// while showing (a new width or font, which changes no line, tells nothing);
 /// Enter sends TEXT_CHANGED, then ENTER to the action receivers (held as often as added, never
 /// silenced). Receivers are not owned; dead ones are skipped.
 ///
@@ -197,8 +198,9 @@ private:
     /// old rows again.
     void relayoutEdit(int line, int from, int oldEnd, int newEnd, int widthDelta);
     CharArray shownChars(const std::u16string& s, int from, int to) const;
-    /// After the rows changed: sizes, a signal when their number changed.
-    void rowsChanged(int before);
+    /// After the rows changed: sizes, and a signal when their number changed, unless only the
+    /// width or the font did (`signal` false: the text is as it was, so nothing tells of it).
+    void rowsChanged(int before, bool signal = true);
     void newline();
     /// Backspace (before) or Delete: the character, or the line end, next to the insertion point.
     void deleteAdjacent(bool before);

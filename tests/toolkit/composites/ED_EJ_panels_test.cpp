@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/harness/widget_harness.h"
+#include "toolkit/core/AH_theme.h"
 #include "tests/toolkit/text/text_files.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/composites/EJ_file_viewer.h"
@@ -91,6 +92,26 @@ TEST(ED, LinesWiderThanTheAreaAreShownWrappedAndKeptWhole) {
     // CR LF is one line end.
     ed->setText(String("one\r\ntwo\r\n"));
     EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"one", u"two"}));
+}
+
+// A note shown before the box has its width, then wrapped as the box is laid out and again at
+// another font step, is not edited by it: no signal reaches the owner and Apply stays off.
+TEST(ED, WrappingAnewIsNoEdit) {
+    WidgetHarness h(400, 300);
+    auto owner = make<SignalRecorder>();
+    auto ed = make<ED>(true, String("Notes"), 3, owner.get());
+    auto list = make<BP>();
+    list->add(String("a line of several words that is much wider than the text area is"));
+    ed->showChars(list.get());
+    h.place(ed, 10, 10, 200, 150);
+    ASSERT_GT(ed->getCI()->getDataSize(), 1) << "wrapped once the box has its width";
+    dynamic_cast<AH&>(*h.rootPane()->getIH()).setFonts(6);
+    h.retheme();
+    ed->setBounds(10, 10, 260, 150);
+    h.idle();
+    EXPECT_EQ(owner->codes(), std::vector<int>{}) << "nothing told";
+    EXPECT_FALSE(ed->getApplyButton()->isEnabled());
+    EXPECT_TRUE(ed->isAsShown());
 }
 
 // showChars: the list is read, never handed the broken lines; "as shown" holds until something is
