@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ struct KeyAnswer {
 };
 KeyAnswer answerWithKeys(PM& pm, const std::vector<Key>& keys, const std::function<int()>& show,
                          const std::string& focusOn = "") {
-    bool closed = false;
+    auto closed = std::make_shared<bool>(false);
     vexomir::Dialog::setModalShowHook([&](vexomir::Dialog& d) {
         auto* ad = dynamic_cast<vexomir::AD*>(&d);
         if (!focusOn.empty()) {
@@ -162,15 +163,19 @@ KeyAnswer answerWithKeys(PM& pm, const std::vector<Key>& keys, const std::functi
             d.postEvent(vexomir::make<vexomir::KeyEvent>(vexomir::WeakRef<vexomir::Object>(), k.id,
                                                          vexomir::TickClock::now(), 0, k.code,
                                                          k.code == SPACE ? u' ' : vexomir::KeyEvent::CHAR_UNDEFINED));
-        vexomir::EventQueue::invokeLater([&d, &closed] {
-            if (!d.isVisible()) return;
-            closed = true;
-            d.nativeCloseRequested();
+        // After the keys: a box they left open is closed (this may run once the show is over).
+        vexomir::WeakRef<vexomir::Dialog> box(&d);
+        vexomir::EventQueue::invokeLater([box, closed] {
+            vexomir::Dialog* w = box.get();
+            if (!w || !w->isVisible()) return;
+            *closed = true;
+            w->nativeCloseRequested();
         });
     });
     int result = show();
     vexomir::Dialog::setModalShowHook({});
-    return {closed ? -2 : result, !closed && pm.dialog() != nullptr};
+    idle();
+    return {*closed ? -2 : result, !*closed && pm.dialog() != nullptr};
 }
 }  // namespace
 
