@@ -189,8 +189,9 @@ public:
     void windowResized(int w, int h);
     /// Paints the whole pane into g (the window's paint).
     void windowPaint(Graphics& g);
-    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups
-    /// and, while the menu bar shows, the bar's open menu (force of MenuBarHooks).
+    /// Activation gives the focus back to the recorded component (unless it is disabled now);
+    /// deactivation closes pop-ups and, while the menu bar shows, the bar's open menu (force of
+    /// MenuBarHooks).
     void windowActivated(bool active);
     /// The deepest showing component at (x, y) of the pane, or the pane itself.
     AA* componentAt(int x, int y, Point* local = nullptr);

@@ -273,6 +273,9 @@ TEST(CP, AButtonDisabledWithTheFocusPassesItOn) {
     for (auto& k : b) k->setEnabled(false);
     for (auto& k : b) EXPECT_FALSE(k->hasFocus());
     EXPECT_EQ(h.rootPane()->getCurrentFocussedRecord(), nullptr);
+    h.rootPane()->windowActivated(false);
+    h.rootPane()->windowActivated(true);
+    for (auto& k : b) EXPECT_FALSE(k->hasFocus()) << "the window, active again, gives a disabled button no focus";
     // Enabling gives nothing the focus back by itself; disabling one that has none moves nothing.
     b[0]->setEnabled(true);
     b[3]->setEnabled(true);
