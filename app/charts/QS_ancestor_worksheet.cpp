@@ -6,6 +6,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/file_chooser.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/window.h"
@@ -145,7 +146,7 @@ void QS::printBody() {
 
 void QS::writePDF() {
     vexomir::Window* owner = fr_.get();
-    auto fd = make<vexomir::FileDialog>(owner, String("Write PDF File"), vexomir::FileDialog::SAVE);
+    auto fd = fileChooser(owner, String("Write PDF File"), vexomir::FileDialog::SAVE);
     fd->setDirectory(pdfdir_);
     fd->setVisible(true);
     String dir = fd->getDirectory(), name = fd->getFile();

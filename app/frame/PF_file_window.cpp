@@ -5,6 +5,7 @@
 #include "app/charts/PT_tree_window.h"
 #include "app/edit/record_edits.h"
 #include "app/editors/editor_support.h"
+#include "app/ui/file_chooser.h"
 #include "app/ui/tool_host.h"
 
 #include "app/frame/RZ_main_frame.h"
@@ -422,7 +423,7 @@ int PFFileWindow::showConfirm(const String& title, const String& text) {
 FileChoice PFFileWindow::chooseFile(const String& title, const String& folder, bool save) {
     FileChoice c;
     onEventThread([&] {
-        auto fd = make<FileDialog>(&rz_, title, save ? FileDialog::SAVE : FileDialog::LOAD);
+        auto fd = fileChooser(&rz_, title, save ? FileDialog::SAVE : FileDialog::LOAD);
         fd->setDirectory(folder);
         fd->setVisible(true);
         c.name = fd->getFile();

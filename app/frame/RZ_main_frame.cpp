@@ -546,8 +546,10 @@ void RZ::walkTheme(bool colours) {
     else
         ah_->setFonts(st_.themefont);
     // Each window shows its new look at once: its whole root pane is painted again. A window
-    // the new fonts made larger or smaller stays within the screen.
-    auto walk = [colours](AB* rp) {
+    // the new fonts made larger or smaller stays within the screen; one an earlier change moved
+    // to keep it there goes back to where it stood before when that place holds it again.
+    std::erase_if(movedByFonts_, [](const auto& m) { return !m.first.alive(); });
+    auto walk = [this, colours](AB* rp) {
         Window* w = rp->getWindow();
         Rectangle before = w ? w->getBounds() : Rectangle{};
         if (colours)
@@ -557,7 +559,15 @@ void RZ::walkTheme(bool colours) {
         if (w) {
             Rectangle now = w->getBounds();
             if (now.width != before.width || now.height != before.height) {
-                Rectangle placed = FrameMetrics::resizedOnScreen(before, now);
+                auto kept = std::find_if(movedByFonts_.begin(), movedByFonts_.end(),
+                                         [w](const auto& m) { return m.first.get() == w; });
+                std::optional<FrameMetrics::Moved> moved;
+                if (kept != movedByFonts_.end()) {
+                    moved = kept->second;
+                    movedByFonts_.erase(kept);
+                }
+                Rectangle placed = FrameMetrics::resizedOnScreen(before, now, moved);
+                if (moved) movedByFonts_.emplace_back(WeakRef<Window>(w), *moved);
                 if (placed != now) w->setBounds(placed);
             }
         }

@@ -14,6 +14,7 @@
 #include "app/tools/R9_character_grid.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_helpers.h"
+#include "app/services/frame_metrics.h"
 #include "app/services/settings_file.h"
 #include "app/tools/PS_note_pad.h"
 #include "app/tools/PU_clipboard_viewer.h"
@@ -280,6 +281,9 @@ private:
     vexomir::Ref<RA> ra_[3];  // help, system messages, user memo windows
     int dwxorg_ = 0, dwyorg_ = 0;
     std::recursive_mutex themeLock_;
+    // The windows the last font size change moved to keep them on the screen, with where each
+    // stood before: a later change puts each back there when it fits.
+    std::vector<std::pair<vexomir::WeakRef<vexomir::Window>, FrameMetrics::Moved>> movedByFonts_;
     vexomir::DB* mbar_ = nullptr;
     struct Bound {
         MenuCommand command;

@@ -4,6 +4,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
+#include "app/ui/file_chooser.h"
 #include "platform/event/event_queue.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
@@ -99,7 +100,7 @@ const std::vector<RZ::CommandRow>& RZ::commandTable() {
 void RZ::loadFromMenu() {
     if (openFiles().menuLoadRunning()) return;
     DataFileFilter filter;
-    auto fd = make<FileDialog>(this, String("Load Data File"), FileDialog::LOAD);
+    auto fd = fileChooser(this, String("Load Data File"), FileDialog::LOAD);
     fd->setFilenameFilter(&filter);
     fd->setDirectory(loaddir_);
     fd->setVisible(true);

@@ -54,4 +54,22 @@ vexomir::Rectangle FrameMetrics::resizedOnScreen(const vexomir::Rectangle& befor
     return onScreen(now);
 }
 
+vexomir::Rectangle FrameMetrics::resizedOnScreen(const vexomir::Rectangle& before, const vexomir::Rectangle& now,
+                                                 std::optional<Moved>& moved) {
+    auto at = [](const vexomir::Rectangle& r) { return vexomir::Point{r.x, r.y}; };
+    if (moved && moved->placed != at(before)) moved.reset();
+    if (moved) {
+        vexomir::Rectangle back{moved->earlier.x, moved->earlier.y, now.width, now.height};
+        vexomir::Rectangle placed = onScreen(back);
+        if (placed == back)
+            moved.reset();
+        else
+            moved->placed = at(placed);
+        return placed;
+    }
+    vexomir::Rectangle placed = resizedOnScreen(before, now);
+    if (at(placed) != at(before)) moved = Moved{at(before), at(placed)};
+    return placed;
+}
+
 }  // namespace stirpola

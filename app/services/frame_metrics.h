@@ -1,6 +1,8 @@
 // app/services/frame_metrics.h - FrameMetrics, the screen figures and layout spacings.
 #pragma once
 
+#include <optional>
+
 #include "platform/gfx/geometry.h"
 
 namespace stirpola {
@@ -26,6 +28,20 @@ struct FrameMetrics {
     /// a window at the screen's right (bottom) edge keeps to that edge, as the tool windows
     /// placed in the top right corner at a start do; then it is kept within the screen.
     static vexomir::Rectangle resizedOnScreen(const vexomir::Rectangle& before, vexomir::Rectangle now);
+
+    /// A window that a size change moved to keep it on the screen: where it stood before that
+    /// move and where the move put it.
+    struct Moved {
+        vexomir::Point earlier, placed;
+    };
+    /// The same for a window whose last size change may have moved it (`moved`, kept by the
+    /// caller per window and updated here). A window still where that move put it goes back to
+    /// its earlier place when the place holds it at its new size, else as near to it as the
+    /// screen allows; one moved since (by the user) stands where it was put, as does any other
+    /// window, by the rule above. `moved` holds the move this change made, none when the window
+    /// stands at its earlier place.
+    static vexomir::Rectangle resizedOnScreen(const vexomir::Rectangle& before, const vexomir::Rectangle& now,
+                                              std::optional<Moved>& moved);
 };
 
 }  // namespace stirpola

@@ -10,6 +10,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/file_chooser.h"
 #include "platform/io/file.h"
 #include "platform/lang/lang_rules.h"
 #include "platform/window/file_dialog.h"
@@ -310,7 +311,7 @@ void PV::print() {
 
 void PV::writePDF() {
     const String title("Write Image as PDF File");
-    auto fd = make<FileDialog>(this, title, FileDialog::SAVE);
+    auto fd = fileChooser(this, title, FileDialog::SAVE);
     fd->setDirectory(writedir_);
     fd->setVisible(true);
     String name = fd->getFile(), folder = fd->getDirectory();

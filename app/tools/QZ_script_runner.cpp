@@ -4,6 +4,7 @@
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/file_chooser.h"
 #include "platform/io/file.h"
 #include "platform/io/file_streams.h"
 #include "platform/io/text_reader.h"
@@ -25,7 +26,7 @@ void QZ::showInfo(const String& title, const String& text) {
 void QZ::runScript() {
     Window* owner = rz_.get();
     if (!owner) return;
-    auto fd = make<FileDialog>(owner, String("Load Script File"), FileDialog::LOAD);
+    auto fd = fileChooser(owner, String("Load Script File"), FileDialog::LOAD);
     fd->setDirectory(loaddir_);
     fd->setVisible(true);
     String name = fd->getFile(), folder = fd->getDirectory();

@@ -2,14 +2,18 @@
 #include "app/ui/PM_message_dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "app/services/frame_metrics.h"
 #include "app/services/message_table.h"
 #include "platform/event/event_queue.h"
+#include "platform/event/events.h"
 #include "platform/lang/lang_errors.h"
+#include "toolkit/core/AK_action_key_binding.h"
 #include "toolkit/core/CB_filler.h"
+#include "toolkit/core/IK_action_key_receiver.h"
 #include "toolkit/core/LD_row_layout.h"
 #include "toolkit/core/LE_column_layout.h"
 #include "toolkit/util/FB_static_services.h"
@@ -24,6 +28,18 @@ Window* ownerOf(AB* rp) {
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+/// The box's button row, which also takes its Return and Escape: bound as action keys of the
+/// dialog's root pane, so that they reach it whichever button has the focus. It tells `released`
+/// of each key's release.
+class ButtonRow : public CA, public IK {
+public:
+    const char* className() const override { return "PM$ButtonRow"; }
+    std::function<void(int key)> released;
+    void keySignalled(int key, int, bool pressed) override {
+        if (!pressed && released) released(key);
+    }
+};
 
 /// The text with every path in it longer than PATH_PIECE characters (a run of characters
 /// without blanks that holds a "/" or "\\", the system's reasons included) cut into pieces of
@@ -124,11 +140,17 @@ PM::PM(Window* owner, bool modal) {
     ci1_->setEnabled(false);
     ci1_->setUseSystemBackground(true);
     ea1_->add(ci1_, Constraint("G"));
-    ea2_ = make<CA>();
+    auto row = make<ButtonRow>();
+    WeakRef<PM> self(this);
+    row->released = [self](int key) {
+        if (PM* pm = self.get()) pm->keyReleased(key);
+    };
+    ea2_ = row;
     ea2_->setLayoutManager(make<LD>(FrameMetrics::GAP8, false));
     ea2_->setBorder(String(), AA::EMPTY, 0, dpi / 5, FrameMetrics::GAP20, FrameMetrics::GAP20,
                     FrameMetrics::GAP20);
     ea1_->add(ea2_, Constraint("P"));
+    for (int key : {KeyEvent::VK_ENTER, KeyEvent::VK_ESCAPE}) ea2_->registerActionKey(ea2_.get(), key, 0, AK::ANY);
     ok_ = make<CP>(String("OK"), IT::OK, u'O', true);
     yes_ = make<CP>(String("Yes"), IT::YES, u'Y', true);
     no_ = make<CP>(String("No"), IT::NO, u'N', true);
@@ -201,7 +223,7 @@ void PM::show(Kind kind, const String& title, const String& text, const std::vec
     }
     optcp_.clear();
     copt_.clear();
-    options_ = kind == Kind::Options;
+    kind_ = kind;
     dg1_->setTitle(title.isNull() ? String("") : title);
     AB* rp = dg1_->getRootPane();
     // The box stays within the screen: paths are cut into pieces and any line still wider than
@@ -254,10 +276,51 @@ void PM::restoreOwner() {
     }
 }
 
+CP* PM::defaultButton() const {
+    AA* focused = dg1_ ? dg1_->getRootPane()->getCurrentFocussedRecord() : nullptr;
+    std::vector<CP*> shown;
+    for (CP* b : {ok_.get(), yes_.get(), no_.get(), cancel_.get()})
+        if (b->isVisible()) shown.push_back(b);
+    for (const auto& b : optcp_) shown.push_back(b.get());
+    for (CP* b : shown)
+        if (b == focused && focused->hasFocus()) return b;
+    switch (kind_) {
+        case Kind::Info:
+            return ok_.get();
+        case Kind::Confirm:
+            return yes_.get();
+        case Kind::Options:
+            break;
+    }
+    return optcp_.empty() ? cancel_.get() : optcp_[0].get();
+}
+
+CP* PM::harmlessButton() const {
+    switch (kind_) {
+        case Kind::Info:
+            return ok_.get();
+        case Kind::Confirm:
+            return cancel_.get();
+        case Kind::Options:
+            break;
+    }
+    if (optcp_.empty()) return cancel_.get();
+    for (const auto& b : optcp_)
+        if (b->getText() == String("Cancel")) return b.get();
+    return nullptr;
+}
+
+void PM::keyReleased(int key) {
+    if (!dg1_ || !dg1_->isVisible()) return;
+    CP* b = key == KeyEvent::VK_ENTER ? defaultButton() : key == KeyEvent::VK_ESCAPE ? harmlessButton() : nullptr;
+    if (b && b->isEnabled() && b->isVisible()) b->doClick();
+}
+
 void PM::actionSignalled(Object* source, int action) {
     int value = UNSET;
     bool known = true;
-    if (!options_) {
+    const bool options = kind_ == Kind::Options;
+    if (!options) {
         if (action == IT::OK || action == IT::YES)
             value = 0;
         else if (action == IT::NO)
@@ -281,7 +344,7 @@ void PM::actionSignalled(Object* source, int action) {
     if (known) result_ = value;
     if (dg1_) dg1_->setVisible(false);
     restoreOwner();
-    if (!known) throw StateError(options_ ? "Invalid Action Value (2)" : "Invalid Action Value (1)");
+    if (!known) throw StateError(options ? "Invalid Action Value (2)" : "Invalid Action Value (1)");
 }
 
 void PM::dispose() {

@@ -19,6 +19,12 @@ namespace stirpola {
 /// call one show operation and then `dispose`. Every show returns only once the box is
 /// answered or closed: on the event thread a nested loop keeps every window answering, on
 /// another thread (the loader) the box is shown by the event thread while the caller waits.
+/// Keys: Space presses the button with the focus; Return, once released, presses the button
+/// with the focus or, when none has it, the box's default button (the one that has the first
+/// focus: "OK", "Yes" or the first option; "Cancel" when it stands alone); Escape, once released,
+/// presses the box's harmless button: "OK" of an information box, "Cancel" of a confirmation box
+/// or of an options box that shows it or an option of that name, none otherwise. A release
+/// whose press the box did not see (the key that opened it) does nothing.
 /// The PM is the dialog's window listener and its buttons' receiver; the dialog is owned by
 /// the PM and released by the tear-down that `dispose` posts. The owner may be null.
 class PM : public vexomir::Object, public vexomir::IT, public vexomir::WindowListener {
@@ -64,6 +70,10 @@ private:
               const std::vector<vexomir::String>* options);
     void restoreOwner();
     void tearDown();
+    /// Return (VK_ENTER) or Escape (VK_ESCAPE) released in the box: presses the button it stands for.
+    void keyReleased(int key);
+    vexomir::CP* defaultButton() const;
+    vexomir::CP* harmlessButton() const;
 
     vexomir::Ref<vexomir::AD> dg1_;
     vexomir::AA* ea1_ = nullptr;
@@ -72,7 +82,7 @@ private:
     vexomir::Ref<vexomir::CP> ok_, yes_, no_, cancel_;
     std::vector<vexomir::String> copt_;
     std::vector<vexomir::Ref<vexomir::CP>> optcp_;
-    bool options_ = false;
+    Kind kind_ = Kind::Info;  // of the box shown last
     int result_ = UNSET;
     vexomir::WeakRef<vexomir::Window> savedw_;
 };

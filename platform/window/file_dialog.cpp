@@ -19,10 +19,33 @@ std::mutex gScriptM;
 std::deque<std::pair<String, String>> gScripted;
 std::string gChooserProgram;
 
-// Layout of our own chooser, in pixels.
-constexpr int W = 440, H = 330, ROW = 16, LIST_X = 8, LIST_Y = 28, ROWS = 14, LIST_W = W - 16;
-constexpr int FIELD_Y = LIST_Y + ROWS * ROW + 10, FIELD_H = 20;
-constexpr int BTN_Y = FIELD_Y + FIELD_H + 10, BTN_H = 22, OK_X = W - 176, CANCEL_X = W - 88, BTN_W = 80;
+// Our own chooser's rows of entries.
+constexpr int ROWS = 14;
+
+// The layout of our own chooser, in pixels, for its text size: 440 x 330 at the 12-pixel size it
+// was drawn for, every measure growing with the text.
+struct Layout {
+    int w, h, row, headY, listX, listY, listW, fieldY, fieldH, btnY, btnH, okX, cancelX, btnW, pad;
+    explicit Layout(const Font& f) {
+        const int size = std::max(f.isNull() ? 12 : f.getSize(), 1);
+        auto at = [size](int px) { return px * size / 12; };
+        w = at(440);
+        h = at(330);
+        row = at(16);
+        listX = at(8);
+        listY = at(28);
+        headY = listY - at(8);
+        listW = w - 2 * listX;
+        fieldH = at(20);
+        fieldY = listY + ROWS * row + at(10);
+        btnH = at(22);
+        btnY = fieldY + fieldH + at(10);
+        btnW = at(80);
+        okX = w - at(176);
+        cancelX = w - at(88);
+        pad = at(4);
+    }
+};
 
 std::string withSlash(std::string s) {
     if (s.empty() || s.back() != '/') s += '/';
@@ -145,8 +168,9 @@ void FileDialog::runOwnChooser() {
         Dimension screen = EventQueue::isDispatchThread() ? WindowBackend::get().getScreenSize() : Dimension{1280, 1024};
         around = {0, 0, screen.width, screen.height};
     }
-    int x = around.x + (around.width - W) / 2, y = around.y + (around.height - H) / 2;
-    setBounds(std::max(0, x), std::max(0, y), W, H);
+    Layout l(getFont());
+    int x = around.x + (around.width - l.w) / 2, y = around.y + (around.height - l.h) / 2;
+    setBounds(std::max(0, x), std::max(0, y), l.w, l.h);
     Dialog::setVisible(true);
 }
 
@@ -249,40 +273,42 @@ String FileDialog::headingFor(const String& folder, const Font& f, int width) {
 }
 
 void FileDialog::paint(Graphics& g) {
-    Font f("Dialog", Font::PLAIN, 12);
+    const Font f = getFont();
+    const Layout l(f);
     g.setFont(f);
     FontMetrics fm(f);
     g.setColor(Color::black);
-    g.drawString(headingFor(String::fromUtf8(folder_), f, LIST_W), LIST_X, LIST_Y - 8);
-    g.drawRect(LIST_X, LIST_Y, LIST_W, ROWS * ROW);
+    g.drawString(headingFor(String::fromUtf8(folder_), f, l.listW), l.listX, l.headY);
+    g.drawRect(l.listX, l.listY, l.listW, ROWS * l.row);
     for (int i = 0; i < ROWS && top_ + i < int(entries_.size()); i++) {
         const Entry& e = entries_[size_t(top_ + i)];
-        int y = LIST_Y + 1 + i * ROW;
+        int y = l.listY + 1 + i * l.row;
         if (top_ + i == selected_) {
             g.setColor(Color(0, 0, 128));
-            g.fillRect(LIST_X + 1, y, LIST_W - 1, ROW);
+            g.fillRect(l.listX + 1, y, l.listW - 1, l.row);
             g.setColor(Color::white);
         } else {
             g.setColor(Color::black);
         }
-        g.drawString(e.folder ? String::fromUtf8(e.name.toUtf8() + "/") : e.name, LIST_X + 4, y + fm.getAscent() + 1);
+        g.drawString(e.folder ? String::fromUtf8(e.name.toUtf8() + "/") : e.name, l.listX + l.pad, y + fm.getAscent() + 1);
     }
     g.setColor(Color::black);
-    g.drawRect(LIST_X, FIELD_Y, LIST_W, FIELD_H);
+    g.drawRect(l.listX, l.fieldY, l.listW, l.fieldH);
     String name(name_);
-    int base = FIELD_Y + (FIELD_H + fm.getAscent() - fm.getDescent()) / 2;
-    g.drawString(name, LIST_X + 4, base);
-    int caret = LIST_X + 4 + fm.stringWidth(name);
-    g.drawLine(caret, FIELD_Y + 3, caret, FIELD_Y + FIELD_H - 3);
+    int base = l.fieldY + (l.fieldH + fm.getAscent() - fm.getDescent()) / 2;
+    g.drawString(name, l.listX + l.pad, base);
+    int caret = l.listX + l.pad + fm.stringWidth(name);
+    g.drawLine(caret, l.fieldY + 3, caret, l.fieldY + l.fieldH - 3);
     const char* labels[2] = {mode_ == SAVE ? "Save" : "Open", "Cancel"};
-    int xs[2] = {OK_X, CANCEL_X};
+    int xs[2] = {l.okX, l.cancelX};
     for (int i = 0; i < 2; i++) {
         g.setColor(SystemColor::control);
-        g.fillRect(xs[i], BTN_Y, BTN_W, BTN_H);
+        g.fillRect(xs[i], l.btnY, l.btnW, l.btnH);
         g.setColor(Color::black);
-        g.drawRect(xs[i], BTN_Y, BTN_W, BTN_H);
-        String l(labels[i]);
-        g.drawString(l, xs[i] + (BTN_W - fm.stringWidth(l)) / 2, BTN_Y + (BTN_H + fm.getAscent() - fm.getDescent()) / 2);
+        g.drawRect(xs[i], l.btnY, l.btnW, l.btnH);
+        String label(labels[i]);
+        g.drawString(label, xs[i] + (l.btnW - fm.stringWidth(label)) / 2,
+                     l.btnY + (l.btnH + fm.getAscent() - fm.getDescent()) / 2);
     }
 }
 
@@ -334,17 +360,18 @@ void FileDialog::processKeyEvent(KeyEvent& e) {
 void FileDialog::processMouseEvent(MouseEvent& e) {
     Dialog::processMouseEvent(e);
     if (!isVisible() || e.getID() != MouseEvent::MOUSE_PRESSED) return;
+    const Layout l(getFont());
     int x = e.getX(), y = e.getY();
-    if (y >= BTN_Y && y < BTN_Y + BTN_H) {
-        if (x >= OK_X && x < OK_X + BTN_W) {
+    if (y >= l.btnY && y < l.btnY + l.btnH) {
+        if (x >= l.okX && x < l.okX + l.btnW) {
             accept();
-        } else if (x >= CANCEL_X && x < CANCEL_X + BTN_W) {
+        } else if (x >= l.cancelX && x < l.cancelX + l.btnW) {
             cancel();
         }
         return;
     }
-    if (x > LIST_X && x < LIST_X + LIST_W && y > LIST_Y && y < LIST_Y + ROWS * ROW) {
-        int i = top_ + (y - LIST_Y - 1) / ROW;
+    if (x > l.listX && x < l.listX + l.listW && y > l.listY && y < l.listY + ROWS * l.row) {
+        int i = top_ + (y - l.listY - 1) / l.row;
         if (i >= int(entries_.size())) return;
         if (e.getClickCount() >= 2 && i == selected_) {
             activate(i);

@@ -20,9 +20,10 @@ public:
 /// - a scripted answer (scriptNextAnswer) is taken first, without showing anything;
 /// - otherwise, on a display, the desktop's chooser `zenity` when it is on the PATH (started
 ///   directly with an argument list, never through a shell; the event loop keeps running);
-/// - otherwise a small chooser of the platform's own, drawn in this dialog: the folder's
-///   entries (".." first, then folders, then the files the filter accepts), a name field and
-///   OK / Cancel. Up/Down move in the list, Enter opens a folder or accepts, Escape cancels,
+/// - otherwise a small chooser of the platform's own, drawn in this dialog in the window's font
+///   (setFont; 440 x 330 pixels at 12 pixels, every measure growing with the font's size): the
+///   folder's entries (".." first, then folders, then the files the filter accepts), a name
+///   field and OK / Cancel. Up/Down move in the list, Enter opens a folder or accepts, Escape cancels,
 ///   typed characters edit the name; a click selects, a double click opens or accepts.
 /// After the show, getFile() is the chosen name (null after Cancel) and getDirectory() its
 /// folder ending with "/". The filter is not owned and must outlive the show.

@@ -244,6 +244,12 @@ void AA::setVisible(bool b) {
     postComponentEvent(b ? ComponentEvent::COMPONENT_SHOWN : ComponentEvent::COMPONENT_HIDDEN);
 }
 
+void AA::setEnabled(bool b) {
+    enabled_ = b;
+    if (!b && focus_ && !isFocusTraversable())
+        if (AB* ab = getABOrNull()) ab->passFocusFrom(this);
+}
+
 bool AA::isShowing() const {
     if (!visible_) return false;
     const AA* c = this;

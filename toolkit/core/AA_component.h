@@ -143,8 +143,10 @@ public:
     bool isVisible() const { return visible_; }
     /// Visible, under a root pane whose window shows, with every AA in between visible.
     virtual bool isShowing() const;
-    /// Widgets extend it (clearing pressed looks, cursors); they call the base form.
-    virtual void setEnabled(bool b) { enabled_ = b; }
+    /// Widgets extend it (clearing pressed looks, cursors); they call the base form. A component
+    /// that has the focus and can no longer take it once disabled passes the focus on (see
+    /// AB::passFocusFrom), so that it shows no focus mark and keys go where the focus went.
+    virtual void setEnabled(bool b);
     bool isEnabled() const { return enabled_; }
     /// Own colour or font, else the parent's (null at the top).
     Color getForeground() const;

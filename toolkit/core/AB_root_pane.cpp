@@ -171,6 +171,28 @@ void AB::requestFocusFor(AA* c) {
     if (c) c->sendFocusEvent(FOCUS_GAINED);
 }
 
+void AB::passFocusFrom(AA* c) {
+    if (!c || !c->hasFocus() || !isAncestorOf(c)) return;
+    AA* part = c;
+    while (part->getParent() && part->getParent() != this) part = part->getParent();
+    // The part's components in the order requestFirstFocus meets them.
+    std::vector<Ref<AA>> order;
+    std::function<void(AA*)> collect = [&](AA* k) {
+        for (int i = 0; i < k->getComponentCount(); ++i) collect(k->getComponent(i).get());
+        if (k->selfRef()) order.push_back(std::static_pointer_cast<AA>(k->selfRef()));
+    };
+    collect(part);
+    size_t at = 0;
+    while (at < order.size() && order[at].get() != c) ++at;
+    AA* next = nullptr;
+    for (size_t n = 1; n < order.size() && !next; ++n) {
+        AA* k = order[(at + n) % order.size()].get();
+        if (k != c && k->isFocusTraversable() && k->isShowing()) next = k;
+    }
+    c->sendFocusEvent(FOCUS_LOST);
+    if (next) requestFocusFor(next);
+}
+
 // ---- paint requests ----
 
 void AB::postPaintEventFor(int x, int y, int w, int h, AA* target) {

@@ -103,6 +103,11 @@ public:
     AA* getLastTypingFocussed() const { return lasttyping_.get(); }
     /// Gives c the keyboard focus: the holder gets focus lost, then c focus gained.
     void requestFocusFor(AA* c);
+    /// c, which has the focus, can no longer take it (it was disabled): c loses the focus and the
+    /// next component that can take it and shows gains it, in the order the focus goes through
+    /// the pane part that holds c (its content, menu bar, menus or pop-ups): children before
+    /// their container, on from c and round from the start; with none, nothing has the focus.
+    void passFocusFrom(AA* c);
 
     // ---- window delegations (nothing without a window) ----
     /// The window's cursor; none without a window.
@@ -193,8 +198,9 @@ public:
     void windowResized(int w, int h);
     /// Paints the whole pane into g (the window's paint).
     void windowPaint(Graphics& g);
-    /// Activation gives the focus back to the recorded component; deactivation closes pop-ups
-    /// and, while the menu bar shows, the bar's open menu (force of MenuBarHooks).
+    /// Activation gives the focus back to the recorded component (unless it is disabled now);
+    /// deactivation closes pop-ups and, while the menu bar shows, the bar's open menu (force of
+    /// MenuBarHooks).
     void windowActivated(bool active);
     /// The deepest showing component at (x, y) of the pane, or the pane itself.
     AA* componentAt(int x, int y, Point* local = nullptr);

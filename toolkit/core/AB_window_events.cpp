@@ -319,7 +319,8 @@ void AB::windowActivated(bool active) {
     if (active) {
         AA* c = current_.get();
         if (!c) c = previous_.get();
-        if (c && !c->hasFocus()) c->sendFocusEvent(FOCUS_GAINED);
+        // A component disabled meanwhile takes no focus (it passed it on, or had none to pass).
+        if (c && !c->hasFocus() && c->isEnabled()) c->sendFocusEvent(FOCUS_GAINED);
     } else {
         dropPopups();
         if (menubar_ && menubar_->isVisible())

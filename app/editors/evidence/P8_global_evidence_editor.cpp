@@ -13,6 +13,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/file_chooser.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
 #include "toolkit/composites/EM_scroll_pane.h"
@@ -518,7 +519,7 @@ void P8::addFile() {
     String chosen, original;
     {
         AB* ab = getABOrNull();
-        auto fd = make<FileDialog>(ab ? ab->getWindow() : nullptr, String("Add Computer File"), FileDialog::LOAD);
+        auto fd = fileChooser(ab ? ab->getWindow() : nullptr, String("Add Computer File"), FileDialog::LOAD);
         fd->setDirectory(String(File(FrameSettings::userdir(), String("MEDIA")).getAbsolutePath().toUtf8() + "/"));
         fd->setVisible(true);
         if (!fd->getFile().isNull() && fd->getFile().length() > 0) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/file_chooser.h"
 #include "app/ui/sort_dialog.h"
 #include "app/reports/output/report_csv.h"
 #include "app/reports/output/report_layout.h"
@@ -446,7 +447,7 @@ bool PW::confirm(const String& title, const String& text) {
 }
 
 String PW::choosePath(const String& title, String& folder) {
-    auto fd = make<FileDialog>(owner(), title, FileDialog::SAVE);
+    auto fd = fileChooser(owner(), title, FileDialog::SAVE);
     fd->setDirectory(folder);
     fd->setVisible(true);
     String name = fd->getFile(), dir = fd->getDirectory();

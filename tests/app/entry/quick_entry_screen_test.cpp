@@ -1,6 +1,7 @@
 // tests/app/entry/quick_entry_screen_test.cpp - the stand-alone quick entry window on the real backend
 // under a virtual X server, driven by a second client with keys and clicks: what "Create" and
-// "Reset" change shows at once, and the sex list opens below its field, also after the help.
+// "Reset" change shows at once (Create, disabled, passes its focus on to Reset), and the sex list
+// opens below its field, also after the help.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -34,6 +35,9 @@ struct Places {
     Dimension window;
     Rectangle message, surname, deathcause, sexField, sexArrow;
     int listHeight = 0;
+    // The top edges of the focus marks of Create and Reset (a stretch of them) and their colour.
+    Rectangle createMark, resetMark;
+    int focusColor = 0;
 };
 
 using harness::inWindow;
@@ -53,6 +57,14 @@ Places headlessPlaces() {
     p.sexArrow = inWindow(pe->choice(PE::SEX)->getArrow());
     // Five choices, one row each, inside the list's two-pixel border.
     p.listHeight = 5 * pe->choice(PE::SEX)->getTextField()->getHeight() / 2;
+    auto mark = [](CP* b) {
+        Rectangle at = inWindow(b);
+        Point caption = b->captionPosition();
+        return Rectangle{at.x + caption.x + 1, at.y + caption.y - 1, 10, 1};
+    };
+    p.createMark = mark(pe->createButton());
+    p.resetMark = mark(pe->resetButton());
+    p.focusColor = pe->createButton()->getFocusColor().getRGB() & 0xFFFFFF;
     pe->dispose();
     for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
     }
@@ -133,6 +145,14 @@ TEST(QuickEntryScreen, StandaloneShowsWhatCreateResetAndTheSexListDo) {
     EXPECT_EQ(typed.at(s.x, s.y), 0xFFFFFF);
     EXPECT_NE(created.at(s.x, s.y), 0xFFFFFF) << "the surname field is not shown read-only";
     EXPECT_NE(created.at(d.x, d.y), 0xFFFFFF) << "the cause of death field is not shown read-only";
+    // Create, disabled by its own press, keeps no focus mark: the focus moved on to Reset.
+    auto marked = [&](const Shot& shot, const Rectangle& r) {
+        int n = 0;
+        for (int x = r.x; x < r.x + r.width; x++) n += shot.at(x, r.y) == at.focusColor;
+        return n;
+    };
+    EXPECT_EQ(marked(created, at.createMark), 0) << "the disabled Create still shows its focus mark";
+    EXPECT_EQ(marked(created, at.resetMark), at.resetMark.width) << "the focus did not move on to Reset";
     // Reset: the opening text and empty fields, as at the start (within the fields' focus rings;
     // a text cursor may blink there).
     auto within = [](const Rectangle& r) { return Rectangle{r.x + 3, r.y + 3, r.width - 6, r.height - 6}; };

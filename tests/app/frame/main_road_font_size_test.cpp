@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/charts/PT_tree_window.h"
+#include "app/entry/PE_quick_entry.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/main_menu_layout.h"
 #include "app/services/frame_metrics.h"
@@ -19,6 +20,7 @@
 #include "app/tools/R9_character_grid.h"
 #include "app/tools/RA_help_window.h"
 #include "platform/gfx/image.h"
+#include "platform/window/file_dialog.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
 #include "toolkit/controls/DC_menu.h"
@@ -300,6 +302,106 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
                              << ".png";
     }
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The Save As chooser follows the size in force, as every box does: 440 x 330 at the default
+// size, larger at "16 pt", chosen from the menu either way or in force at the start, its texts in
+// that size and within their places.
+TEST_F(MainRoadFontSize, TheFileChooserFollowsTheSizeInForce) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        loadNavigator("bach.ged", boxes);
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bach.ged");
+        ASSERT_TRUE(pf);
+        // Save As with the chooser (no scripted answer), looked at and closed unanswered.
+        auto chooser = [&](const std::string& when) {
+            Dimension size;
+            int font = 0;
+            boxes.onShow([&](Dialog& d) {
+                auto* fd = dynamic_cast<FileDialog*>(&d);
+                if (!fd) return;
+                settle();
+                size = fd->getSize();
+                font = fd->getFont().getSize();
+                Ref<RasterImage> img = fd->getSurfaceImage();
+                harness::writeForViewing(img, "main-road-font-chooser-step" + std::to_string(step) + "-" + when + ".png");
+                // The two buttons' captions stand inside their frames: no ink in the last rows.
+                int low = 0;
+                for (int y = img->getHeight() - 4; y < img->getHeight(); y++)
+                    for (int x = 0; x < img->getWidth(); x++) low += (img->getRGB(x, y) & 0xFF) < 0x80;
+                EXPECT_EQ(low, 0) << when << ": the chooser's parts run past its bottom";
+            });
+            boxes.expect("Save File", "");
+            pf->actionSignalled(nullptr, PFFileWindow::SAVEAS);
+            settle();
+            boxes.onShow({});
+            EXPECT_EQ(boxes.pending(), 0);
+            const int inForce = AH::getCurrentInstance()->getSystemFont().getSize();
+            EXPECT_EQ(font, inForce) << when;
+            EXPECT_EQ(size, (Dimension{440 * inForce / 12, 330 * inForce / 12})) << when << ": " << size.width << "x"
+                                                                                  << size.height;
+            return size;
+        };
+        const Dimension first = chooser("at the start");
+        EXPECT_EQ(first, step == 0 ? (Dimension{440, 330}) : (Dimension{586, 440}));
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize(step == 0 ? "16 pt" : "Default"));
+        const Dimension other = chooser("chosen");
+        EXPECT_NE(other, first);
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize(step == 0 ? "Default" : "16 pt"));
+        EXPECT_EQ(chooser("chosen back"), first);
+        closeFile(pf, boxes);
+    });
+}
+
+// A window that a larger size moved to keep it on the screen (the character map and Quick Entry
+// near the bottom right corner, pushed into it) goes back to its place when the smaller size is
+// chosen again, not into the corner; one the user moved meanwhile stays where it was put.
+TEST_F(MainRoadFontSize, AWindowMovedOnToTheScreenByALargerSizeGoesBackWithTheSmaller) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bach.ged", boxes);
+    rz->runCommand(MenuCommand::OpenCharacterMap);
+    settle();
+    clickCentre(pd->button("Person Quick Add"));
+    auto* pe = dynamic_cast<PE*>(pd->quickEntryWindow());
+    R9* map = rz->characterMap();
+    ASSERT_TRUE(pe && map && pe->isVisible() && map->isVisible());
+    // Where the user put them: near the bottom right corner, a little away from the edges.
+    map->setLocation(FrameMetrics::screenWidth - map->getWidth() - 20, FrameMetrics::screenHeight - map->getHeight() - 22);
+    pe->setLocation(FrameMetrics::screenWidth - pe->getWidth() - 25, FrameMetrics::screenHeight - pe->getHeight() - 25);
+    settle();
+    const Rectangle mapAt = map->getBounds(), peAt = pe->getBounds();
+    ASSERT_TRUE(onTheScreen(mapAt)) << mapAt.width << "x" << mapAt.height;
+    ASSERT_TRUE(onTheScreen(peAt)) << peAt.width << "x" << peAt.height;
+
+    // Larger: each moved on to the screen, into its bottom right corner.
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    for (Window* w : {static_cast<Window*>(map), static_cast<Window*>(pe)}) {
+        Rectangle r = w->getBounds();
+        EXPECT_TRUE(onTheScreen(r)) << w->getTitle().toUtf8() << " at " << r.x << "," << r.y << " " << r.width << "x"
+                                    << r.height;
+        EXPECT_EQ(r.x + r.width, FrameMetrics::screenWidth) << w->getTitle().toUtf8();
+        EXPECT_EQ(r.y + r.height, FrameMetrics::screenHeight) << w->getTitle().toUtf8();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("Default"));
+    EXPECT_EQ(map->getBounds(), mapAt) << "at " << map->getX() << "," << map->getY();
+    EXPECT_EQ(pe->getBounds(), peAt) << "at " << pe->getX() << "," << pe->getY();
+    EXPECT_TRUE(tooltest::paintedAsFresh(*map->getRootPane(), "main-road-font-moved-back-map"));
+    EXPECT_TRUE(tooltest::paintedAsFresh(*pe->getRootPane(), "main-road-font-moved-back-quick-entry"));
+
+    // Larger again, and the map moved by the user meanwhile: it stays where it was put.
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    const Rectangle peLarge = pe->getBounds();
+    map->setLocation(600, 400);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("Default"));
+    EXPECT_EQ(map->getLocationOnScreen(), (Point{600, 400})) << "the map moved by the user stays";
+    EXPECT_EQ(pe->getBounds(), peAt);
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    EXPECT_EQ(pe->getBounds(), peLarge) << "the same place at the same size";
+    pe->postClosing();
+    settle();
 }
 
 }  // namespace

@@ -132,6 +132,9 @@ TEST_F(MainRoadQuickEntry, CircaBirthKeptThroughTheTabsTheNativeFileAndTheExport
         clickIn(*pe, pe->createButton());
         // The person, a surname, a forename and two events for each of the two rows.
         EXPECT_EQ(pe->messageArea()->getText().toUtf8(), "Person successfully created (7 records).");
+        // Create, disabled by its own click, keeps no focus (nor its mark): it moved on to Reset.
+        EXPECT_FALSE(pe->createButton()->hasFocus());
+        EXPECT_TRUE(pe->resetButton()->hasFocus());
         clickIn(*pe, pe->returnButton());
         EXPECT_FALSE(pe->isVisible());
         int id = 0;

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/event/event_queue.h"
+#include "platform/event/events.h"
+#include "platform/event/tick_clock.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/util/FB_static_services.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace stirpola;
 using vexomir::String;
@@ -115,6 +120,118 @@ TEST(PM, InformationBoxPicture) {
     EXPECT_TRUE(harness::matchesPicture(shot, "app/ui/message-box.png"));
     pm->dispose();
     idle();
+}
+
+namespace {
+// Keys as the keyboard sends them to the box: each a press or a release of Return, Escape or Space.
+struct Key {
+    int id, code;
+};
+constexpr int PRESS = vexomir::KeyEvent::KEY_PRESSED, RELEASE = vexomir::KeyEvent::KEY_RELEASED;
+constexpr int RETURN = vexomir::KeyEvent::VK_ENTER, ESCAPE = vexomir::KeyEvent::VK_ESCAPE,
+              SPACE = vexomir::KeyEvent::VK_SPACE;
+std::vector<Key> typed(int code) { return {{PRESS, code}, {RELEASE, code}}; }
+
+// Shows a box with `show` and sends it the keys through its window, as the keyboard does; a box
+// the keys left open is then closed with its close control. What `show` returned and whether the
+// keys answered the box (-2 and false when they did not: the box was closed).
+struct KeyAnswer {
+    int result;
+    bool answered;
+};
+KeyAnswer answerWithKeys(PM& pm, const std::vector<Key>& keys, const std::function<int()>& show,
+                         const std::string& focusOn = "") {
+    auto closed = std::make_shared<bool>(false);
+    vexomir::Dialog::setModalShowHook([&](vexomir::Dialog& d) {
+        auto* ad = dynamic_cast<vexomir::AD*>(&d);
+        if (!focusOn.empty()) {
+            // The focus on another button of the box, as a press that slid off it leaves it.
+            std::function<vexomir::AA*(vexomir::AA*)> find = [&](vexomir::AA* c) -> vexomir::AA* {
+                if (auto* b = dynamic_cast<vexomir::CP*>(c); b && b->isVisible() && b->getText().toUtf8() == focusOn)
+                    return b;
+                for (int i = 0; i < c->getComponentCount(); i++)
+                    if (vexomir::AA* f = find(c->getComponent(i).get())) return f;
+                return nullptr;
+            };
+            vexomir::AA* b = find(ad->getRootPane()->getContentPane());
+            ASSERT_TRUE(b) << focusOn;
+            ad->getRootPane()->requestFocusFor(b);
+        } else {
+            ad->getRootPane()->windowActivated(true);  // the first focus, as the shown box gets it
+        }
+        for (const Key& k : keys)
+            d.postEvent(vexomir::make<vexomir::KeyEvent>(vexomir::WeakRef<vexomir::Object>(), k.id,
+                                                         vexomir::TickClock::now(), 0, k.code,
+                                                         k.code == SPACE ? u' ' : vexomir::KeyEvent::CHAR_UNDEFINED));
+        // After the keys: a box they left open is closed (this may run once the show is over).
+        vexomir::WeakRef<vexomir::Dialog> box(&d);
+        vexomir::EventQueue::invokeLater([box, closed] {
+            vexomir::Dialog* w = box.get();
+            if (!w || !w->isVisible()) return;
+            *closed = true;
+            w->nativeCloseRequested();
+        });
+    });
+    int result = show();
+    vexomir::Dialog::setModalShowHook({});
+    idle();
+    return {*closed ? -2 : result, !*closed && pm.dialog() != nullptr};
+}
+}  // namespace
+
+// Return presses the box's default button (the one with the focus), Escape its harmless one: OK
+// of a plain message, Cancel of a question, the option named Cancel; each once released, so that
+// the release never reaches the window below. Space presses the focused button as before.
+TEST(PM, ReturnPressesTheDefaultButtonAndEscapeTheHarmlessOne) {
+    harness::WidgetHarness h;
+    const std::vector<String> partner{String("Link as Male"), String("Link as Female"), String("Cancel")};
+    const std::vector<String> two{String("One"), String("Two")};
+    struct Case {
+        const char* what;
+        char box;  // i information, c confirmation, p the partner options, t two options, e no options
+        std::vector<Key> keys;
+        const char* focusOn;
+        int result;  // -2: the keys left the box open
+    } cases[] = {
+        {"Return on a message", 'i', typed(RETURN), "", 0},
+        {"Escape on a message", 'i', typed(ESCAPE), "", 0},
+        {"Return on a question: Yes", 'c', typed(RETURN), "", PM::YES},
+        {"Escape on a question: Cancel", 'c', typed(ESCAPE), "", PM::CANCEL},
+        {"Return on No, which has the focus", 'c', typed(RETURN), "No", PM::NO},
+        {"Escape with the focus on Yes: still Cancel", 'c', typed(ESCAPE), "Yes", PM::CANCEL},
+        {"Space on Yes", 'c', typed(SPACE), "", PM::YES},
+        {"Return's press alone", 'c', {{PRESS, RETURN}}, "", -2},
+        {"Escape's press alone", 'c', {{PRESS, ESCAPE}}, "", -2},
+        {"a release whose press came before the box", 'c', {{RELEASE, RETURN}, {RELEASE, ESCAPE}}, "", -2},
+        {"Return on options: the first", 'p', typed(RETURN), "", 0},
+        {"Escape on options: the option Cancel", 'p', typed(ESCAPE), "", 2},
+        {"Escape on options without Cancel: nothing", 't', typed(ESCAPE), "", -2},
+        {"Return on Cancel alone", 'e', typed(RETURN), "", PM::CANCEL},
+        {"Escape on Cancel alone", 'e', typed(ESCAPE), "", PM::CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pm = vexomir::make<PM>(h.frame(), true);
+        KeyAnswer a = answerWithKeys(*pm, c.keys, [&] {
+            switch (c.box) {
+                case 'i':
+                    pm->showInfo(String("About"), String("Stirpola\n"));
+                    return 0;
+                case 'c':
+                    return pm->showConfirm(String("File has Unsaved Changes"), String("Save them?\n"));
+                case 'p':
+                    return pm->showOptions(String("Link Couple/Partner"), String("Which?\n"), partner);
+                case 't':
+                    return pm->showOptions(String("Pick"), String("Which?\n"), two);
+                default:
+                    return pm->showOptions(String("Pick"), String("None\n"), {});
+            }
+        }, c.focusOn);
+        EXPECT_EQ(a.result, c.result);
+        EXPECT_EQ(a.answered, c.result != -2) << "answered by a button, not closed";
+        pm->dispose();
+        idle();
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/event/tick_clock.h"
 #include "tests/harness/widget_harness.h"
 #include "tests/toolkit/core/error_text.h"
+#include "toolkit/core/CA_panel.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
@@ -241,4 +242,44 @@ TEST(CP, ADisabledButtonShowsNoHoverAndIsDrawnAsFresh) {
         EXPECT_EQ(b.h.pixel(0, 0), idle);
         EXPECT_TRUE(shownAsFresh(b.h, std::string("cp-disabled-under-") + (hidden ? "hidden" : "standard")));
     }
+}
+
+// A button disabled while it has the focus (a Create that may run once) passes the focus on to
+// the next component that can take it, round from the start, passing over disabled and hidden
+// ones; it then draws no focus mark, as a fresh paint draws it. With none left, nothing keeps it.
+TEST(CP, AButtonDisabledWithTheFocusPassesItOn) {
+    WidgetHarness h;
+    auto row = h.place(make<CA>(), 0, 0, 400, 40);
+    Ref<CP> b[4];
+    const char* names[4] = {"Create", "Reset", "Return", "Help"};
+    for (int i = 0; i < 4; i++) b[i] = h.place(make<CP>(String(names[i]), IT::USER_BASE + i, u' ', true), 10 + 95 * i, 8, 90, 24, row.get());
+    b[1]->setEnabled(false);  // Reset is off: the focus goes past it
+    h.focus(b[0].get());
+    ASSERT_TRUE(b[0]->hasFocus());
+    b[0]->setEnabled(false);
+    EXPECT_FALSE(b[0]->hasFocus()) << "a disabled button keeps no focus";
+    EXPECT_TRUE(b[2]->hasFocus()) << "the focus moved on to the next button that takes it";
+    EXPECT_EQ(h.rootPane()->getCurrentFocussedRecord(), b[2].get());
+    EXPECT_TRUE(shownAsFresh(h, "cp-disabled-passes-focus"));
+    // From the last one round to the first that takes it; a hidden one is passed over.
+    b[0]->setEnabled(true);
+    b[2]->setVisible(false);
+    row->repaintDirect();
+    h.focus(b[3].get());
+    b[3]->setEnabled(false);
+    EXPECT_TRUE(b[0]->hasFocus());
+    EXPECT_TRUE(shownAsFresh(h, "cp-disabled-passes-focus-round"));
+    // None left: no focus at all, and keys reach no button.
+    for (auto& k : b) k->setEnabled(false);
+    for (auto& k : b) EXPECT_FALSE(k->hasFocus());
+    EXPECT_EQ(h.rootPane()->getCurrentFocussedRecord(), nullptr);
+    h.rootPane()->windowActivated(false);
+    h.rootPane()->windowActivated(true);
+    for (auto& k : b) EXPECT_FALSE(k->hasFocus()) << "the window, active again, gives a disabled button no focus";
+    // Enabling gives nothing the focus back by itself; disabling one that has none moves nothing.
+    b[0]->setEnabled(true);
+    b[3]->setEnabled(true);
+    h.focus(b[0].get());
+    b[3]->setEnabled(false);
+    EXPECT_TRUE(b[0]->hasFocus());
 }
