@@ -247,7 +247,11 @@ void CI::layoutChanged() {
     curr_ = rowAt(at);
     hilite_ = false;
     rowsChanged(before);
-    repaintDirect();
+    // The rows wrapped anew may leave part of the portal uncovered: it is drawn with the area.
+    if (AA* p = getParent())
+        p->repaintDirect();
+    else
+        repaintDirect();
 }
 
 void CI::rowsChanged(int before) {

@@ -49,20 +49,6 @@ protected:
         if (PU* c = rz->clipboardWindow(); c && c->isVisible()) all["clipboard"] = c->getRootPane();
         return all;
     }
-    /// Options > "Font Size" > `entry`, chosen with the mouse.
-    void chooseFontSize(const std::string& entry) {
-        auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
-        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
-        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
-        ASSERT_TRUE(options && fontSize && chosen);
-        clickCentre(options);
-        ASSERT_TRUE(fontSize->isShowing());
-        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
-        clickCentre(fontSize);
-        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
-        clickCentre(chosen);
-        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
-    }
     static bool onTheScreen(const Rectangle& r) {
         return r.x >= 0 && r.y >= 0 && r.x + r.width <= FrameMetrics::screenWidth &&
                r.y + r.height <= FrameMetrics::screenHeight;
