@@ -33,6 +33,9 @@ P0::P0(LC* lc, bool viewonly)
     label->setFontStyle(1);
     label->setSizingText(qp.stxt(qp.g12));
     ctnotes_ = make<ED>(2, this);
+    // The notes take the room the form leaves them and wrap to it: their lines, however long,
+    // never widen the left column over the link box, the preview and the relevance.
+    ctnotes_->setPreferredSize(0, 0);
     notesRow->add(label, Constraint("P"));
     notesRow->add(ctnotes_, Constraint("G"));
     left->add(notesRow, Constraint("G"));

@@ -430,8 +430,9 @@ void P8::pendingNow() {
 }
 
 void P8::genericSignalled(Object* source, int code) {
-    if (ignoring()) return;
-    (void)code;
+    // A text box that shows its lines wrapped anew (another width or font size) tells of its
+    // rows, not of an edit: every edit of its text also tells TEXT_CHANGED.
+    if (ignoring() || code == IR::LINE_COUNT_CHANGED) return;
     pendingNow();
     if (source == tt_.get()) templateTypeChosen();
 }

@@ -22,7 +22,8 @@ namespace stirpola {
 /// file panel QT, a preview, View / Add / Remove), "4. Data Template" (the template type and
 /// the transcription panel RD of that type), "5. Notes" (notes and assessment) and
 /// "6. Sub-Groups" (R0). An editor of the shared pattern (RecordEditor); every signal of a field
-/// counts as an edit, and the census tables' check boxes too.
+/// counts as an edit, and the census tables' check boxes too, but a text box's rows shown anew
+/// (LINE_COUNT_CHANGED: its lines wrapped to another width or font size) do not.
 ///
 /// Template type: the type list asks the editor (veto) before it opens; while edits are pending
 /// or the template holds data, message 156 refuses. A chosen type replaces the template panel

@@ -95,10 +95,21 @@ protected:
     }
     /// Double click on the line of the record `id` in a record list.
     void openId(PB* list, int id) { openLine(list, list->indexStartsWith(id)); }
-    void key(int code, int modifiers = 0) {
-        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_RELEASED}) {
-            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), modifiers, code,
-                       KeyEvent::CHAR_UNDEFINED);
+    /// Double click on the line of record `id`, scrolled into view first.
+    void openShown(PB* list, int id) {
+        int row = list->indexStartsWith(id);
+        ASSERT_GE(row, 0) << id;
+        list->setSelectedIndex(row);
+        settle();
+        openLine(list, row);
+    }
+    /// A key pressed and released; with a character (Return's "\n") the keyboard's typed event
+    /// comes between.
+    void key(int code, int modifiers = 0, char16_t ch = KeyEvent::CHAR_UNDEFINED) {
+        for (int id : {KeyEvent::KEY_PRESSED, KeyEvent::KEY_TYPED, KeyEvent::KEY_RELEASED}) {
+            if (id == KeyEvent::KEY_TYPED && ch == KeyEvent::CHAR_UNDEFINED) continue;
+            KeyEvent e(WeakRef<Object>(rz.get()), id, TickClock::now(), modifiers,
+                       id == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : code, ch);
             rz->getRootPane()->windowKeyEvent(e);
             settle();
         }
@@ -207,6 +218,20 @@ protected:
         return loadAgain(name, boxes);
     }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
+    /// Options > "Font Size" > `entry`, chosen with the mouse.
+    void chooseFontSize(const std::string& entry) {
+        auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
+        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
+        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
+        ASSERT_TRUE(options && fontSize && chosen);
+        clickCentre(options);
+        ASSERT_TRUE(fontSize->isShowing());
+        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
+        clickCentre(fontSize);
+        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
+        clickCentre(chosen);
+        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
+    }
     /// A small green picture `name` written into the folder "scans" beside the data folder, outside
     /// the working folder's MEDIA; the folder's path with its slash.
     std::string outsidePicture(const std::string& name) {

@@ -29,6 +29,7 @@
 #include "tests/app/cli/command_output.h"
 #include "tests/app/datafile/datafile_test_support.h"
 #include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/frame/main_road_notes.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/ED_notes_editor.h"
@@ -36,50 +37,11 @@
 
 using namespace stirpola;
 using namespace vexomir;
+using namespace stirpola::notesroad;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string text(const CharArray& c) {
-    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
-}
-
-/// Every record in its native lines (notes, first shown row and change stamp with them), in id
-/// order, then the file's changed flag.
-std::vector<std::string> storeLines(PL& pl) {
-    std::vector<std::string> out;
-    IntArray ids = pl.keysToSortedIntArray();
-    for (int i = 0; i < ids.length(); ++i) {
-        Ref<PA> r = pl.get(ids[i]);
-        for (const std::string& l : stirpola::testing::writeRecord(*r)) out.push_back(l);
-    }
-    out.push_back("changed " + std::to_string(pl.isChanged()));
-    return out;
-}
-
-/// "" when equal, else the first line that differs in both.
-std::string firstDifference(const std::vector<std::string>& now, const std::vector<std::string>& before) {
-    for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
-        std::string a = i < now.size() ? now[i] : "<end>", b = i < before.size() ? before[i] : "<end>";
-        if (a != b) return "line " + std::to_string(i) + ": now [" + a + "] was [" + b + "]";
-    }
-    return "";
-}
-
-/// The notes editors inside a component.
-void notesEditors(AA* c, std::vector<ED*>& out) {
-    if (!c) return;
-    if (auto* ed = dynamic_cast<ED*>(c)) out.push_back(ed);
-    for (int i = 0; i < c->getComponentCount(); i++) notesEditors(c->getComponent(i).get(), out);
-}
-
-/// A record's note lines.
-std::vector<std::string> noteLines(const PA& r) {
-    std::vector<std::string> v;
-    for (int i = 0; i < r.notes->size(); ++i) v.push_back(text(r.notes->get(i)));
-    return v;
-}
 
 /// True when a notes editor inside `shown` holds the note lines `stored` broken into more rows.
 bool shownBroken(AA* shown, const std::vector<std::string>& stored) {
@@ -112,15 +74,6 @@ protected:
         startWithData({"bourbon.ged"}, args());
     }
     virtual std::vector<std::string> args() const { return {}; }
-
-    /// Double click on the line of record `id`, scrolled into view first.
-    void openShown(PB* list, int id) {
-        int row = list->indexStartsWith(id);
-        ASSERT_GE(row, 0) << id;
-        list->setSelectedIndex(row);
-        settle();
-        openLine(list, row);
-    }
 
     /// A record of each kind the file holds none of with notes (a global address, a global group
     /// and a task), made through the edit service, each with a note line wider than any box.

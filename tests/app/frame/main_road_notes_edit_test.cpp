@@ -1,0 +1,665 @@
+// tests/app/frame/main_road_notes_edit_test.cpp - a note edited in the window keeps what was typed where it
+// was typed, and nothing else changes. notes-lines.ged (note lines of 150 to 400 characters, with and
+// without blanks, with tabs, runs of two blanks and letters beyond ASCII, a short line between long
+// ones), at the default font step and the largest: each notes box of the program (a person's, a
+// couple's, a notes record's, a source's notes and assessment, a private evidence's notes and
+// relevance) edited in the middle of its first line and at its end and applied changes that record's
+// lines by exactly those edits and no other record; a native Save As and a GEDCOM Save As loaded
+// again give the same lines, and the export breaks lines only where the lines end. bourbon.ged's
+// person 2241 with a line typed after its note: the untouched long line stays one line, in the store,
+// the native file and the export. A note shown while the font size changes from the Options menu,
+// up and down: shown wrapped to the box anew, drawn as a fresh paint draws it, its lines as they
+// were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/editors/RM_notes_panel.h"
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/editor_pages.h"
+#include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/events/global_editor.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/person/P1_person_panel.h"
+#include "app/model/record_slots.h"
+#include "tests/app/datafile/datafile_test_support.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/frame/main_road_notes.h"
+#include "tests/app/tools/tool_window_driver.h"
+#include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/util/FB_static_services.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using namespace stirpola::notesroad;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+constexpr int kNotes = -1;  // the record's notes, not a slot of lines
+
+/// One notes box of the program: the kind of record it edits and the lines it shows.
+struct NotesBox {
+    const char* name;
+    char16_t kind;
+    int slot;  // a slot of lines, or kNotes
+    /// The name in a picture's file name.
+    std::string stem() const {
+        std::string s = name;
+        std::replace(s.begin(), s.end(), ' ', '-');
+        return s;
+    }
+};
+
+// The Notes, Evidence and Events tabs list the whole file's records while no person or couple is
+// current: their boxes come first.
+const NotesBox kBoxes[] = {
+    {"notes record", PC::NOTESRECORD, kNotes},
+    {"source notes", PC::GLOBALEVIDENCE, kNotes},
+    {"assessment", PC::GLOBALEVIDENCE, rec::globalevidence::slot::ASSESSMENT},
+    {"private evidence notes", PC::PRIVATEEVIDENCE, kNotes},
+    {"relevance", PC::PRIVATEEVIDENCE, rec::privateevidence::slot::RELEVANCE},
+    {"person", PC::PERSON, kNotes},
+    {"couple", PC::COUPLE, kNotes},
+};
+const NotesBox& kPersonBox = kBoxes[5];
+
+/// The words the export writes before each line of an assessment or a relevance, which follow the
+/// notes of the same record in one GEDCOM note.
+const std::string kAssessmentLabel = "Evidence Assessment: ";
+
+/// The private evidence's relevance, which a GEDCOM file cannot give: put into the store after the
+/// load.
+const Lines kRelevance = {
+    "Die Taufe ist der einzige Beleg für das Geburtsjahr; die Volkszählung von 1845 nennt ihn zwanzig, was passt,  "
+    "aber der Grabstein\tsagt 1826, und Ñúñez schreibt von einem Kind von sieben Jahren.",
+    "short line",
+    "GrabsteinÆrøskøbingReihe4Nummer17:JørgMüller1826bis1899,InschriftverwittertJahreszahlennurimStreiflichtlesbar,"
+    "ÄnderungendesFriedhofsplans1911und1953beachten,ÑúñezBrief1832.",
+};
+
+const BP* linesOf(const PA& r, int slot) {
+    return slot == kNotes ? r.notes.ifHeld() : r.linesIn(slot);
+}
+
+Lines linesOf(const PA* r, int slot) {
+    return r ? listLines(linesOf(*r, slot)) : Lines{"<no record>"};
+}
+
+std::u16string u16(const std::string& s) {
+    return String::fromUtf8(s).str();
+}
+
+std::string utf8(const std::u16string& s) {
+    return String(s).toUtf8();
+}
+
+/// The one record of a kind whose notes hold text (the fixture holds one of each kind with notes).
+PA* noted(PL& pl, char16_t kind) {
+    IntArray ids = pl.indexKeysToSortedIntArray(kind);
+    PA* found = nullptr;
+    for (int i = 0; i < ids.length(); ++i)
+        if (Ref<PA> r = pl.get(ids[i]); r && r->notesHoldText()) {
+            EXPECT_FALSE(found) << "two records of kind " << String::valueOf(kind).toUtf8() << " with notes";
+            found = r.get();
+        }
+    EXPECT_TRUE(found) << "no record of kind " << String::valueOf(kind).toUtf8() << " with notes";
+    return found;
+}
+
+/// Every record in its native lines, by id, and the file's changed flag as record 0.
+std::map<int, Lines> recordsByID(PL& pl) {
+    std::map<int, Lines> out;
+    IntArray ids = pl.keysToSortedIntArray();
+    for (int i = 0; i < ids.length(); ++i) out[ids[i]] = stirpola::testing::writeRecord(*pl.get(ids[i]));
+    out[0] = {"changed " + std::to_string(pl.isChanged())};
+    return out;
+}
+
+/// The lines of a GEDCOM file, each without its line end alone.
+Lines rawLines(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    Lines v;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+/// The note of a GEDCOM file whose first line starts with `first` (a NOTE line, or a NOTE
+/// record's line), in the record `xref` ("@I2241@") when one is named: that line and each CONT
+/// line after it, one level below, with their CONC lines joined on. `count` gets how many such
+/// notes there are.
+Lines exportedNote(const Lines& file, const std::string& first, int* count = nullptr, const std::string& xref = "") {
+    struct Parsed {
+        int level = -1;
+        std::string tag, value;
+    };
+    auto parse = [](const std::string& l) {
+        Parsed p;
+        size_t a = l.find(' ');
+        if (a == std::string::npos) return p;
+        p.level = std::atoi(l.substr(0, a).c_str());
+        size_t b = l.find(' ', a + 1);
+        p.tag = l.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+        std::string rest = b == std::string::npos ? "" : l.substr(b + 1);
+        if (!p.tag.empty() && p.tag[0] == '@') {  // "0 @N1@ NOTE value"
+            size_t c = rest.find(' ');
+            p.tag = rest.substr(0, c);
+            rest = c == std::string::npos ? "" : rest.substr(c + 1);
+        }
+        p.value = rest;
+        return p;
+    };
+    Lines out;
+    int found = 0;
+    bool inRecord = xref.empty();
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (!xref.empty() && file[i].rfind("0 ", 0) == 0) inRecord = file[i].rfind("0 " + xref + " ", 0) == 0;
+        Parsed p = parse(file[i]);
+        if (!inRecord || p.tag != "NOTE" || p.value.rfind(first, 0) != 0) continue;
+        if (found++) continue;
+        out.push_back(p.value);
+        for (size_t k = i + 1; k < file.size(); ++k) {
+            Parsed q = parse(file[k]);
+            if (q.level != p.level + 1 || (q.tag != "CONT" && q.tag != "CONC")) break;
+            if (q.tag == "CONT")
+                out.push_back(q.value);
+            else
+                out.back() += q.value;
+        }
+    }
+    if (count) *count = found;
+    return out;
+}
+
+Lines labelled(const Lines& lines) {
+    Lines v;
+    for (const std::string& l : lines) v.push_back(kAssessmentLabel + l);
+    return v;
+}
+
+Lines joined(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+/// Each row shown wider than the text area's room for it (its blanks at the end aside), as
+/// "row N: text"; and "shown as one row a line" when no line is shown wrapped.
+std::vector<std::string> rowsPastTheBox(const CI& ci, bool wrapped) {
+    std::vector<std::string> out;
+    Font f = ci.getFont();
+    for (int r = 0; r < ci.getDataSize(); ++r) {
+        std::u16string row = ci.rowText(r);
+        while (!row.empty() && row.back() == u' ') row.pop_back();
+        if (FB::getStringWidth(String(row), f) > ci.getLineWidth())
+            out.push_back("row " + std::to_string(r) + ": " + utf8(row));
+    }
+    if (wrapped && ci.getDataSize() <= ci.getLineCount()) out.push_back("shown as one row a line");
+    return out;
+}
+
+/// "" when the box lies within its window and has room for a few words a row, else where it is.
+std::string outOfRoom(ED& ed) {
+    Rectangle r = harness::inWindow(&ed);
+    AB* root = ed.getABOrNull();
+    int width = root ? root->getWidth() : 0;
+    if (r.x >= 0 && r.x + r.width <= width && r.width >= width / 5 && r.height > 0) return "";
+    return "at x " + std::to_string(r.x) + ", " + std::to_string(r.width) + " x " + std::to_string(r.height) +
+           " in a window " + std::to_string(width) + " wide";
+}
+
+/// The rows a text area shows, as text.
+std::vector<std::string> rowsShown(const CI& ci) {
+    std::vector<std::string> v;
+    for (int r = 0; r < ci.getDataSize(); ++r) v.push_back(utf8(ci.rowText(r)));
+    return v;
+}
+
+class MainRoadNotesEdit : public MainRoadTest {
+protected:
+    void SetUp() override {
+        frametest::DataFolderTest::SetUp();
+        startWithData({"notes-lines.ged", "bourbon.ged"});
+    }
+
+    /// The box shown, as a user brings it up from the navigator; its Apply button in `apply`.
+    ED* openBox(PD* pd, const NotesBox& box, int id, CP*& apply) {
+        PL& pl = *pd->getFile();
+        apply = nullptr;
+        switch (box.kind) {
+        case PC::PERSON: {
+            ctrlKey(u'S');
+            openShown(pd->getPeopleList(), id);
+            ctrlKey(u'P');
+            auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
+            if (!p1 || p1->currentId() != id) break;
+            tabKey(1);
+            apply = p1->applyButton();
+            return p1->notesEditor();
+        }
+        case PC::COUPLE: {
+            ctrlKey(u'S');
+            openShown(pd->getCoupleList(), id);
+            ctrlKey(u'C');
+            auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+            if (!p2 || p2->currentId() != id) break;
+            apply = p2->card()->applyButton();
+            return p2->card()->notesEditor();
+        }
+        case PC::NOTESRECORD: {
+            ctrlKey(u'N');
+            auto* page = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
+            auto* rm = page ? dynamic_cast<RM*>(page->panel()) : nullptr;
+            if (!rm) break;
+            openShown(rm->list(), id);
+            if (rm->card()->recordId() != id) break;
+            apply = rm->card()->applyButton();
+            return rm->card()->notesEditor();
+        }
+        case PC::GLOBALEVIDENCE: {
+            ctrlKey(u'V');
+            auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+            if (!p9) break;
+            openShown(p9->evidenceList(), id);
+            P8* p8 = p9->globalEditor();
+            if (!p8 || p8->recordId() != id) break;
+            p8->tabs()->requestTabChange(4);
+            p8->tabs()->repaintBorder();
+            settle();
+            apply = p8->applyButton();
+            return box.slot == kNotes ? p8->notesEditor() : p8->assessmentEditor();
+        }
+        case PC::PRIVATEEVIDENCE: {
+            // From the evidence list of the event whose evidence it is.
+            ctrlKey(u'E');
+            auto* pq = dynamic_cast<PQ*>(pd->page(NavTab::Events));
+            if (!pq || pq->leftList()->dataSize() == 0) break;
+            int event = 0;
+            IntArray events = pl.indexKeysToSortedIntArray(PC::GLOBALEVENT);
+            for (int i = 0; i < events.length() && !event; ++i)
+                if (pl.get(events[i])->evidid->index(id) >= 0) event = events[i];
+            if (!event) break;
+            openShown(pq->leftList(), event);
+            auto* p3 = dynamic_cast<GlobalEditor*>(pq->globalEditor());
+            if (!p3 || p3->recordId() != event) break;
+            R1* r1 = p3->evidencePanel();
+            int row = r1->list()->indexStartsWith(id);
+            if (row < 0) break;
+            chooseLine(r1->list(), row);
+            clickCentre(r1->viewButton());
+            auto* p0 = dynamic_cast<P0*>(r1->evidenceEditor());
+            if (!p0 || p0->recordId() != id) break;
+            apply = p0->applyButton();
+            return box.slot == kNotes ? p0->notesEditor() : p0->relevanceEditor();
+        }
+        default: break;
+        }
+        ADD_FAILURE() << "the " << box.name << " box of record " << id << " is not shown";
+        return nullptr;
+    }
+
+    /// Back to the navigator's list of a box's kind, as a user leaves an editor.
+    void leaveBox(PD* pd, const NotesBox& box) {
+        if (box.kind == PC::NOTESRECORD) {
+            auto* rm = dynamic_cast<RM*>(dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes))->panel());
+            clickCentre(rm->card()->returnButton());
+        } else if (box.kind == PC::GLOBALEVIDENCE) {
+            P8* p8 = dynamic_cast<P9*>(pd->page(NavTab::Evidence))->globalEditor();
+            p8->tabs()->requestTabChange(0);
+            settle();
+            clickCentre(p8->returnButton());
+        } else if (box.kind == PC::PRIVATEEVIDENCE) {
+            auto* p3 = dynamic_cast<GlobalEditor*>(dynamic_cast<PQ*>(pd->page(NavTab::Events))->globalEditor());
+            clickCentre(p3->evidencePanel()->evidenceEditor()->returnButton());
+            clickCentre(p3->returnButton());
+        }
+    }
+
+    /// The box shown beside a record's notes box in the same editor (a source's assessment, a
+    /// private evidence's relevance), and its place in kBoxes; none for the other kinds.
+    std::pair<ED*, const NotesBox*> besideNotes(PD* pd, const NotesBox& box) {
+        for (const NotesBox& other : kBoxes) {
+            if (other.kind != box.kind || other.slot == kNotes) continue;
+            if (box.kind == PC::GLOBALEVIDENCE)
+                return {dynamic_cast<P9*>(pd->page(NavTab::Evidence))->globalEditor()->assessmentEditor(), &other};
+            auto* p3 = dynamic_cast<GlobalEditor*>(dynamic_cast<PQ*>(pd->page(NavTab::Events))->globalEditor());
+            return {dynamic_cast<P0*>(p3->evidencePanel()->evidenceEditor())->relevanceEditor(), &other};
+        }
+        return {nullptr, nullptr};
+    }
+
+    /// The hand's edit of a box: a click on its first row, Home, Right 20 times, `mid` typed, then
+    /// Ctrl+End and `end` typed.
+    void editBox(ED& ed, const std::u16string& mid, const std::u16string& end) {
+        CI* ci = ed.getCI();
+        ASSERT_TRUE(ci->isShowing());
+        ASSERT_EQ(ci->getFirstShowingLine(), 0);
+        click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+        ASSERT_TRUE(ci->hasFocus());
+        key(KeyEvent::VK_HOME);
+        for (int i = 0; i < 20; ++i) key(KeyEvent::VK_RIGHT);
+        EXPECT_EQ(ci->getCurrentPos().row, 0);
+        EXPECT_EQ(ci->getCurrentPos().col, 20) << "line 0, column 20";
+        typeText(mid);
+        key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+        typeText(end);
+    }
+
+    /// The record as it was (its native lines `before`) with `lines` in the slot and the stamp of
+    /// `now`: what an Apply of that edit alone leaves.
+    static Lines recordWith(const Lines& before, int slot, const Lines& lines, const PA& now) {
+        Ref<PA> r = stirpola::testing::readRecord(before);
+        auto bp = make<BP>();
+        for (const std::string& l : lines) bp->add(String::fromUtf8(l));
+        if (slot == kNotes) {
+            r->editNotes().removeAll();
+            r->editNotes().append(*bp);
+        } else {
+            r->setObj(slot, bp);
+        }
+        r->user->set(rec::STAMP, now.user->get(rec::STAMP));
+        return stirpola::testing::writeRecord(*r);
+    }
+
+    /// Brings up every notes box, edits it and applies it, at the font step `step`; checks the
+    /// store after each Apply. The lines each box's record holds in the end, by box.
+    std::map<std::string, Lines> editEveryBox(PD* pd, int step) {
+        PL& pl = *pd->getFile();
+        std::map<std::string, Lines> want;
+        for (const NotesBox& box : kBoxes) {
+            SCOPED_TRACE(box.name);
+            PA* r = noted(pl, box.kind);
+            if (!r) return want;
+            const int id = r->iid;
+            std::map<int, Lines> before = recordsByID(pl);
+            Lines lines = linesOf(r, box.slot);
+            CP* apply = nullptr;
+            ED* ed = openBox(pd, box, id, apply);
+            if (!ed || !apply) return want;
+            CI& ci = *ed->getCI();
+            EXPECT_EQ(outOfRoom(*ed), "") << "the box is shown";
+            EXPECT_EQ(rowsPastTheBox(ci, true), std::vector<std::string>()) << "shown wrapped within the box";
+            picture("notes-edit-" + box.stem() + "-shown-step" + std::to_string(step));
+            EXPECT_EQ(firstDifference(recordsByID(pl)[id], before[id]), "") << "a look changes nothing";
+
+            const std::u16string mid = u"MIDWORD ", end = u" Geprüft 2026.";
+            editBox(*ed, mid, end);
+            if (::testing::Test::HasFatalFailure()) return want;
+            std::u16string first = u16(lines.front());
+            first.insert(20, mid);
+            lines.front() = utf8(first);
+            lines.back() = utf8(u16(lines.back()) + end);
+            EXPECT_EQ(listLines(ed->getCharsBP().get()), lines) << "the box holds the lines with the edits";
+            EXPECT_EQ(rowsPastTheBox(ci, true), std::vector<std::string>()) << "typed text shown within the box";
+            const std::string typed = "notes-edit-" + box.stem() + "-typed-step" + std::to_string(step);
+            EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "main-road-" + typed));
+            picture(typed);
+            EXPECT_TRUE(apply->isEnabled()) << "the edit waits for Apply";
+            clickCentre(apply);
+            EXPECT_FALSE(apply->isEnabled()) << "applied";
+
+            // The record holds its lines with exactly the two edits, the other records are as
+            // they were.
+            EXPECT_EQ(linesOf(pl.get(id).get(), box.slot), lines);
+            std::map<int, Lines> after = recordsByID(pl);
+            EXPECT_EQ(after.size(), before.size()) << "no record made or deleted";
+            for (auto& [rid, was] : before) {
+                if (rid == id || rid == 0) continue;
+                EXPECT_EQ(firstDifference(after[rid], was), "") << "record " << rid;
+            }
+            EXPECT_EQ(firstDifference(after[id], recordWith(before[id], box.slot, lines, *pl.get(id))), "")
+                << "record " << id << ": only the edited lines and the stamp change";
+            EXPECT_TRUE(pl.isChanged());
+            want[box.name] = lines;
+            leaveBox(pd, box);
+        }
+        return want;
+    }
+
+    /// The private evidence's relevance put into the store, as a GEDCOM file gives none.
+    static void giveRelevance(PL& pl) {
+        PA* evidence = noted(pl, PC::PRIVATEEVIDENCE);
+        ASSERT_TRUE(evidence);
+        auto relevance = make<BP>();
+        for (const std::string& l : kRelevance) relevance->add(String::fromUtf8(l));
+        evidence->setObj(rec::privateevidence::slot::RELEVANCE, relevance);
+    }
+
+    /// The lines each box's record holds in a store.
+    static std::map<std::string, Lines> boxLines(PL& pl) {
+        std::map<std::string, Lines> out;
+        for (const NotesBox& box : kBoxes) out[box.name] = linesOf(noted(pl, box.kind), box.slot);
+        return out;
+    }
+};
+
+// Every notes box edited in the middle of its first line and at its end, at both steps; each
+// Apply changes its record's lines by exactly the edits, a native Save As and a GEDCOM Save As
+// keep them, and both files loaded again give them back.
+TEST_F(MainRoadNotesEdit, EveryBoxEditedInALongLineAndAtItsEndKeepsTheOtherLinesThroughBothSaves) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("notes-lines.ged", boxes);
+        PL* pl = pd->getFile();
+        ASSERT_TRUE(pl);
+        ASSERT_NO_FATAL_FAILURE(giveRelevance(*pl));
+        // The file as loaded: what each box starts from.
+        std::map<std::string, Lines> loaded = boxLines(*pl);
+        for (const NotesBox& box : kBoxes) {
+            ASSERT_GE(loaded[box.name].size(), 3u) << box.name;
+            EXPECT_EQ(loaded[box.name][1], "short line") << box.name;
+            EXPECT_GT(u16(loaded[box.name].front()).size(), 150u) << box.name;
+            EXPECT_GT(u16(loaded[box.name].back()).size(), 150u) << box.name;
+        }
+
+        std::map<std::string, Lines> want = editEveryBox(pd, step);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(want.size(), std::size(kBoxes));
+        EXPECT_EQ(boxLines(*pl), want);
+        const std::vector<std::string> saved = storeLines(*pl);
+
+        // Save As, native and GEDCOM, from the file window.
+        const std::string stem = "edited-" + std::to_string(step);
+        ctrlKey(u'M');
+        saveAs(fileWindow("notes-lines.ged"), stem + ".per");
+        ASSERT_TRUE(fileWindow(stem + ".per"));
+        const Lines exported = saveGedcomAs(boxes, stem + ".per", stem + ".ged");
+        ASSERT_FALSE(exported.empty());
+        closeFile(fileWindow(stem + ".ged"), boxes);
+
+        // The export: each note's lines as stored, broken only where a line ends (long lines go
+        // on with CONC); the assessment and the relevance follow their record's notes.
+        const Lines file = rawLines(data / (stem + ".ged"));
+        for (const NotesBox& box : kBoxes) {
+            if (box.slot != kNotes) continue;
+            SCOPED_TRACE(box.name);
+            Lines note = want[box.name];
+            if (box.kind == PC::GLOBALEVIDENCE) note = joined(note, labelled(want["assessment"]));
+            if (box.kind == PC::PRIVATEEVIDENCE) note = joined(note, labelled(want["relevance"]));
+            int count = 0;
+            EXPECT_EQ(exportedNote(file, note.front().substr(0, 30), &count), note);
+            EXPECT_EQ(count, 1);
+        }
+
+        // Both files loaded again.
+        PL* native = loadAgain(stem + ".per", boxes);
+        ASSERT_TRUE(native);
+        EXPECT_EQ(boxLines(*native), want);
+        std::vector<std::string> again = storeLines(*native), was = saved;
+        again.pop_back();
+        was.pop_back();
+        EXPECT_EQ(firstDifference(again, was), "") << "the native file gives the store back";
+        PL* gedcom = loadAgain(stem + ".ged", boxes);
+        ASSERT_TRUE(gedcom);
+        std::map<std::string, Lines> fromExport = boxLines(*gedcom), expected = want;
+        // A GEDCOM file gives a private evidence no relevance: the export's lines of it come back
+        // after its notes.
+        expected["private evidence notes"] = joined(want["private evidence notes"], labelled(want["relevance"]));
+        expected["relevance"] = {};
+        EXPECT_EQ(fromExport, expected);
+
+        closeFile(fileWindow(stem + ".ged"), boxes);
+        closeFile(fileWindow(stem + ".per"), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+}
+
+// bourbon.ged, person 2241 on the Summary: a click in its Notes, Ctrl+End, Return, "Verifie 2026."
+// typed and applied: the note holds its lines and the typed one after them; its long line
+// "2 TYPE Couronné le 8 décembre 877 ... 878" stays one line in the store, in the native file and
+// in the export (one CONT line, its rest in CONC lines), and the export loaded again gives the
+// same lines.
+TEST_F(MainRoadNotesEdit, ALineTypedAfterANoteKeepsItsLongLineWhole) {
+    const std::string crowned =
+        "2 TYPE Couronné le 8 décembre 877 à Compiègne, consacré une seconde fois par le pape Jean VIII lors du "
+        "concile de Troyes le 8 septembre 878";
+    auto theOne = [&](PL& pl) -> PA* {
+        PA* found = nullptr;
+        IntArray ids = pl.indexKeysToSortedIntArray(PC::PERSON);
+        for (int i = 0; i < ids.length(); ++i) {
+            Ref<PA> p = pl.get(ids[i]);
+            Lines l = noteLines(*p);
+            if (std::find(l.begin(), l.end(), crowned) != l.end()) {
+                EXPECT_FALSE(found) << "two persons hold the line";
+                found = p.get();
+            }
+        }
+        EXPECT_TRUE(found) << "no person holds the line whole";
+        return found;
+    };
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bourbon.ged", boxes);
+        PL& pl = *pd->getFile();
+        PA* person = theOne(pl);
+        ASSERT_TRUE(person);
+        ASSERT_EQ(person->iid, 2241);
+        Lines want = noteLines(*person);
+        want.push_back("Verifie 2026.");
+        std::map<int, Lines> before = recordsByID(pl);
+
+        CP* apply = nullptr;
+        ED* ed = openBox(pd, kPersonBox, 2241, apply);
+        ASSERT_TRUE(ed && apply);
+        CI* ci = ed->getCI();
+        EXPECT_EQ(rowsPastTheBox(*ci, true), std::vector<std::string>());
+        click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+        key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        typeText(u"Verifie 2026.");
+        picture("notes-edit-bourbon-2241-typed-step" + std::to_string(step));
+        clickCentre(apply);
+        EXPECT_EQ(noteLines(*pl.get(2241)), want);
+        std::map<int, Lines> after = recordsByID(pl);
+        for (auto& [rid, was] : before) {
+            if (rid == 2241 || rid == 0) continue;
+            EXPECT_EQ(firstDifference(after[rid], was), "") << "record " << rid;
+        }
+        EXPECT_EQ(firstDifference(after[2241], recordWith(before[2241], kNotes, want, *pl.get(2241))), "");
+
+        const std::string stem = "bourbon-" + std::to_string(step);
+        ctrlKey(u'M');
+        saveAs(fileWindow("bourbon.ged"), stem + ".per");
+        const Lines exported = saveGedcomAs(boxes, stem + ".per", stem + ".ged");
+        ASSERT_FALSE(exported.empty());
+        closeFile(fileWindow(stem + ".ged"), boxes);
+        const Lines file = rawLines(data / (stem + ".ged"));
+        int count = 0;
+        EXPECT_EQ(exportedNote(file, want.front(), &count, "@I2241@"), want);
+        EXPECT_EQ(count, 1);
+        // The long line starts one CONT line of the export, and nothing else of the file does.
+        int starts = 0;
+        for (const std::string& l : file) starts += l.find(" CONT 2 TYPE Couronné le 8") != std::string::npos;
+        EXPECT_EQ(starts, 1);
+
+        PL* native = loadAgain(stem + ".per", boxes);
+        ASSERT_TRUE(native && native->get(2241));
+        EXPECT_EQ(noteLines(*native->get(2241)), want);
+        PL* gedcom = loadAgain(stem + ".ged", boxes);
+        ASSERT_TRUE(gedcom);
+        PA* again = theOne(*gedcom);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(noteLines(*again), want);
+        closeFile(fileWindow(stem + ".ged"), boxes);
+        closeFile(fileWindow(stem + ".per"), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+}
+
+// Each notes box shown while Options > Font Size goes to "16 pt" and back to "Default" (at a
+// start at the default step) and to "Default" and back to "16 pt" (at a start at the largest):
+// after each change the note is shown wrapped anew to its box, every row within it and as a start
+// at that size shows it, the window as a fresh paint draws it, and no record changed.
+TEST_F(MainRoadNotesEdit, AShownNoteIsWrappedAnewWhenTheFontSizeChanges) {
+    // The rows of each box at a start at a step, and after a change to the other size.
+    std::map<int, std::map<std::string, Lines>> started, changed;
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("notes-lines.ged", boxes);
+        PL& pl = *pd->getFile();
+        ASSERT_NO_FATAL_FAILURE(giveRelevance(pl));
+        const std::vector<std::string> before = storeLines(pl);
+        const std::string other = step == 0 ? "16 pt" : "Default", own = step == 0 ? "Default" : "16 pt";
+        for (const NotesBox& box : kBoxes) {
+            // An assessment and a relevance are shown beside their record's notes.
+            if (box.slot != kNotes) continue;
+            SCOPED_TRACE(box.name);
+            PA* r = noted(pl, box.kind);
+            ASSERT_TRUE(r);
+            CP* apply = nullptr;
+            ED* ed = openBox(pd, box, r->iid, apply);
+            ASSERT_TRUE(ed && apply);
+            std::vector<std::pair<ED*, const NotesBox*>> shown = {{ed, &box}};
+            if (auto beside = besideNotes(pd, box); beside.first) shown.push_back(beside);
+            for (auto& [e, b] : shown) {
+                started[step][b->name] = rowsShown(*e->getCI());
+                EXPECT_EQ(outOfRoom(*e), "") << b->name;
+                EXPECT_EQ(rowsPastTheBox(*e->getCI(), true), std::vector<std::string>()) << b->name;
+            }
+            for (const std::string& size : {other, own}) {
+                SCOPED_TRACE(size);
+                ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+                const std::string picture = "notes-font-" + box.stem() + "-step" + std::to_string(step) + "-to-" +
+                                            (size == "16 pt" ? "16pt" : "default");
+                EXPECT_FALSE(apply->isEnabled()) << "a size change is no edit: nothing to apply";
+                EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "main-road-" + picture));
+                this->picture(picture);
+                for (auto& [e, b] : shown) {
+                    CI& ci = *e->getCI();
+                    EXPECT_TRUE(ci.isShowing()) << b->name;
+                    EXPECT_EQ(outOfRoom(*e), "") << b->name;
+                    EXPECT_EQ(rowsPastTheBox(ci, true), std::vector<std::string>()) << b->name;
+                    EXPECT_LE(ci.getWidth(), e->getPortal()->getWidth()) << b->name << ": no wider than its box";
+                    EXPECT_EQ(listLines(e->getCharsBP().get()), linesOf(r, b->slot)) << b->name << ": the lines stay";
+                    if (size == own) {
+                        EXPECT_EQ(rowsShown(ci), started[step][b->name]) << b->name << ": back at the first size, the first rows";
+                    } else {
+                        changed[step][b->name] = rowsShown(ci);
+                    }
+                }
+            }
+            leaveBox(pd, box);
+        }
+        EXPECT_EQ(firstDifference(storeLines(pl), before), "") << "a size change is no edit";
+        closeFile(fileWindow("notes-lines.ged"), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+    // A size chosen shows each note as a start at that size does.
+    EXPECT_EQ(changed[0].size(), std::size(kBoxes));
+    for (auto& [name, rows] : changed[0]) EXPECT_EQ(rows, started[6][name]) << name << ": 16 pt chosen";
+    for (auto& [name, rows] : changed[6]) EXPECT_EQ(rows, started[0][name]) << name << ": Default chosen";
+    for (auto& [name, rows] : started[0]) EXPECT_NE(rows, started[6][name]) << name << ": the sizes wrap it differently";
+}
+
+}  // namespace
