@@ -291,20 +291,6 @@ protected:
         start();
         ASSERT_TRUE(rz);
     }
-    /// Options > "Font Size" > `entry`, chosen with the mouse.
-    void chooseFontSize(const std::string& entry) {
-        auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
-        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
-        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
-        ASSERT_TRUE(options && fontSize && chosen);
-        clickCentre(options);
-        ASSERT_TRUE(fontSize->isShowing());
-        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
-        clickCentre(fontSize);
-        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
-        clickCentre(chosen);
-        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
-    }
     /// `body` at the default font step and, after a start at it, at the largest; its argument is
     /// the step. A fatal failure at the first step ends the test there.
     void atBothSteps(const std::function<void(int step)>& body) {
