@@ -23,7 +23,6 @@ PU::PU(int id) : ToolWindow(id, numberedTitle(id, String("Clipboard Viewer")), T
     dfReplace_->setSelected(true);
     ed_ = make<ED>(2, nullptr);
     ed_->setEnabled(false);
-    ed_->setAutoReflow(false);
     rp()->getContentPane()->add(ed_, Constraint("G"));
     finishFrame(false);
     String clip = FB::getClipboardContents();

@@ -21,12 +21,12 @@ int dpi() {
 
 /// The lines of a string: LF, CR LF and CR each end one; a last line without an end counts
 /// when it holds characters.
-Ref<BD> stringLines(const String& s) {
-    auto d = make<BD>();
-    if (s.isNull()) return d;
+std::vector<std::u16string> stringLines(const String& s) {
+    std::vector<std::u16string> lines;
+    if (s.isNull()) return lines;
     std::u16string t = line_ends::toLineFeeds(s).str();
-    line_ends::forEachLine(t, [&](int first, int count) { d->add(CharArray::of(t.data() + first, count)); });
-    return d;
+    line_ends::forEachLine(t, [&](int first, int count) { lines.push_back(t.substr(first, count)); });
+    return lines;
 }
 }  // namespace
 
@@ -133,8 +133,7 @@ std::u16string lineOf(const CharArray& c, int n) {
 }  // namespace
 
 void ED::setText(const String& s) {
-    Ref<BD> lines = stringLines(s);
-    takeLines(lines->size(), [&](int i) { return lineOf(lines->get(i), lines->getLength(i)); });
+    setLines(stringLines(s));
 }
 
 void ED::setText(const BE* list) {
@@ -185,10 +184,7 @@ void ED::appendLines(const std::vector<std::u16string>& lines) {
 
 void ED::append(const String& s) {
     if (s.isNull()) return;
-    Ref<BD> lines = stringLines(s);
-    std::vector<std::u16string> v;
-    for (int i = 0; i < lines->size(); ++i) v.push_back(lineOf(lines->get(i), lines->getLength(i)));
-    appendLines(v);
+    appendLines(stringLines(s));
 }
 
 void ED::append(const CharArray& c) {

@@ -46,7 +46,6 @@ public:
     AA* getPortal() const { return em_->getPortal(); }
     CI* getCI() const { return ci_.get(); }
     int getLength() const { return ci_->getLength(); }
-    void setAutoReflow(bool b) { ci_->setAutoReflow(b); }
     void setAllowNewLines(bool b) { ci_->setAllowNewLines(b); }
     void setDrawRules(bool b) { ci_->setDrawRules(b); }
     void setPendingAllowed(bool b) { ci_->setPendingAllowed(b); }

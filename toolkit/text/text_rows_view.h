@@ -44,8 +44,6 @@ public:
     void setBuffered(bool b) { buffered_ = b; }
     void setHiliteAllowed(bool b) { hiliteallowed_ = b; }
     void setDrawRules(bool b) { drawrules_ = b; }
-    /// Kept for the callers that set it; the rows follow the width whatever it says.
-    void setAutoReflow(bool b) { autoreflow_ = b; }
     /// Rows the portal's preferred size asks for; 0 all.
     void setSizingLines(int n) { sizinglines_ = n; }
     int getSizingLines() const { return sizinglines_; }
@@ -180,7 +178,7 @@ protected:
     bool bold_;
     AN curr_;
     int linewidth_ = 0, sizinglines_ = 0, rowheight_ = 0, cursorht_ = 0, savewidth_ = -1;
-    bool usesysbkd_ = false, drawrules_ = false, autoreflow_ = false, buffered_ = false;
+    bool usesysbkd_ = false, drawrules_ = false, buffered_ = false;
     bool showcurrent_ = false;  // the insertion row is shown at the next resize (new row height)
     int prevrow_ = -1;
     IntArray tab_{0};

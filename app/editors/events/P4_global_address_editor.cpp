@@ -26,7 +26,6 @@ P4::P4(LC* lc, bool viewonly)
 
     auto ca3b = make<CA>(make<LE>(M::GAP8));
     ed2lines_ = make<ED>(true, String("Address Lines"), 2, this);
-    ed2lines_->setAutoReflow(false);
     ed2lines_->getCI()->setSizingLines(5);
     ca3b->add(ed2lines_, Constraint("P"));
     addrstyle_ = make<EA>(PAValueLists::getAddrStyleList());

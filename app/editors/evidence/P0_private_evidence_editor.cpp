@@ -55,7 +55,6 @@ P0::P0(LC* lc, bool viewonly)
     prev->add(cc_, Constraint("G"));
     prev->add(cclab_, Constraint("P"));
     ctrelvn_ = make<ED>(true, qp.stxt(qp.g50), 2, this);
-    ctrelvn_->setAutoReflow(false);
     right->add(box, Constraint("P"));
     right->add(prev, Constraint("G"));
     right->add(ctrelvn_, Constraint("G"));

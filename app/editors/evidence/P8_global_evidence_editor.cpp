@@ -150,7 +150,6 @@ P8::P8(LC* lc, bool viewonly)
     auto r5b = make<CA>(make<LD>(M::GAP3));
     ctnotes_ = make<ED>(true, String("Notes"), 2, this);
     ctasmt_ = make<ED>(true, String("Assessment of this Evidence"), 2, this);
-    ctasmt_->setAutoReflow(false);
     r5b->add(ctnotes_, Constraint("G"));
     r5b->add(ctasmt_, Constraint("G"));
     p5->add(r5, Constraint("P"));

@@ -148,7 +148,6 @@ NameCard::NameCard(P6& tab, char16_t kind, PI::Layout layout, int format, LC* lc
         right->add(r2_, Constraint("P"));
     } else {
         edspell_ = make<ED>(true, String("Other Spellings"), 2, this);
-        edspell_->setAutoReflow(false);
         edspell_->getCI()->setSizingLines(5);
         right->add(edspell_, Constraint("P"));
     }

@@ -39,7 +39,6 @@ RT::RT(bool viewonly) : PersonEditTab(viewonly, "2") {
     row->add(left, Constraint("G"));
     auto right = make<CA>(make<LE>(M::GAP6));
     list_ = make<ED>(true, String("List of Conditions"), 2, this);
-    list_->setAutoReflow(false);
     list_->getCI()->setSizingLines(10);
     right->add(list_, Constraint("P"));
     r1_ = make<R1>(lc_.get(), viewonly);

@@ -89,6 +89,13 @@ TEST(ED, LinesWiderThanTheAreaAreShownWrappedAndKeptWhole) {
     loose->setText(String(std::u16string(300, u'w')));
     EXPECT_EQ(loose->getCI()->getDataSize(), 1);
 
+    // A line longer than a line may be typed to is kept whole, set as a string or appended.
+    ed->setText(String(std::u16string(40000, u'n')));
+    ed->append(String(std::u16string(40000, u'p')));
+    ASSERT_EQ(ed->getCharsBP()->size(), 2);
+    EXPECT_EQ(ed->getCharsBP()->get(0).length(), 40000);
+    EXPECT_EQ(ed->getCharsBP()->get(1).length(), 40000);
+
     // CR LF is one line end.
     ed->setText(String("one\r\ntwo\r\n"));
     EXPECT_EQ(rows(*ci), (std::vector<std::u16string>{u"one", u"two"}));
