@@ -83,6 +83,7 @@ void GedcomLoad::NoteLines::begin(const CharArray& line, bool always) {
 }
 
 void GedcomLoad::NoteLines::beginAt(const CharArray& line, int from, bool always) {
+    flush();
     at_ = -1;
     emptyFirst_ = false;
     from = within(line, from);
@@ -93,11 +94,13 @@ void GedcomLoad::NoteLines::beginAt(const CharArray& line, int from, bool always
 }
 
 void GedcomLoad::NoteLines::adoptLast() {
+    flush();
     at_ = into_.size() - 1;
     emptyFirst_ = false;
 }
 
 void GedcomLoad::NoteLines::startLine(const CharArray& line, int from) {
+    flush();
     if (emptyFirst_) {
         emptyFirst_ = false;
         SharedTexts::add(into_, line, line.lengthOrZero());
@@ -106,28 +109,47 @@ void GedcomLoad::NoteLines::startLine(const CharArray& line, int from) {
     at_ = into_.size() - 1;
 }
 
-bool GedcomLoad::NoteLines::join(const LineTag& t, const CharArray& line) {
-    const GedcomLineCursor& c = rw_.line().cur;
+void GedcomLoad::NoteLines::flush() {
+    if (!joining_) return;
+    joining_ = false;
+    if (at_ >= 0 && at_ < into_.size())
+        into_.setNoCopy(at_, CharArray::of(run_.data(), static_cast<int>(run_.size())));
+    run_.clear();
+}
+
+bool GedcomLoad::NoteLines::join(const LineTag& tag, const CharArray& line) {
+    GedcomLineCursor& c = rw_.line().cur;
+    LineTag t = tag;
+    if (!t.is(tc("CONT")) && !t.is(tc("CONC"))) {
+        std::u16string_view xref = t.text;
+        if (!c.cutTagAfterXref(line, t)) return false;
+        // Another program's continuation line that names a record before its tag: the line
+        // goes on with the text it follows; the cross-reference is named in the load report.
+        rw_.line().bz.reset();
+        rw_.line().bz.append("CROSS-REFERENCE ON A CONTINUATION LINE PASSED OVER: ").appendView(xref);
+        rw_.reportWithLine(line, nullptr);
+    }
     if (t.is(tc("CONT"))) {
         startLine(line, within(line, c.contpos));
         return true;
     }
-    if (!t.is(tc("CONC"))) return false;
     int from = within(line, rw_.ownFile() ? c.contpos : c.aftertagpos);
     int n = line.lengthOrZero();
-    if (from >= n) return true;  // nothing to join
-    if (at_ < 0 || at_ >= into_.size()) {
-        // The text's first characters (an empty first line joined with them).
-        emptyFirst_ = false;
-        startLine(line, from);
-        return true;
+    if (from < n) {
+        if (at_ < 0 || at_ >= into_.size()) {
+            // The text's first characters (an empty first line joined with them).
+            emptyFirst_ = false;
+            startLine(line, from);
+        } else {
+            if (!joining_) {
+                CharArray last = into_.get(at_);
+                run_.assign(last.data(), static_cast<size_t>(last.lengthOrZero()));
+                joining_ = true;
+            }
+            run_.append(line.data() + from, static_cast<size_t>(n - from));
+        }
     }
-    CharArray last = into_.get(at_);
-    int k = last.lengthOrZero();
-    CharArray joined(k + n - from);
-    if (k > 0) CharArray::copy(last, 0, joined, 0, k);
-    CharArray::copy(line, from, joined, k, n - from);
-    into_.setNoCopy(at_, joined);
+    if (joining_ && !c.concFollows()) flush();
     return true;
 }
 
