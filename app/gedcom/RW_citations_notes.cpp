@@ -237,6 +237,7 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
                 quality(sl, *holder);
                 break;
             default:
+                if (text.join(t, sl)) break;  // a continuation with a cross-reference before its tag
                 bz.reset();
                 bz.append("UNRECOGNISED NOTE TAG: ").appendView(t.text);
                 reportWithLine(sl, holder);
@@ -588,7 +589,7 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge,
             refnLines(ge, sl);
             break;
         default:
-            if (commonLine(t, sl, hv, pe, ge, ge)) break;
+            if (commonLine(t, sl, hv, pe, ge, ge) || text.join(t, sl)) break;
             if (t.text == u"_APPLIES_TO")
                 rw.noteValue(ge, "SOUR._APPLIES_TO: ", sl);
             else

@@ -692,6 +692,7 @@ void RW::setFile(GedcomFileWindow* pf, bool fast) { load_->setFile(pf, fast); }
 void RW::setPF(GedcomFileWindow* pf) { load_->setPF(pf); }
 void RW::processGEDRecord(vexomir::BP& lines) { load_->processGEDRecord(lines); }
 bool RW::wasTRLRFound() const { return load_->wasTRLRFound(); }
+bool RW::isOwnFile() const { return load_->ownFile(); }
 GedcomLoadReport RW::EofProcessing() { return load_->EofProcessing(); }
 void RW::setRunLogSink(std::function<void(const vexomir::String&)> sink) { GedcomLoad::setRunLogSink(std::move(sink)); }
 
