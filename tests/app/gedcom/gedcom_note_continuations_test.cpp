@@ -28,19 +28,6 @@ NoteText notesOf(const PA& r) {
     return out;
 }
 
-std::vector<std::string> fileLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::string all = TempFolder::read(path), l;
-    for (char c : all)
-        if (c == '\n') {
-            lines.push_back(l);
-            l.clear();
-        } else {
-            l += c;
-        }
-    return lines;
-}
-
 // The n-th piece of 250 letters of a long paragraph (each piece its own text).
 std::string piece(int n) {
     std::string p = "piece " + std::to_string(n) + " ";

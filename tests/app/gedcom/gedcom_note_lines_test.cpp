@@ -136,17 +136,7 @@ TEST(GedcomNoteLines, OneFileLineAStoredLineAndConcOnlyWhereLong) {
     h[2].set({"First line", "", "ends in a blank ", repeated("y", 600)});
     std::string path = dir / "export.ged";
     exportGedcomFile(*pl, path, "export.ged");
-    std::vector<std::string> lines;
-    {
-        std::string all = TempFolder::read(path), l;
-        for (char c : all)
-            if (c == '\n') {
-                lines.push_back(l);
-                l.clear();
-            } else {
-                l += c;
-            }
-    }
+    std::vector<std::string> lines = fileLines(path);
     std::string head = "0 @N" + std::to_string(notes->iid) + "@ NOTE";
     auto at = std::find(lines.begin(), lines.end(), head + " First line");
     ASSERT_NE(at, lines.end());
