@@ -31,13 +31,12 @@ BP noteRecord(std::initializer_list<const char*> first, const char* tag, int n, 
 
 // Reads the record through a new reader and store per iteration; making the record and taking
 // the store apart are not timed. The joined text's length is the counter "chars".
-void readNote(benchmark::State& state, bool person, const char* tag, int width) {
+void readLines(benchmark::State& state, std::initializer_list<const char*> first, const char* tag, int width) {
     int n = static_cast<int>(state.range(0));
     size_t chars = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BP rec = person ? noteRecord({"0 @I1@ INDI", "1 NOTE text"}, tag, n, width)
-                        : noteRecord({"0 @N1@ NOTE text"}, tag, n, width);
+        BP rec = noteRecord(first, tag, n, width);
         auto win = std::make_unique<PlainGedcomWindow>();
         win->persons = vexomir::make<PL>(16);
         win->persons->setFastMode(true);
@@ -51,6 +50,8 @@ void readNote(benchmark::State& state, bool person, const char* tag, int width) 
         for (PL::Iterator it = win->persons->getIterator(); it.hasNext();) {
             PA* r = it.next().get();
             for (int i = 0; r && i < r->notes->size(); ++i) chars += static_cast<size_t>(r->notes->get(i).lengthOrZero());
+            for (int i = 0; r && r->user && i < r->user->size(); ++i)
+                chars += static_cast<size_t>(r->user->get(i).lengthOrZero());
         }
         rw.reset();
         win.reset();
@@ -58,6 +59,13 @@ void readNote(benchmark::State& state, bool person, const char* tag, int width) 
     }
     state.counters["chars"] = static_cast<double>(chars);
     state.SetItemsProcessed(state.iterations() * n);
+}
+
+void readNote(benchmark::State& state, bool person, const char* tag, int width) {
+    if (person)
+        readLines(state, {"0 @I1@ INDI", "1 NOTE text"}, tag, width);
+    else
+        readLines(state, {"0 @N1@ NOTE text"}, tag, width);
 }
 
 // A person's note of n CONC lines of 250 letters (one paragraph of n * 250 characters), and the
@@ -70,6 +78,21 @@ BENCHMARK(BM_PersonNoteContLines)->Arg(5000)->Arg(10000)->Unit(benchmark::kMilli
 // A NOTE record of n CONC lines of 16 letters: the time per line stays flat as n grows.
 void BM_NoteRecordShortConcLines(benchmark::State& state) { readNote(state, false, "1 CONC", 16); }
 BENCHMARK(BM_NoteRecordShortConcLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Other texts that CONC lines go on with, n lines of 16 letters each: a source's title, a
+// citation's page, an occupation. The time per line stays flat as n grows.
+void BM_SourceTitleShortConcLines(benchmark::State& state) {
+    readLines(state, {"0 @S1@ SOUR", "1 TITL text"}, "2 CONC", 16);
+}
+BENCHMARK(BM_SourceTitleShortConcLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_CitationPageShortConcLines(benchmark::State& state) {
+    readLines(state, {"0 @I1@ INDI", "1 SOUR @S1@", "2 PAGE text"}, "3 CONC", 16);
+}
+BENCHMARK(BM_CitationPageShortConcLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_OccupationShortConcLines(benchmark::State& state) {
+    readLines(state, {"0 @I1@ INDI", "1 OCCU text"}, "2 CONC", 16);
+}
+BENCHMARK(BM_OccupationShortConcLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

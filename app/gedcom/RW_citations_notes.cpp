@@ -143,6 +143,8 @@ bool GedcomLoad::NoteLines::join(const LineTag& tag, const CharArray& line) {
         } else {
             if (!joining_) {
                 CharArray last = into_.get(at_);
+                // Room for the whole run at once: no growing copies of a long paragraph.
+                run_.reserve(static_cast<size_t>(last.lengthOrZero()) + c.concRunLength());
                 run_.assign(last.data(), static_cast<size_t>(last.lengthOrZero()));
                 joining_ = true;
             }
@@ -417,18 +419,23 @@ bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe
 // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
 // lines: both are joined to the reference, a CONT after one blank.
 void Citation::pageContinuations(PA& pe) {
+    // Joined in one buffer and stored once, after the last line.
+    std::u16string ref;
+    bool changed = false;
     CharArray l2;
     LineTag t2;
     while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         bool conc = t2.is(tc("CONC"));
         if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
-        rw.line().bz.reset();
-        CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
-        rw.line().bz.append(old);
-        if (!conc && old.length() > 0) rw.line().bz.blank();
-        rw.line().bz.append(l2, rw.line().cur.aftertagpos);
-        GedcomLoad::setUserText(pe, QU::REFERENCE, rw.bzText());
+        if (!changed) {
+            CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
+            ref.assign(old.data(), static_cast<size_t>(old.lengthOrZero()));
+            changed = true;
+        }
+        if (!conc && !ref.empty()) ref += u' ';
+        ref += gedtext::fieldView(l2, rw.line().cur.aftertagpos);
     }
+    if (changed) GedcomLoad::setUserText(pe, QU::REFERENCE, ref);
 }
 
 void Citation::evenLines(PA& pe) {
@@ -927,16 +934,21 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
 // A part too long for one line goes on in CONC lines one level deeper (as our own export writes
 // it); they join the part without a blank. True when one did.
 bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
+    // Joined in one buffer and stored once, after the last line.
     bool joined = false;
+    std::u16string part;
     CharArray l2;
     LineTag t2;
     while (cur.nextTagLine(lines, level, l2, t2)) {
         if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
-        bz.reset();
-        bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
-        struc.set(entry, bz.getChars());
+        if (!joined) {
+            CharArray was = struc.get(entry);
+            part.assign(was.isNull() ? u"" : std::u16string_view(was.data(), static_cast<size_t>(was.length())));
+        }
+        part += fieldView(l2, cur.aftertagpos);
         joined = true;
     }
+    if (joined) struc.set(entry, CharArray::of(part.data(), static_cast<int>(part.size())));
     return joined;
 }
 

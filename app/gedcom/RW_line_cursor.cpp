@@ -305,23 +305,41 @@ bool GedcomLineCursor::cutTagAfterXref(const CharArray& line, LineTag& tag) {
     return true;
 }
 
-bool GedcomLineCursor::concFollows() const {
-    if (!walked) return false;
-    for (int k = curr; k < walked->size(); ++k) {
+// From line k of the walk, the next line of the level (deeper lines and lines without a level
+// passed over) when it is a CONC line: its index, and in `text` the index after its tag; -1 when
+// the next line of the level is another line or there is none.
+int GedcomLineCursor::nextConc(int k, int& text) const {
+    if (!walked) return -1;
+    for (; k < walked->size(); ++k) {
         const CharArray& line = walked->at(k);
         int n = line.lengthOrZero(), end = 0;
         const char16_t* p = n > 0 ? line.data() : nullptr;
         int lv = levelOf(p, n, end);
         if (lv < 0 || lv > currlevel) continue;
-        if (lv < currlevel) return false;
+        if (lv < currlevel) return -1;
         int i = afterLevel(line, end);
         if (int x = afterXref(p, n, i); x >= 0) {
             i = x;
             while (i < n && p[i] <= u' ') ++i;
         }
-        return isContinuationWord(p, n, i, true);
+        if (!isContinuationWord(p, n, i, true)) return -1;
+        text = i + 4;
+        return k;
     }
-    return false;
+    return -1;
+}
+
+bool GedcomLineCursor::concFollows() const {
+    int text = 0;
+    return nextConc(curr, text) >= 0;
+}
+
+size_t GedcomLineCursor::concRunLength() const {
+    size_t room = 0;
+    int text = 0;
+    for (int k = nextConc(curr, text); k >= 0; k = nextConc(k + 1, text))
+        room += static_cast<size_t>(std::max(0, walked->at(k).lengthOrZero() - text));
+    return room;
 }
 
 bool GedcomLineCursor::valueIsPointer(const CharArray& line) const {

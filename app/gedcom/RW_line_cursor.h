@@ -108,6 +108,10 @@ public:
     /// without a level passed over, as the walk passes them) is a CONC line, with or without a
     /// cross-reference before its tag. Reads the lines of the last walk (getRequestedLevel) only.
     bool concFollows() const;
+    /// The characters after the tag of the CONC lines that follow in a run at that level (the same
+    /// lines concFollows looks at, up to the first other line of the level): the room their texts
+    /// take at most.
+    size_t concRunLength() const;
     /// n characters of src from `from` into the counted buffer, grown when they do not fit.
     static void putCounted(CharArray& buf, const CharArray& src, int from, int n);
 
@@ -127,6 +131,7 @@ public:
     CharArray tagparm = CharArray(0);
 
 private:
+    int nextConc(int k, int& text) const;
     Sink* sink;
     const BP* walked = nullptr;  // the lines of the last getRequestedLevel
     CharArray empty = CharArray(0);

@@ -296,3 +296,33 @@ TEST(GedcomNoteContinuations, APeerReaderReadsEveryExportedNoteAsStored) {
         if (at != read.end()) read.erase(at);
     }
 }
+
+// The other texts that CONC and CONT lines go on with (a source's title and author, a citation's
+// page, an occupation, an address part, the header's note) are joined in one buffer as well: the
+// same texts as a join line by line gives, whatever the walk passes over between the lines.
+TEST(GedcomNoteContinuations, FieldsJoinTheirContinuationLinesAsBefore) {
+    Bound b;
+    b.feed({{"0 HEAD", "1 SOUR OTHER", "1 CHAR UTF-8", "1 NOTE head note", "2 CONC  one", "2 CONC two", "2 CONT three",
+             "2 CONC four", "2 _X odd", "2 CONC five"},
+            {"0 @S1@ SOUR", "1 TITL Title", "2 CONC  a", "2 CONT b", "2 _Y odd", "2 CONC c", "1 AUTH Auth", "2 CONC x",
+             "2 ABBR ab", "2 CONT y"},
+            {"0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE p1", "3 CONC p2", "3 CONT p3", "3 _Z z", "3 CONC p4",
+             "1 OCCU occ", "2 CONC upation", "2 CONT more", "2 CONC  x", "1 RESI", "2 ADDR a", "3 ADR1 line",
+             "4 CONC one", "4 CONC two"}});
+    std::vector<std::string> texts;
+    for (PL::Iterator it = b.pl().getIterator(); it.hasNext();) {
+        PA* r = it.next().get();
+        for (int i = 0; r->user && i < r->user->size(); ++i) texts.push_back(u8(r->user->get(i)));
+        for (const vexomir::BP* l : {r->notes.ifHeld(), r->linesIn(rec::globalevidence::slot::DETAILS),
+                                     r->linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS)})
+            for (int i = 0; l && i < l->size(); ++i) texts.push_back(u8(l->get(i)));
+    }
+    for (const char* joined : {"Titlea bc", "Authx ABBR: ab y", "p1p2 p3p4", "occupationx", "more", "lineonetwo"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), joined), texts.end()) << joined;
+    for (const char* piece : {"Title", "Titlea b", "p1p2", "occupation", "lineone"})
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), piece), texts.end()) << piece;
+    NoteText fileNotes;
+    for (int i = 0; i < b.win.notes.size(); ++i) fileNotes.push_back(u8(b.win.notes.get(i)));
+    EXPECT_NE(std::find(fileNotes.begin(), fileNotes.end(), "head noteonetwo"), fileNotes.end());
+    EXPECT_NE(std::find(fileNotes.begin(), fileNotes.end(), "threefour"), fileNotes.end());
+}
