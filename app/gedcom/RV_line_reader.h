@@ -16,7 +16,8 @@ namespace stirpola {
 /// from one line beginning with 'A' to the next. Lines are trimmed of the characters up to
 /// U+0020 at both ends, except that a line followed by a CONC line keeps the spaces and tabs at
 /// its end: the CONC line continues its text, and a split at a blank must not glue two words
-/// (nor lose the blanks a text ends in, which the writer closes with an empty CONC line). Blank
+/// (nor lose the blanks a text ends in, which older exports closed with an empty CONC line); a
+/// line of the program's own export keeps them always (keepEndBlanks). Blank
 /// lines are skipped, and LF, CR and CR LF all end a line, also when CR and LF arrive in
 /// different fills.
 ///
