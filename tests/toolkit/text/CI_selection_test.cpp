@@ -9,6 +9,7 @@
 
 #include "tests/harness/widget_harness.h"
 #include "toolkit/text/CI_text_area.h"
+#include "toolkit/text/CV_text_viewer.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
@@ -284,6 +285,59 @@ TEST(CISelection, ASelectionGoesBackAndKeepsItsTextWhenTheRowsWrapAnew) {
     EXPECT_EQ(u8(a.shown()), u8(want));
     a.h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
     EXPECT_EQ(u8(a.ci->getHilitedString().str()), u8(kText[0].substr(20, 41))) << "grows from the moving end";
+}
+
+// A note of 100,000 lines and a line of 30,000 letters without a blank: Shift+Ctrl+End from the
+// start selects all of it, Ctrl+C copies it whole, Ctrl+X leaves one empty line, Ctrl+V gives it
+// back; Shift+Left and Shift+Right along the long line cross its shown rows one place a key.
+TEST(CISelection, AHugeNoteIsSelectedCopiedCutAndPastedWhole) {
+    Area a(150);
+    Lines many(100000, u"line of a long note");
+    many.push_back(std::u16string(30000, u'm'));
+    a.ci->setLines(many);
+    a.h.idle();
+    std::u16string all;
+    for (size_t i = 0; i < many.size(); ++i) all += (i ? u"\n" : u"") + many[i];
+    a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
+    a.h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK | InputEvent::SHIFT_MASK);
+    a.h.key(67, InputEvent::CTRL_MASK);
+    EXPECT_EQ(a.h.clipboard().str().size(), all.size());
+    EXPECT_TRUE(a.h.clipboard().str() == all) << "copied whole";
+    a.h.key(88, InputEvent::CTRL_MASK);
+    EXPECT_EQ(a.ci->lines(), Lines{u""}) << "cut whole";
+    a.h.key(86, InputEvent::CTRL_MASK);
+    EXPECT_TRUE(a.ci->lines() == many) << "pasted back whole";
+
+    int last = static_cast<int>(many.size()) - 1;
+    a.ci->setCurrentPos(AN(last, 20000));
+    int row = a.ci->getCaretRow();
+    for (int i = 0; i < 300; ++i) a.h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
+    EXPECT_GT(a.ci->getCaretRow(), row + 1) << "over several shown rows";
+    EXPECT_EQ(a.ci->getHilitedString().str(), std::u16string(300, u'm'));
+    for (int i = 0; i < 600; ++i) a.h.key(KeyEvent::VK_LEFT, InputEvent::SHIFT_MASK);
+    EXPECT_EQ(a.ci->getHilitedString().str(), std::u16string(300, u'm')) << "back past the anchor";
+    EXPECT_EQ(a.ci->getCurrentPos().col, 19700);
+}
+
+// The text viewer's rows are its lines: Shift+Right and Shift+Down run over a row's end and
+// Shift+Up back, as its insertion point goes (Up to the end of the row above).
+TEST(CISelection, TheViewerSelectsOverItsRowEndsToo) {
+    WidgetHarness h;
+    auto cv = make<CV>();
+    h.place(cv, 10, 10, 200, 100);
+    auto rows = make<BH>();
+    for (const char* s : {"first row", "second", "third row"}) rows->add(String(s));
+    cv->setChars(*rows);
+    h.focus();
+    cv->setCurrentPos(AN(0, 7));
+    for (int i = 0; i < 4; ++i) h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow\ns");
+    h.key(KeyEvent::VK_DOWN, InputEvent::SHIFT_MASK);
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond\n");
+    h.key(KeyEvent::VK_UP, InputEvent::SHIFT_MASK);
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond") << "to the end of the row above";
+    h.key(KeyEvent::VK_UP, InputEvent::SHIFT_MASK);
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow") << "and again, on the anchor's row";
 }
 
 }  // namespace
