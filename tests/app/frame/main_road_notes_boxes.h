@@ -23,6 +23,7 @@
 #include "tests/app/datafile/datafile_test_support.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/frame/main_road_notes.h"
+#include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/CH_tab_panel.h"
 
@@ -257,6 +258,19 @@ protected:
         auto relevance = make<BP>();
         for (const std::string& l : kRelevance) relevance->add(String::fromUtf8(l));
         evidence->setObj(rec::privateevidence::slot::RELEVANCE, relevance);
+    }
+
+    /// The native file `name` of the data folder loaded again gives the store whose lines were
+    /// `saved` back (its changed flag aside); the loaded store.
+    PL* expectStoreBack(const std::string& name, std::vector<std::string> saved, harness::ScriptedBoxes& boxes) {
+        PL* native = loadAgain(name, boxes);
+        EXPECT_TRUE(native) << name;
+        if (!native) return nullptr;
+        std::vector<std::string> again = storeLines(*native);
+        again.pop_back();
+        saved.pop_back();
+        EXPECT_EQ(firstDifference(again, saved), "") << "the native file gives the store back";
+        return native;
     }
 
     /// The lines each box's record holds in a store.

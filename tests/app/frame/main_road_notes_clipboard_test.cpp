@@ -46,8 +46,8 @@ protected:
     }
 
     /// The hand's clipboard edits in a box whose first line is `lines[0]` and second "short line":
-    /// the lines the box holds after them.
-    Lines clipboardEdits(ED& ed, Lines lines) {
+    /// the lines the box holds after them. Its two selections are pictured as `picturePrefix`.
+    Lines clipboardEdits(ED& ed, Lines lines, const std::string& picturePrefix) {
         CI* ci = ed.getCI();
         EXPECT_TRUE(ci->isShowing());
         EXPECT_EQ(ci->getFirstShowingLine(), 0);
@@ -65,6 +65,7 @@ protected:
         std::u16string first = u16(lines[0]);
         const std::string five = utf8(first.substr(static_cast<size_t>(k), 5));
         EXPECT_EQ(ci->getHilitedString().toUtf8(), five) << "the selection runs over the row's end";
+        picture(picturePrefix + "-row-end");
         FB::setClipboardContents(String(""));
         chooseEdit("Copy");
         EXPECT_EQ(clipboard(), five) << "Edit > Copy";
@@ -94,6 +95,7 @@ protected:
         std::u16string second = u16(lines[1]);
         const std::u16string across = first.substr(first.size() - 2) + u"\n" + second.substr(0, 2);
         EXPECT_EQ(ci->getHilitedString().toUtf8(), utf8(across)) << "the selection runs over the line's end";
+        picture(picturePrefix + "-line-end");
         chooseEdit("Paste");
         lines[0] = utf8(first.substr(0, first.size() - 2) + u16(five) + second.substr(2));
         lines.erase(lines.begin() + 1);
@@ -123,9 +125,10 @@ TEST_F(MainRoadNotesClipboard, EditMenuCutCopyAndPasteInEveryNotesBoxKeepTheirTe
             CP* apply = nullptr;
             ED* ed = openBox(pd, box, id, apply);
             ASSERT_TRUE(ed && apply);
-            lines = clipboardEdits(*ed, lines);
+            const std::string shown = "notes-clipboard-" + box.stem() + "-step" + std::to_string(step);
+            lines = clipboardEdits(*ed, lines, shown);
             if (HasFatalFailure()) return;
-            picture("notes-clipboard-" + box.stem() + "-step" + std::to_string(step));
+            picture(shown);
             EXPECT_TRUE(apply->isEnabled()) << "the edits wait for Apply";
             clickCentre(apply);
             EXPECT_FALSE(apply->isEnabled()) << "applied";
@@ -149,12 +152,7 @@ TEST_F(MainRoadNotesClipboard, EditMenuCutCopyAndPasteInEveryNotesBoxKeepTheirTe
         ASSERT_FALSE(saveGedcomAs(boxes, stem + ".per", stem + ".ged").empty());
         closeFile(fileWindow(stem + ".ged"), boxes);
 
-        PL* native = loadAgain(stem + ".per", boxes);
-        ASSERT_TRUE(native);
-        std::vector<std::string> again = storeLines(*native), was = saved;
-        again.pop_back();
-        was.pop_back();
-        EXPECT_EQ(firstDifference(again, was), "") << "the native file gives the store back";
+        ASSERT_TRUE(expectStoreBack(stem + ".per", saved, boxes));
 
         // The GEDCOM export loaded again: each box's lines in its box, an assessment or a
         // relevance also where a reader of GEDCOM finds it, labelled after its record's notes.
