@@ -3,6 +3,8 @@
 // what is cut and what typing replaces are the same text, at two widths.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -338,6 +340,54 @@ TEST(CISelection, TheViewerSelectsOverItsRowEndsToo) {
     EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond") << "to the end of the row above";
     h.key(KeyEvent::VK_UP, InputEvent::SHIFT_MASK);
     EXPECT_EQ(cv->getHilitedString().str(), u"ow") << "and again, on the anchor's row";
+}
+
+// Every GEDCOM file of the test data, its lines as a note at a narrow width: Shift+Ctrl+End from
+// the start selects the whole text, and two places over each of its first 300 shown row ends (a
+// wrapped row's end or a line's end) select the two characters or the character and the line end.
+TEST(CISelection, EveryTestGedcomFileSelectsWholeAndOverItsRowEnds) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(STIRPOLA_TEST_DATA) + "/gedcom")) {
+        if (entry.path().extension() != ".ged") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        Lines text;
+        std::ifstream in(entry.path(), std::ios::binary);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            text.push_back(String::fromUtf8(l).str());
+        }
+        Area a(150);
+        a.ci->setLines(text);
+        a.h.idle();
+        std::u16string all;
+        for (size_t i = 0; i < text.size(); ++i) all += (i ? u"\n" : u"") + text[i];
+        a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
+        a.h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK | InputEvent::SHIFT_MASK);
+        EXPECT_TRUE(a.ci->getHilitedString().str() == all) << "the whole text";
+        int checked = 0;
+        for (int r = 0; r + 1 < a.ci->getDataSize() && checked < 300; ++r) {
+            AN next = a.place(r + 1, 0);
+            if (a.rowLen(r) == 0 || next.col == 1) continue;
+            AN end = a.place(r, a.rowLen(r));
+            const std::u16string& line = text[static_cast<size_t>(end.row)];
+            std::u16string want = next.row == end.row ? line.substr(static_cast<size_t>(end.col) - 1, 2)
+                                                      : line.substr(line.size() - 1) + u"\n";
+            // A letter beyond the 16-bit range is one place.
+            if (want.size() == 2 && want[0] >= 0xDC00 && want[0] <= 0xDFFF) continue;
+            a.ci->selectNone();
+            a.ci->setCurrentPos(AN(end.row, end.col - 1));
+            a.h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
+            a.h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
+            if (a.ci->getHilitedString().str() != want) {
+                ADD_FAILURE() << "row " << r << ": " << u8(a.ci->getHilitedString().str()) << " for " << u8(want);
+                break;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+    EXPECT_GE(files, 10);
 }
 
 }  // namespace
