@@ -14,6 +14,7 @@
 
 #include "tests/app/frame/main_road_notes_boxes.h"
 #include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/controls/DC_menu.h"
 #include "toolkit/util/FB_static_services.h"
 
@@ -179,6 +180,32 @@ TEST_F(MainRoadNotesClipboard, EditMenuCutCopyAndPasteInEveryNotesBoxKeepTheirTe
         closeFile(fileWindow(stem + ".per"), boxes);
         EXPECT_EQ(boxes.pending(), 0);
     });
+}
+
+// An entry field with the typing cursor (the people list's Find field) takes the Edit menu's Copy,
+// Cut and Paste as a notes box does, twice in a row.
+TEST_F(MainRoadNotesClipboard, EditMenuCutCopyAndPasteInAnEntryField) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("notes-lines.ged", boxes);
+    ctrlKey(u'S');
+    CG* find = pd->getPeopleList()->getEM()->getFindField();
+    clickCentre(find);
+    ASSERT_TRUE(find->hasFocus());
+    typeText(u"Müller");
+    for (int go = 0; go < 2; ++go) {
+        SCOPED_TRACE(go);
+        key(KeyEvent::VK_HOME, InputEvent::SHIFT_MASK);
+        FB::setClipboardContents(String(""));
+        chooseEdit("Copy");
+        EXPECT_EQ(clipboard(), "Müller");
+        chooseEdit("Cut");
+        EXPECT_EQ(find->getText().toUtf8(), "");
+        EXPECT_EQ(clipboard(), "Müller");
+        chooseEdit("Paste");
+        EXPECT_EQ(find->getText().toUtf8(), "Müller");
+    }
+    closeFile(fileWindow("notes-lines.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
 }
 
 }  // namespace
