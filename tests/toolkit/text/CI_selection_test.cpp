@@ -121,6 +121,18 @@ struct Case {
     std::function<std::pair<AN, AN>(Area&)> select;
 };
 
+/// The lines set in the area and selected from its start to its end with Ctrl+Home and
+/// Shift+Ctrl+End: the text, lines joined by "\n".
+std::u16string selectedWhole(Area& a, const Lines& text) {
+    a.ci->setLines(text);
+    a.h.idle();
+    a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
+    a.h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK | InputEvent::SHIFT_MASK);
+    std::u16string all;
+    for (size_t i = 0; i < text.size(); ++i) all += (i ? u"\n" : u"") + text[i];
+    return all;
+}
+
 std::vector<Case> cases() {
     auto shiftKey = [](Area& a, int code, int times, int mods = 0) {
         for (int i = 0; i < times; ++i) a.h.key(code, InputEvent::SHIFT_MASK | mods);
@@ -296,12 +308,7 @@ TEST(CISelection, AHugeNoteIsSelectedCopiedCutAndPastedWhole) {
     Area a(150);
     Lines many(100000, u"line of a long note");
     many.push_back(std::u16string(30000, u'm'));
-    a.ci->setLines(many);
-    a.h.idle();
-    std::u16string all;
-    for (size_t i = 0; i < many.size(); ++i) all += (i ? u"\n" : u"") + many[i];
-    a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
-    a.h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK | InputEvent::SHIFT_MASK);
+    const std::u16string all = selectedWhole(a, many);
     a.h.key(67, InputEvent::CTRL_MASK);
     EXPECT_EQ(a.h.clipboard().str().size(), all.size());
     EXPECT_TRUE(a.h.clipboard().str() == all) << "copied whole";
@@ -358,13 +365,7 @@ TEST(CISelection, EveryTestGedcomFileSelectsWholeAndOverItsRowEnds) {
             text.push_back(String::fromUtf8(l).str());
         }
         Area a(150);
-        a.ci->setLines(text);
-        a.h.idle();
-        std::u16string all;
-        for (size_t i = 0; i < text.size(); ++i) all += (i ? u"\n" : u"") + text[i];
-        a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
-        a.h.key(KeyEvent::VK_END, InputEvent::CTRL_MASK | InputEvent::SHIFT_MASK);
-        EXPECT_TRUE(a.ci->getHilitedString().str() == all) << "the whole text";
+        EXPECT_TRUE(a.ci->getHilitedString().str() == selectedWhole(a, text)) << "the whole text";
         int checked = 0;
         for (int r = 0; r + 1 < a.ci->getDataSize() && checked < 300; ++r) {
             AN next = a.place(r + 1, 0);
