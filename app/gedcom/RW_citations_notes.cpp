@@ -513,6 +513,8 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     CharArray sl;
     LineTag t;
     while (rw.line().cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    // The program's own export writes the citation's relevance after its notes.
+    if (rw.ownFile()) rw.takeAssessment(*pe, rec::privateevidence::slot::RELEVANCE);
     rw.listSource(*ge);
 }
 
