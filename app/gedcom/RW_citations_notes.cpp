@@ -820,6 +820,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
         if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};
+        // The program's own export ends the notes of a picture's evidence with its assessment
+        // (a source's own files carry none: its record's notes end with it).
+        if (ownfile && ge.get() != owner) takeAssessment(*ge, rec::globalevidence::slot::ASSESSMENT);
     }
     listSource(*ge);
 }

@@ -217,15 +217,17 @@ void RX::writeSourceDetail(PA& v, int level) {
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
-    const BP* assessment = v.linesIn(rec::privateevidence::slot::RELEVANCE);
-    if (PA::holdsText(assessment)) {
-        for (int i = 0; i < assessment->size(); ++i) {
-            if (i == 0 && noteCount(v) == 0)
-                num(level + 1).lit(" NOTE ");
-            else
-                num(level + 2).lit(" CONT ");
-            lit("Evidence Assessment: ").writeTextLine(assessment->get(i));
-        }
+    writeAssessmentNote(v, v.linesIn(rec::privateevidence::slot::RELEVANCE), level + 1);
+}
+
+void RX::writeAssessmentNote(PA& r, const BP* lines, int level) {
+    if (!PA::holdsText(lines)) return;
+    for (int i = 0; i < lines->size(); ++i) {
+        if (i == 0 && noteCount(r) == 0)
+            num(level).lit(" NOTE ");
+        else
+            num(level + 1).lit(" CONT ");
+        lit("Evidence Assessment: ").writeTextLine(lines->get(i));
     }
 }
 
