@@ -1,15 +1,18 @@
 // tests/app/frame/main_road_apply_edits_test.cpp - an Apply stores what was typed and nothing else.
 // bourbon.ged in the running program, at the default font step and the largest: each editor's notes
-// box (a source's notes and assessment, a private evidence's notes and relevance, a person's, a
-// couple's, a notes record's, a global event's) given a line at its end and applied; the store
-// compared before and after shows only the edited lists and the record's stamp. The picture
-// evidence of a source, its notes edited, is still written as that source's picture block by the
-// GEDCOM export, and the export loaded again numbers its records as before.
+// box (a notes record's, an archive's, a global address's, a source's notes and assessment, a global
+// event's, a private evidence's notes and relevance, a person's, a couple's, a private event's and a
+// private address's) given a line at its end and applied; the store compared before and after shows
+// only the edited lists and the record's stamp. The picture evidence of a source, its notes and
+// assessment edited, is still written as that source's picture block by the GEDCOM export, no
+// citation has an empty DATA line, every record keeps its number, and the export loaded again gives
+// the typed lines, the assessment and the relevance back into their boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/editors/RM_notes_panel.h"
@@ -17,6 +20,8 @@
 #include "app/editors/editor_pages.h"
 #include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/events/global_editor.h"
+#include "app/editors/evidence/PG_archive_editor.h"
+#include "app/editors/two_list_tab.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/model/record_slots.h"
@@ -105,6 +110,7 @@ struct Box {
 
 class MainRoadApplyEdits : public MainRoadTest {
 protected:
+    harness::ScriptedBoxes* boxes_ = nullptr;  // the test's boxes
     /// The lines of the edited evidence records as applied, by box.
     std::map<std::string, Lines> applied_;
     void SetUp() override {
@@ -178,6 +184,36 @@ protected:
             << "record " << id << ": only the edited lists and the stamp change";
     }
 
+    /// The first notes box of an editor given `line` and applied, checked as applyAndCompare does.
+    void editNotesOf(PL& pl, RecordEditor* ed, const char* name, int id, const std::u16string& line,
+                     bool confirms = false) {
+        ASSERT_TRUE(ed && ed->isShowing()) << name;
+        ASSERT_EQ(ed->recordId(), id) << name;
+        std::vector<ED*> eds;
+        notesEditors(ed, eds);
+        ASSERT_FALSE(eds.empty()) << name;
+        std::map<int, Lines> before = recordsByID(pl);
+        typeAtTheEnd(*eds.front(), line);
+        // A record others share asks first.
+        if (confirms) boxes_->expect("Confirm changes to Global Object", "Yes");
+        applyAndCompare(pl, {name, {kNotes}}, id, before, ed->applyButton());
+        clickCentre(ed->returnButton());
+    }
+
+    /// The persons that records of a kind name first among their referrers, in the records' order.
+    static std::vector<int> ownersOf(PL& pl, char16_t kind) {
+        std::vector<int> out;
+        IntArray ids = pl.indexKeysToSortedIntArray(kind);
+        for (int i = 0; i < ids.length(); ++i) {
+            Ref<PA> r = pl.get(ids[i]);
+            if (r->refby->size() == 0) continue;
+            Ref<PA> owner = pl.get(r->refby->get(0));
+            if (owner && owner->type == PC::PERSON && std::find(out.begin(), out.end(), owner->iid) == out.end())
+                out.push_back(owner->iid);
+        }
+        return out;
+    }
+
     /// Every editor's notes box given a line and applied, at the font step `step`.
     void editEveryBox(PD* pd, int step) {
         PL& pl = *pd->getFile();
@@ -198,6 +234,24 @@ protected:
             typeAtTheEnd(*rm->card()->notesEditor(), line);
             applyAndCompare(pl, {"notes record", {kNotes}}, notes[0], before, rm->card()->applyButton());
             clickCentre(rm->card()->returnButton());
+        }
+
+        // An archive from the Evidence tab, a global address from the Addresses tab.
+        {
+            const int archive = pl.indexKeysToSortedIntArray(PC::ARCHIVE)[0];
+            ctrlKey(u'V');
+            auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+            ASSERT_TRUE(p9);
+            openShown(p9->archiveList(), archive);
+            editNotesOf(pl, p9->archiveEditor(), "archive", archive, line);
+        }
+        {
+            const int address = pl.indexKeysToSortedIntArray(PC::GLOBALADDRESS)[0];
+            ctrlKey(u'A');
+            auto* p7 = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+            ASSERT_TRUE(p7);
+            openShown(p7->leftList(), address);
+            editNotesOf(pl, p7->globalEditor(), "global address", address, line, true);
         }
 
         // A source's picture evidence: its notes and its assessment, one Apply.
@@ -270,6 +324,26 @@ protected:
             typeAtTheEnd(*p2->card()->notesEditor(), line);
             applyAndCompare(pl, {"couple", {kNotes}}, couple, before, p2->card()->applyButton());
         }
+
+        // A person's private event and private address, from the Events and Addresses tabs.
+        for (auto [kind, tab, letter, name] : {std::tuple{PC::PRIVATEEVENT, NavTab::Events, u'E', "private event"},
+                                               std::tuple{PC::PRIVATEADDRESS, NavTab::Addresses, u'A', "private address"}}) {
+            // The first person whose tab lists such a record of theirs.
+            TwoListTab* two = nullptr;
+            for (int person : ownersOf(pl, kind)) {
+                ctrlKey(u'S');
+                openShown(pd->getPeopleList(), person);
+                ctrlKey(letter);
+                two = dynamic_cast<TwoListTab*>(pd->page(tab));
+                ASSERT_TRUE(two && two->currentId() == person) << name;
+                if (two->leftList()->dataSize() > 0) break;
+                two = nullptr;
+            }
+            ASSERT_TRUE(two) << "no person lists a " << name;
+            const int id = two->leftList()->getId(0);
+            openLine(two->leftList(), 0);
+            editNotesOf(pl, two->privateEditor(), name, id, line);
+        }
     }
 };
 
@@ -286,6 +360,7 @@ TEST_F(MainRoadApplyEdits, AnApplyOfTheNotesChangesTheNotesAlone) {
         const Lines before = saveGedcomAs(boxes, "bourbon.ged", plain);
         ASSERT_FALSE(before.empty());
 
+        boxes_ = &boxes;
         ASSERT_NO_FATAL_FAILURE(editEveryBox(pd, step));
 
         const Lines after = saveGedcomAs(boxes, plain, applied);
