@@ -264,6 +264,10 @@ protected:
             typeAtTheEnd(*p8->notesEditor(), line);
             typeAtTheEnd(*p8->assessmentEditor(), u"Acte original, lisible");
             applyAndCompare(pl, {"picture evidence", {kNotes, ve::ASSESSMENT}}, id, before, p8->applyButton());
+            // A second edit of the same record, applied: again the notes alone.
+            before = recordsByID(pl);
+            typeAtTheEnd(*p8->notesEditor(), line + u" bis");
+            applyAndCompare(pl, {"picture evidence again", {kNotes}}, id, before, p8->applyButton());
             applied_["picture notes"] = noteLines(*pl.get(id));
             applied_["assessment"] = listLines(pl.get(id)->linesIn(ve::ASSESSMENT));
             EXPECT_EQ(applied_["assessment"], Lines({"", "Acte original, lisible"})) << "Return, then the line";

@@ -58,12 +58,12 @@ struct Evidence {
 
 }  // namespace
 
-// Each text, one line or several (a blank line, leading and trailing blanks, a line longer than a
-// GEDCOM line, a line that reads like the label), given to the source, the picture's evidence and
+// Each text, one line or several (a blank line, leading and trailing blanks, a line of 10,000
+// characters, a line that reads like the label), given to the source, the picture's evidence and
 // the citation, with and without notes of their own: the export loaded again gives each its
 // assessment or relevance and its notes as they were, and the export of that is the export.
 TEST(GedcomAssessmentRoundTrip, OwnExportGivesAssessmentAndRelevanceBack) {
-    const std::string longLine(400, 'x');
+    const std::string longLine(10000, 'x');
     const struct Case {
         const char* name;
         Lines text;
@@ -124,4 +124,23 @@ TEST(GedcomAssessmentRoundTrip, AnotherProgramsLabelledNotesStayNotes) {
     EXPECT_EQ(e.source->linesIn(ve::ASSESSMENT), nullptr);
     EXPECT_EQ(e.picture->linesIn(ve::ASSESSMENT), nullptr);
     EXPECT_EQ(e.citation->linesIn(qe::RELEVANCE), nullptr);
+}
+
+// A citation whose date box was left empty ("--", what an empty date box saves) has no date to
+// give: the export writes no DATA line for it, and one with a date its DATA and DATE lines.
+TEST(GedcomAssessmentRoundTrip, ACitationWithoutADateHasNoDataLine) {
+    for (const char* date : {"--", "", "1638-09-05"}) {
+        SCOPED_TRACE(date);
+        Ref<PL> pl = importText(kFile);
+        Evidence e(*pl);
+        ASSERT_TRUE(e.whole());
+        e.citation->editSdp().date1 = String(date).toCharArray();
+        const Lines file = exportStore(*pl);
+        const Lines cited = stirpola::testing_support::TextRoundTrip::record(file, "0 @I");
+        const bool dated = std::string(date).size() > 2;
+        Lines data;
+        for (size_t i = 0; i < cited.size(); ++i)
+            if (cited[i] == "2 DATA") data = {cited[i], i + 1 < cited.size() ? cited[i + 1] : "<end>"};
+        EXPECT_EQ(data, dated ? Lines({"2 DATA", "3 DATE 5 SEP 1638"}) : Lines()) << "the citation's DATA block";
+    }
 }
