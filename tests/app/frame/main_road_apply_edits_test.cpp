@@ -24,6 +24,7 @@
 #include "app/editors/two_list_tab.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/person/P1_person_panel.h"
+#include "app/editors/person/P6_naming_tab.h"
 #include "app/model/record_slots.h"
 #include "tests/app/datafile/datafile_test_support.h"
 #include "tests/app/frame/main_road_fixture.h"
@@ -316,6 +317,31 @@ protected:
             std::map<int, Lines> before = recordsByID(pl);
             typeAtTheEnd(*p1->notesEditor(), line);
             applyAndCompare(pl, {"person", {kNotes}}, person, before, p1->applyButton());
+
+            // The person's first forename on the Naming tab, and an occupation of the first person
+            // who has one on the Occupation tab: their name cards.
+            tabKey(7);
+            P6* naming = p1->naming();
+            ASSERT_GT(naming->list(0)->dataSize(), 0);
+            const int forename = naming->list(0)->getId(0);
+            openLine(naming->list(0), 0);
+            editNotesOf(pl, naming->card(0), "forename", forename, line);
+            tabKey(1);
+            std::vector<int> workers = ownersOf(pl, PC::OCCUPATION);
+            ASSERT_FALSE(workers.empty());
+            ctrlKey(u'S');
+            openShown(pd->getPeopleList(), workers.front());
+            ctrlKey(u'P');
+            ASSERT_EQ(p1->currentId(), workers.front());
+            tabKey(9);
+            P6* work = p1->occupation();
+            int k = 0;
+            while (k < work->listCount() && work->list(k)->dataSize() == 0) ++k;
+            ASSERT_LT(k, work->listCount()) << "the occupation is listed";
+            const int occupation = work->list(k)->getId(0);
+            openLine(work->list(k), 0);
+            editNotesOf(pl, work->card(k), "occupation", occupation, line);
+            tabKey(1);
         }
         {
             const int couple = pl.indexKeysToSortedIntArray(PC::COUPLE)[0];
