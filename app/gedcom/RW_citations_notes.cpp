@@ -543,6 +543,8 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     CharArray sl;
     LineTag t;
     while (rw.line().cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    // The program's own export writes the citation's relevance after its notes.
+    if (rw.ownFile()) rw.takeAssessment(*pe, rec::privateevidence::slot::RELEVANCE);
     rw.listSource(*ge);
 }
 
@@ -848,6 +850,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
         if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};
+        // The program's own export ends the notes of a picture's evidence with its assessment
+        // (a source's own files carry none: its record's notes end with it).
+        if (ownfile && ge.get() != owner) takeAssessment(*ge, rec::globalevidence::slot::ASSESSMENT);
     }
     listSource(*ge);
 }

@@ -428,14 +428,14 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (ownfile) takeAssessment(r);
+    if (ownfile) takeAssessment(r, VS::ASSESSMENT);
     if (own.evidname.size() > 0) r.editNotes().append(own.evidname);
     listSource(r);
 }
 
-// The program's own export writes a source's assessment after its notes, each line behind
-// "Evidence Assessment: ": those last lines of the notes are its assessment again.
-void GedcomLoad::takeAssessment(PA& r) {
+// The program's own export writes a source's assessment (and a citation's relevance) after its
+// notes, each line behind "Evidence Assessment: ": those last lines of the notes are it again.
+void GedcomLoad::takeAssessment(PA& r, int slot) {
     static constexpr std::u16string_view label = u"Evidence Assessment: ";
     const BP& notes = *r.notes;
     int first = notes.size();
@@ -448,7 +448,7 @@ void GedcomLoad::takeAssessment(PA& r) {
     }
     int n = notes.size();
     if (first == n) return;
-    BP& assessment = r.editLines(VS::ASSESSMENT);
+    BP& assessment = r.editLines(slot);
     for (int i = first; i < n; ++i) {
         CharArray l = notes.get(i);
         assessment.add(l, std::min(l.lengthOrZero(), static_cast<int>(label.size())));

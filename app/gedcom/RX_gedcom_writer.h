@@ -228,6 +228,11 @@ private:
     bool embeddedMedia(PA& w);
     void writeGEDArchive(PA& x);
     void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
+    /// A source's assessment or a citation's relevance as the end of r's note at `level`: each
+    /// line behind "Evidence Assessment: ", the first on a NOTE line of its own when r has no note
+    /// lines, the others on CONT lines (the import of the program's own file takes them back).
+    /// Nothing for lines that hold no text.
+    void writeAssessmentNote(PA& r, const BP* lines, int level);
 
     // INDI pieces
     /// Which NAME line or sub-line gives each of a person's forenames and surnames, so that an

@@ -220,7 +220,10 @@ public:
     void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
     void fileFormat(PA& file, const CharArray& value);
     bool ownSourceFile(BP& lines, int L) const;
-    void takeAssessment(PA& r);
+    /// The program's own export writes a source's assessment, and a citation's relevance, after
+    /// the record's notes, each line behind "Evidence Assessment: ": those last lines of r's
+    /// notes go back into the list slot `slot` (the label taken off).
+    void takeAssessment(PA& r, int slot);
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);

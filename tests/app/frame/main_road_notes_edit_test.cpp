@@ -270,12 +270,8 @@ TEST_F(MainRoadNotesEdit, EveryBoxEditedInALongLineAndAtItsEndKeepsTheOtherLines
         EXPECT_EQ(firstDifference(again, was), "") << "the native file gives the store back";
         PL* gedcom = loadAgain(stem + ".ged", boxes);
         ASSERT_TRUE(gedcom);
-        std::map<std::string, Lines> fromExport = boxLines(*gedcom), expected = want;
-        // A GEDCOM file gives a private evidence no relevance: the export's lines of it come back
-        // after its notes.
-        expected["private evidence notes"] = joined(want["private evidence notes"], labelled(want["relevance"]));
-        expected["relevance"] = {};
-        EXPECT_EQ(fromExport, expected);
+        // The program's own export gives the assessment and the relevance back into their boxes.
+        EXPECT_EQ(boxLines(*gedcom), want);
 
         closeFile(fileWindow(stem + ".ged"), boxes);
         closeFile(fileWindow(stem + ".per"), boxes);
