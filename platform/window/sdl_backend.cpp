@@ -374,12 +374,19 @@ void SdlBackend::handle(const SDL_Event& e) {
                 if ((mods & InputEvent::SHIFT_MASK) && k >= 'a' && k <= 'z') ch = char16_t(k - 32);
             }
             bool down = e.type == SDL_KEYDOWN;
-            w->postEvent(make<KeyEvent>(WeakRef<Object>(w), down ? KeyEvent::KEY_PRESSED : KeyEvent::KEY_RELEASED, when,
-                                        mods, vk, ch));
+            // A held key's repeats are marked: a window takes only those of a press it had.
+            const bool repeat = down && e.key.repeat != 0;
+            auto press = make<KeyEvent>(WeakRef<Object>(w), down ? KeyEvent::KEY_PRESSED : KeyEvent::KEY_RELEASED, when,
+                                        mods, vk, ch);
+            press->setAutoRepeat(repeat);
+            w->postEvent(press);
             // Keys that give a control character send no text input: their typed event is made here.
             char16_t typed = controlChar(vk, mods, k);
-            if (down && typed != KeyEvent::CHAR_UNDEFINED)
-                w->postEvent(make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, typed));
+            if (down && typed != KeyEvent::CHAR_UNDEFINED) {
+                auto t = make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, typed);
+                t->setAutoRepeat(repeat);
+                w->postEvent(t);
+            }
             break;
         }
         case SDL_TEXTINPUT: {

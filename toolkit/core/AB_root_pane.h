@@ -168,7 +168,12 @@ public:
     /// components that take mouse events). While a press holds a component, only that one gets
     /// them, as the pointer leaves and re-enters its bounds; after the release, the component
     /// under the pointer gets its enter. The window's own exit (505) sends the exit; the window's
-    /// enter (504) sends nothing, since the first motion inside finds the component. A component
+    /// enter (504) sends nothing, since the first motion inside finds the component. That first
+    /// motion after an enter tells where the pointer came from: at the very place on the screen
+    /// where another of the program's windows last saw it, that window went away from over it
+    /// (a box closed by a click): the window was not entered by the pointer, so nothing under
+    /// it hears of the pointer until it moves; from anywhere else (another window, the bare
+    /// screen) it moved onto its place, as a motion within the window does (pointerBefore). A component
     /// removed from the pane or hidden is forgotten without an event. A click (500) goes only to
     /// the component that got the press and had the release over it, still showing, whatever lies
     /// under the pointer by then; otherwise it goes nowhere.
@@ -279,6 +284,8 @@ private:
     WeakRef<AA> clickable_;  // the component pressed and released on: the next click goes to it alone
     Point pointerat_, pointerbefore_;  // the pointer at the latest mouse event, and at the one before
     bool pointerknown_ = false, pointerknownbefore_ = false;  // seen since it came into the window
+    bool entering_ = false;  // the window's enter came, its first motion not yet
+    bool resting_ = false;   // the window came under the resting pointer, which has not moved since
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
     /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
     /// are left out of the modifiers (after a release).

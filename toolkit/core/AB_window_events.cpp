@@ -157,6 +157,17 @@ Ref<AA> refOf(AA* c) {
     return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr;
 }
 
+// Where on the screen one of the program's windows last saw the pointer, and whether it left
+// that window since (for another window or the bare screen). Event thread.
+struct PointerOnScreen {
+    bool known = false, left = false;
+    Point at;
+};
+PointerOnScreen& pointerOnScreen() {
+    static PointerOnScreen p;
+    return p;
+}
+
 }  // namespace
 
 void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
@@ -192,12 +203,46 @@ void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
 void AB::windowMouseEvent(MouseEvent& e) {
     const int id = e.getID();
     const Point p = e.getPoint();
+    Window* win = host_.get();
+    PointerOnScreen& screen = pointerOnScreen();
     // The window's enter carries no reliable position: the first motion inside sends the enter.
-    if (id == MouseEvent::MOUSE_ENTERED) return;
+    if (id == MouseEvent::MOUSE_ENTERED) {
+        entering_ = true;
+        return;
+    }
     if (id == MouseEvent::MOUSE_EXITED) {
-        pointerknown_ = pointerknownbefore_ = false;
+        // The pointer left for elsewhere, unless the window is going away from under it or a
+        // modal box now stands over it.
+        if (win && win->isShowing() && !win->isBlockedByModal()) screen.left = true;
+        pointerknown_ = pointerknownbefore_ = resting_ = entering_ = false;
         setMouseOver(nullptr, e, p);
         return;
+    }
+    const Point onScreen = win ? Point{win->getX() + p.x, win->getY() + p.y} : p;
+    const bool motion = id == MouseEvent::MOUSE_MOVED || id == MouseEvent::MOUSE_DRAGGED;
+    if (entering_ && motion) {
+        entering_ = false;
+        if (screen.known && !screen.left && screen.at == onScreen) {
+            // Another window went away from over the resting pointer: nothing here moved onto.
+            resting_ = true;
+        } else {
+            // Moved onto its place from outside the window, in one motion.
+            pointerknown_ = true;
+            pointerat_ = {-1, -1};
+        }
+    }
+    if (id != MouseEvent::MOUSE_CLICKED) {
+        screen.known = true;
+        screen.left = false;
+        screen.at = onScreen;
+    }
+    if (resting_) {
+        if (motion && (!pointerknown_ || pointerat_ == p)) {
+            pointerknown_ = true;
+            pointerat_ = p;
+            return;
+        }
+        resting_ = false;
     }
     pointerknownbefore_ = pointerknown_;
     pointerbefore_ = pointerat_;
