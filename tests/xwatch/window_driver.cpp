@@ -12,6 +12,9 @@
 //                  negative X or Y counts from the window's right or bottom edge
 //   key=NAME       presses and releases a key named as X names its key symbols ("Down",
 //                  "Return", "a"), with "ctrl+", "alt+" or "shift+" in front for a held modifier
+//   hold=NAME,S    presses the key named as for key= (modifiers too), holds it down S seconds
+//                  (fractions allowed) so that the display repeats it as it repeats a key a
+//                  hand holds, then lets it go
 //   type=TEXT      types the text's letters, digits and blanks one key after the other (a line
 //                  break in TEXT is the Return key)
 //   move=X,Y       moves the pointer to X,Y of the window (as click does) and clicks nothing
@@ -166,6 +169,30 @@ bool key(Display* d, std::string name) {
     return sym != NoSymbol && pressKey(d, sym, held);
 }
 
+// The key pressed, held `seconds` (the server repeats it meanwhile, as for a hand), released.
+bool holdKey(Display* d, std::string name, double seconds) {
+    std::vector<KeySym> held;
+    for (auto [prefix, sym] :
+         {std::pair{"ctrl+", XK_Control_L}, {"alt+", XK_Alt_L}, {"shift+", XK_Shift_L}}) {
+        if (name.rfind(prefix, 0) == 0) {
+            held.push_back(sym);
+            name = name.substr(std::strlen(prefix));
+        }
+    }
+    KeySym sym = XStringToKeysym(name.c_str());
+    KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+    if (!code) return false;
+    for (KeySym h : held) XTestFakeKeyEvent(d, XKeysymToKeycode(d, h), True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XSync(d, False);
+    usleep(useconds_t(seconds * 1e6));
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    for (auto h = held.rbegin(); h != held.rend(); ++h)
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, *h), False, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
 bool type(Display* d, const std::string& text) {
     for (char c : text) {
         std::vector<KeySym> held;
@@ -263,6 +290,10 @@ int main(int argc, char** argv) {
             settle(d);
         } else if (verb == "key") {
             ok = key(d, arg);
+            settle(d);
+        } else if (verb == "hold") {
+            size_t comma = arg.rfind(',');
+            ok = comma != std::string::npos && holdKey(d, arg.substr(0, comma), std::atof(arg.c_str() + comma + 1));
             settle(d);
         } else if (verb == "type") {
             ok = type(d, arg);
