@@ -158,7 +158,9 @@ public:
     void attachWindow(Window* w);
     Window* getWindow() const;
     /// A key event that reached the window: the focused component first, then, unless it
-    /// consumed it, the bindings. Returns whether it was consumed.
+    /// consumed it, the bindings. Returns whether it was consumed. While a menu shows, the
+    /// repeats of a key held since before any menu showed (and the characters they type) are
+    /// taken and dropped: a menu acts only on keys pressed while it shows.
     bool windowKeyEvent(KeyEvent& e);
     /// A mouse event in window coordinates: to the deepest showing component under the pointer
     /// that takes mouse events (the pressed one while a button is held), in its own coordinates.
@@ -286,6 +288,11 @@ private:
     bool pointerknown_ = false, pointerknownbefore_ = false;  // seen since it came into the window
     bool entering_ = false;  // the window's enter came, its first motion not yet
     bool resting_ = false;   // the window came under the resting pointer, which has not moved since
+    // The keys held, each with whether a menu showed at its press; whether the characters of
+    // the last press go with it (a repeat dropped).
+    std::vector<std::pair<int, bool>> heldkeys_;
+    bool droptyped_ = false;
+    bool menuShowing() const;
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
     /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
     /// are left out of the modifiers (after a release).

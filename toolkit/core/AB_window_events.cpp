@@ -1,5 +1,7 @@
 // toolkit/core/AB_window_events.cpp - how a root pane takes its window's keys, mouse, sizes, paints and
 // activation.
+#include <algorithm>
+
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/window/window.h"
@@ -84,7 +86,40 @@ void AB::flushPaintRequests() {
     processPaintRequests(*g);
 }
 
+bool AB::menuShowing() const {
+    for (int i = 0; i < menu_->getComponentCount(); ++i)
+        if (menu_->getComponent(i)->isVisible()) return true;
+    return false;
+}
+
 bool AB::windowKeyEvent(KeyEvent& e) {
+    auto held = std::find_if(heldkeys_.begin(), heldkeys_.end(),
+                             [&](const std::pair<int, bool>& k) { return k.first == e.getKeyCode(); });
+    switch (e.getID()) {
+        case KeyEvent::KEY_PRESSED:
+            droptyped_ = false;
+            if (!e.isAutoRepeat()) {
+                if (held != heldkeys_.end()) heldkeys_.erase(held);
+                heldkeys_.emplace_back(e.getKeyCode(), menuShowing());
+            } else if (held != heldkeys_.end() && !held->second && menuShowing()) {
+                droptyped_ = true;
+                e.consume();
+                return true;
+            }
+            break;
+        case KeyEvent::KEY_TYPED:
+            if (droptyped_) {
+                e.consume();
+                return true;
+            }
+            break;
+        case KeyEvent::KEY_RELEASED:
+            droptyped_ = false;
+            if (held != heldkeys_.end()) heldkeys_.erase(held);
+            break;
+        default:
+            break;
+    }
     Ref<AA> focused = current_.lock();
     if (focused && focused->hasFocus() && focused.get() != this) focused->dispatchEvent(e);
     if (!e.isConsumed()) processKeyEvent(e);
