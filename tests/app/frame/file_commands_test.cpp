@@ -269,6 +269,11 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
          {{"File Save - Pending Changes", "Yes"}}, false},
         {"save, not reviewed", [](PFFileWindow* pf) { pf->getPersons()->setChanged(true); pf->save(); return !pf->getPersons()->isChanged(); },
          {{"File Save - Pending Changes", "No"}}, true},
+        {"save as, to review", [this](PFFileWindow* pf) {
+             vexomir::FileDialog::scriptNextAnswer(String(folder()), String("other.per"));
+             pf->saveAs();
+             return fs::exists(data / "other.per") || pf->getFileName().toUtf8() != folder() + "bach.per"; },
+         {{"File Save - Pending Changes", "Yes"}}, false},
         {"exit, to review", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
          {{"Panel has Changes Pending", "Yes"}}, false},
         {"exit, cancelled", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
@@ -302,6 +307,11 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
                   : std::string(c.name).rfind("close", 0) == 0 ? "There are pending changes for file"
                   : std::string(c.name).rfind("save", 0) == 0  ? "There are pending changes for file"
                                                                : "There are pending changes for");
+        // The file named is the one whose edits are pending, also when it is to be saved as another.
+        if (std::string(c.name).rfind("save", 0) == 0)
+            EXPECT_EQ(joined(boxes.transcript()[0].lines) + "\n",
+                      "There are pending changes for file\n" + PF::pathPieces(String(folder() + "bach.per")).toUtf8() +
+                          "Do you want to review these?\n(Unconfirmed changes may not be included in save.)\n");
     }
 }
 

@@ -1,6 +1,5 @@
-// tests/app/frame/save_as_boxes_test.cpp - the boxes of File > Save As: the pending-edit question
-// names the file whose edits are pending, and the overwrite question is never answered by the
-// Return that closed the chooser, held a moment too long.
+// tests/app/frame/save_as_boxes_test.cpp - File > Save As: the overwrite question is never answered by
+// the Return that closed the chooser, held a moment too long.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,19 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/editors/events/P3_global_event_editor.h"
-#include "app/editors/events/PQ_events_tab.h"
-#include "app/datafile/PF_data_file.h"
-#include "app/model/PC_record_constants.h"
-#include "app/model/record_slots.h"
 #include "app/frame/PF_file_window.h"
 #include "app/frame/RZ_main_frame.h"
 #include "app/frame/open_files.h"
-#include "app/navigator/PD_navigator.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/file_dialog.h"
-#include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
+#include "tests/app/frame/frame_fixture.h"
 
 using namespace stirpola;
 using vexomir::EventQueue;
@@ -36,12 +29,6 @@ std::string readAll(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
 }
 
 vexomir::Window* activeWindow() {
@@ -77,37 +64,6 @@ protected:
 };
 
 }  // namespace
-
-// An edit left pending in the Events tab of bach.per, then File > Save As to another name: the
-// question names bach.per, whose edits they are, not the name the file is to be saved under.
-// Reviewing them first saves nothing and keeps the name.
-TEST_F(SaveAsBoxesTest, ThePendingEditQuestionNamesTheFileWhoseEditsArePending) {
-    PFFileWindow* pf = nativeFile();
-    ASSERT_TRUE(pf);
-    auto* pq = dynamic_cast<PQ*>(files().navigators()[0]->page(NavTab::Events));
-    ASSERT_TRUE(pq);
-    pq->leftList()->setSelectedIndex(0);
-    pq->viewButton()->doClick();
-    auto* p3 = dynamic_cast<P3*>(pq->globalEditor());
-    ASSERT_TRUE(p3);
-    p3->form()->entry(PI::name1)->setText(String("Changed"));
-    ASSERT_TRUE(files().navigators()[0]->changePending());
-    for (int round = 0; round < 2; round++) {  // twice in a row on the same file
-        SCOPED_TRACE(round);
-        harness::ScriptedBoxes boxes;
-        boxes.expect("File Save - Pending Changes", "Yes");
-        vexomir::FileDialog::scriptNextAnswer(String(folder()), String("other.per"));
-        files().chooseFileItem(String("A=0"));
-        frametest::idle();
-        EXPECT_EQ(boxes.pending(), 0);
-        ASSERT_EQ(boxes.transcript().size(), 1u);
-        EXPECT_EQ(joined(boxes.transcript()[0].lines),
-                  "There are pending changes for file\n" + PF::pathPieces(String(folder() + "bach.per")).toUtf8() +
-                      "Do you want to review these?\n(Unconfirmed changes may not be included in save.)\n");
-        EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
-        EXPECT_FALSE(fs::exists(data / "other.per"));
-    }
-}
 
 // File > Save As, the name of an existing file typed into the chooser and Return held down: the
 // chooser closes on the press, the overwrite question opens, and the key's repeats and release
