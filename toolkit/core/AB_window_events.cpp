@@ -255,12 +255,13 @@ void AB::windowMouseEvent(MouseEvent& e) {
     }
     const Point onScreen = win ? Point{win->getX() + p.x, win->getY() + p.y} : p;
     const bool motion = id == MouseEvent::MOUSE_MOVED || id == MouseEvent::MOUSE_DRAGGED;
-    if (entering_ && motion) {
+    if (entering_ && id != MouseEvent::MOUSE_CLICKED) {
         entering_ = false;
-        if (screen.known && !screen.left && screen.at == onScreen) {
+        // A press before any motion tells where the pointer is by itself.
+        if (motion && screen.known && !screen.left && screen.at == onScreen) {
             // Another window went away from over the resting pointer: nothing here moved onto.
             resting_ = true;
-        } else {
+        } else if (motion) {
             // Moved onto its place from outside the window, in one motion.
             pointerknown_ = true;
             pointerat_ = {-1, -1};
