@@ -309,10 +309,11 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
                   : std::string(c.name).rfind("save", 0) == 0  ? "There are pending changes for file"
                                                                : "There are pending changes for");
         // The file named is the one whose edits are pending, also when it is to be saved as another.
-        if (std::string(c.name).rfind("save", 0) == 0)
+        if (std::string(c.name).rfind("save", 0) == 0) {
             EXPECT_EQ(joined(boxes.transcript()[0].lines) + "\n",
                       "There are pending changes for file\n" + PF::pathPieces(String(folder() + "bach.per")).toUtf8() +
                           "Do you want to review these?\n(Unconfirmed changes may not be included in save.)\n");
+        }
     }
 }
 
