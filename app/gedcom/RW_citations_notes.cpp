@@ -380,6 +380,7 @@ struct Citation {
     void evenLines(PA& pe);
     void dataLines(PA& pe);
     void dataText(PA& pe, const CharArray& l2);
+    void pointerText(PA& pe, const CharArray& sl);
     void pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, Ref<PA>& ge);
     void pointerForm(PA& owner, CharArray before);
     void textLines(PA& ge, const CharArray& sl);
@@ -464,6 +465,17 @@ void Citation::dataText(PA& pe, const CharArray& l2) {
         if (!text.join(t3, l3)) unrecognised("UNRECOGNISED SOUR.DATA.TEXT TAG: ", t3, l3, pe);
 }
 
+// A citation's TEXT goes into the private evidence's notes with its CONC and CONT lines, as under
+// DATA: a transcribed passage is never cut to its first line.
+void Citation::pointerText(PA& pe, const CharArray& sl) {
+    GedcomLoad::NoteLines text(rw, pe.editNotes());
+    text.begin(sl);
+    CharArray l3;
+    LineTag t3;
+    while (rw.line().cur.nextTagLine(lines, L + 1, l3, t3))
+        if (!text.join(t3, l3)) unrecognised("UNRECOGNISED SOUR.TEXT TAG: ", t3, l3, pe);
+}
+
 void Citation::dataLines(PA& pe) {
     CharArray l2;
     LineTag t2;
@@ -495,8 +507,10 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             pageContinuations(*pe);
             break;
         case tc("REFN"):
-        case tc("TEXT"):
             if (hv) SharedTexts::add(pe->editNotes(), sl, rw.line().cur.aftertagpos);
+            break;
+        case tc("TEXT"):
+            pointerText(*pe, sl);
             break;
         case tc("SSN"):
             if (hv) GedcomLoad::setUserText(*pe, QU::REFERENCE, gedtext::fieldView(sl, rw.line().cur.aftertagpos));

@@ -134,6 +134,36 @@ TEST(GedcomNoteContinuations, ATextOfControlCharactersAloneIsNoLine) {
     }
 }
 
+// A citation's TEXT keeps its CONC and CONT lines in the citation's notes, as a DATA TEXT does; a
+// line of another tag under it is named in the load report. Its export read again gives the same.
+TEST(GedcomNoteContinuations, ACitationsTextKeepsItsContinuationLines) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Smith/\n"
+        "1 SOUR @S1@\n2 PAGE p. 4\n2 TEXT In the year \n3 CONC of our Lord\n3 CONT 1801 the said Ann\n"
+        "3 CONT \n3 CONT was wed.\n3 _ODD odd line\n2 NOTE After the text.\n"
+        "0 @S1@ SOUR\n1 TITL Register\n0 TRLR\n";
+    const NoteText expected = {"In the year of our Lord", "1801 the said Ann", "", "was wed.",
+                               "UNRECOGNISED SOUR.TEXT TAG: _ODD", "3 _ODD odd line", "After the text."};
+    TempFolder dir;
+    std::string first = dir.write("citation.ged", ged);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "the file" : "its export");
+        Ref<PL> pl = importGedcomFile(first);
+        int seen = 0;
+        for (auto it = pl->getIndexIterator(PC::PRIVATEEVIDENCE); it.hasNext(); ++seen) {
+            EXPECT_EQ(notesOf(*it.next()), expected);
+        }
+        EXPECT_EQ(seen, 1);
+        if (pass == 0) {
+            std::vector<std::string> report = Bound::text(*pl->loaderr);
+            EXPECT_NE(std::find(report.begin(), report.end(), "3 _ODD odd line"), report.end());
+        }
+        first = dir / "export.ged";
+        exportGedcomFile(*pl, first, "export.ged");
+    }
+}
+
 // Long lines whose cut falls on letters of two, three and four bytes in UTF-8: every line of the
 // export is at most 255 bytes and 252 characters, cut between two non-blank characters and never
 // inside a letter, and the import of the export gives the same lines.
