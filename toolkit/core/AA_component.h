@@ -420,6 +420,8 @@ private:
     /// Drops the parent link (the child taken out or its parent gone).
     void unparent();
     void setStray(bool b);
+    /// Repaints the showing containers the outermost validation laid out anew (AA_component.cpp).
+    static void repaintMoved();
     int calcHeight();
     /// Posts a component event of id when component events are asked for.
     void postComponentEvent(int id);

@@ -200,7 +200,12 @@ void CoupleCard::uiCalc() {
     div[0] = cd->getInsets().left + cd->getSizeFor(sample).width;
     cd->setDividers(div);
     // The notes row as wide as the couple form, as high as the notes editor wants.
-    notesrow_->setPreferredSize(ip2_->getPreferredSize().width, ed2notes_->getPreferredSize().height);
+    fitBeneath(*notesrow_, *ip2_, *ed2notes_);
+}
+
+void CoupleCard::doLayout() {
+    fitBeneath(*notesrow_, *ip2_, *ed2notes_);
+    RecordEditor::doLayout();
 }
 
 void CoupleCard::setFieldsEditable(bool editable) {

@@ -1,0 +1,176 @@
+// tests/app/frame/main_road_relayout_test.cpp - a page showing while Options > "Font Size" changes
+// is laid out and drawn as the same page shown anew at that size, and as after a start at that
+// size: the file window's page (Misc.), a person's and a couple's Summary with a long note, both
+// ways (a start at the default and "16 pt" chosen, then "Default"; a start at "16 pt" and
+// "Default" chosen, then "16 pt"); and a change of the shown page draws the new page whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+#include <string>
+
+#include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/person/P1_person_panel.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/app/tools/tool_window_driver.h"
+#include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/text/CI_text_area.h"
+
+namespace stirpola {
+namespace {
+
+/// Parts of the window left out of a comparison: the clock times of the file statistics.
+std::vector<Rectangle> leftOut;
+
+/// "" when the two pictures are the same, else how they differ. The text cursor blinks on its
+/// own clock: upright strokes of at most a row's height in a few columns are no difference.
+std::string difference(const Ref<RasterImage>& a, const Ref<RasterImage>& b) {
+    auto out = [](int x, int y) {
+        for (const Rectangle& r : leftOut)
+            if (r.contains(x, y)) return true;
+        return false;
+    };
+    if (a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight())
+        return "sizes " + std::to_string(a->getWidth()) + "x" + std::to_string(a->getHeight()) + " and " +
+               std::to_string(b->getWidth()) + "x" + std::to_string(b->getHeight());
+    std::map<int, int> columns;
+    int differ = 0, top = a->getHeight(), bottom = -1;
+    for (int y = 0; y < a->getHeight(); y++)
+        for (int x = 0; x < a->getWidth(); x++)
+            if ((a->getRGB(x, y) & 0xFFFFFF) != (b->getRGB(x, y) & 0xFFFFFF) && !out(x, y)) {
+                differ++;
+                columns[x]++;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    bool cursorOnly = columns.size() <= 4;
+    for (auto& [x, n] : columns) cursorOnly = cursorOnly && n < 40;
+    if (differ == 0 || cursorOnly) return "";
+    return std::to_string(differ) + " pixels in columns " + std::to_string(columns.begin()->first) + " to " +
+           std::to_string(columns.rbegin()->first) + ", rows " + std::to_string(top) + " to " + std::to_string(bottom);
+}
+
+/// A page of the main window, brought up as a user does.
+struct Place {
+    const char* name;
+    const char* file;
+    /// Shows the page (from any other one).
+    std::function<void(class MainRoadRelayout&, PD*)> show;
+};
+
+class MainRoadRelayout : public MainRoadTest {
+protected:
+    void SetUp() override {
+        frametest::DataFolderTest::SetUp();
+        startWithData({"notes-lines.ged", "bourbon.ged"});
+    }
+
+public:
+    using MainRoadTest::clickCentre;
+    using MainRoadTest::ctrlKey;
+    using MainRoadTest::openShown;
+    using MainRoadTest::tabKey;
+
+    /// The first record of a kind with notes.
+    static int noted(PL& pl, char16_t kind) {
+        IntArray ids = pl.indexKeysToSortedIntArray(kind);
+        for (int i = 0; i < ids.length(); ++i)
+            if (Ref<PA> r = pl.get(ids[i]); r && r->notesHoldText()) return ids[i];
+        return 0;
+    }
+    PFFileWindow* fileWindowOf(PD* pd) { return rz->openFiles().find(String(pd->getFile()->getFileName())); }
+    /// The window as shown now (the queue run out, nothing painted anew).
+    Ref<RasterImage> shown(const std::string& name) {
+        settle();
+        Ref<RasterImage> img = tooltest::shownNow(*rz);
+        harness::writeForViewing(img, "relayout-" + name + ".png");
+        return img;
+    }
+};
+
+const Place kPlaces[] = {
+    {"misc", "bourbon.ged",
+     [](MainRoadRelayout& t, PD* pd) {
+         t.ctrlKey(u'M');
+         // The statistics' columns of times (read-only, disabled text areas) show the clock.
+         leftOut.clear();
+         std::function<void(AA*)> find = [&](AA* c) {
+             if (auto* ci = dynamic_cast<CI*>(c); ci && !ci->isEnabled()) leftOut.push_back(harness::inWindow(ci));
+             for (int i = 0; i < c->getComponentCount(); i++) find(c->getComponent(i).get());
+         };
+         find(t.fileWindowOf(pd));
+     }},
+    {"person-summary", "notes-lines.ged",
+     [](MainRoadRelayout& t, PD* pd) {
+         t.ctrlKey(u'S');
+         t.openShown(pd->getPeopleList(), MainRoadRelayout::noted(*pd->getFile(), PC::PERSON));
+         t.ctrlKey(u'P');
+         t.tabKey(1);
+     }},
+    {"couple-summary", "notes-lines.ged",
+     [](MainRoadRelayout& t, PD* pd) {
+         t.ctrlKey(u'S');
+         t.openShown(pd->getCoupleList(), MainRoadRelayout::noted(*pd->getFile(), PC::COUPLE));
+         t.ctrlKey(u'C');
+     }},
+};
+
+// Each page shown while the size is chosen from the menu, both ways: after each choice the window
+// is what a fresh paint draws, the page shown anew (another tab and back) draws the same, and it
+// is the page after a start at that size; back at the first size, the page as it was.
+TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsAStartAtThatSize) {
+    std::map<int, std::map<std::string, Ref<RasterImage>>> started, changed;
+    std::map<std::string, Dimension> changedSize;
+    std::map<std::string, std::vector<Rectangle>> masks;
+    atBothSteps([&](int step) {
+        const std::string other = step == 0 ? "16 pt" : "Default", own = step == 0 ? "Default" : "16 pt";
+        std::string open;
+        harness::ScriptedBoxes boxes;
+        PD* pd = nullptr;
+        for (const Place& place : kPlaces) {
+            SCOPED_TRACE(place.name);
+            if (open != place.file) {
+                if (!open.empty()) closeFile(fileWindow(open), boxes);
+                pd = loadNavigator(place.file, boxes);
+                open = place.file;
+            }
+            const std::string stem = std::string(place.name) + "-step" + std::to_string(step);
+            // At a start at the larger size, the window of the size the choice gave it.
+            if (step != 0 && changedSize.count(place.name))
+                rz->setSize(changedSize[place.name].width, changedSize[place.name].height);
+            leftOut.clear();
+            place.show(*this, pd);
+            masks[place.name].insert(masks[place.name].end(), leftOut.begin(), leftOut.end());
+            leftOut = masks[place.name];
+            started[step][place.name] = shown(stem + "-started");
+            ASSERT_NO_FATAL_FAILURE(chooseFontSize(other));
+            EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-chosen"));
+            Ref<RasterImage> chosen = shown(stem + "-chosen");
+            changed[step][place.name] = chosen;
+            if (step == 0) changedSize[place.name] = rz->getSize();
+            // Another tab and back: the page shown anew at that size.
+            ctrlKey(u'V');
+            place.show(*this, pd);
+            EXPECT_EQ(difference(chosen, shown(stem + "-chosen-anew")), "") << "the page after the choice differs from "
+                                                                                 "the page shown anew at that size";
+            ASSERT_NO_FATAL_FAILURE(chooseFontSize(own));
+            EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-back"));
+            EXPECT_EQ(difference(started[step][place.name], shown(stem + "-back")), "")
+                << "back at the first size the page differs from the page before";
+        }
+        closeFile(fileWindow(open), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+    // A size chosen lays each page out as a start at that size does.
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        leftOut = masks[place.name];
+        ASSERT_TRUE(changed[0].count(place.name) && started[6].count(place.name));
+        EXPECT_EQ(difference(changed[0][place.name], started[6][place.name]), "") << "16 pt chosen against a start at it";
+        EXPECT_EQ(difference(changed[6][place.name], started[0][place.name]), "") << "Default chosen against a start at it";
+    }
+}
+
+}  // namespace
+}  // namespace stirpola
