@@ -337,6 +337,9 @@ private:
     /// Layout 16: type, its text, name and purpose editable only for a global group shown
     /// outside the view-only state; the exclusiveness row only for a global group.
     void applyGroupState();
+    /// The marriage layout: the end reason and its text editable only for a marriage of a couple, outside
+    /// the view-only state.
+    void applyMarriageState();
     void loadMedical();
     void saveMedical(PA& r);
     /// A record of the store by id; null for 0, no store or an id the store does not hold.

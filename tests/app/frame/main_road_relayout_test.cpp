@@ -80,6 +80,15 @@ public:
         return 0;
     }
     PFFileWindow* fileWindowOf(PD* pd) { return rz->openFiles().find(String(pd->getFile()->getFileName())); }
+    /// The pointer rested on the status line, off every button: the menu's entry chosen with the
+    /// mouse lies over the page, and a button under the pointer shows so.
+    void pointerAway(PD* pd) {
+        AA* status = pd->getStatus();
+        Point p = at(status, 2, 2);
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x, p.y, 0,
+                                       false));
+        settle();
+    }
     /// The window as shown now (the queue run out, nothing painted anew).
     Ref<RasterImage> shown(const std::string& name) {
         settle();
@@ -143,8 +152,10 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
             place.show(*this, pd);
             masks[place.name].insert(masks[place.name].end(), leftOut.begin(), leftOut.end());
             leftOut = masks[place.name];
+            pointerAway(pd);
             started[step][place.name] = shown(stem + "-started");
             ASSERT_NO_FATAL_FAILURE(chooseFontSize(other));
+            pointerAway(pd);
             EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-chosen"));
             Ref<RasterImage> chosen = shown(stem + "-chosen");
             changed[step][place.name] = chosen;
@@ -152,9 +163,11 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
             // Another tab and back: the page shown anew at that size.
             ctrlKey(u'V');
             place.show(*this, pd);
+            pointerAway(pd);
             EXPECT_EQ(difference(chosen, shown(stem + "-chosen-anew")), "") << "the page after the choice differs from "
                                                                                  "the page shown anew at that size";
             ASSERT_NO_FATAL_FAILURE(chooseFontSize(own));
+            pointerAway(pd);
             EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-back"));
             EXPECT_EQ(difference(started[step][place.name], shown(stem + "-back")), "")
                 << "back at the first size the page differs from the page before";
@@ -171,6 +184,43 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
         EXPECT_EQ(difference(changed[6][place.name], started[0][place.name]), "") << "Default chosen against a start at it";
     }
 }
+
+// SELECT "Whole File" from the Persons tab, at both sizes and in both modes: the Selection tab is
+// marked and its page is on the screen whole, as a fresh paint draws it, and twice in a row.
+class MainRoadWholeFile : public MainRoadTest,
+                          public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        frametest::DataFolderTest::SetUp();
+        if (GetParam())
+            startWithData({"bourbon.ged"}, {"viewonly=y"});
+        else
+            startWithData({"bourbon.ged"});
+    }
+};
+
+TEST_P(MainRoadWholeFile, WholeFileFromThePersonsTabDrawsTheSelectionPageWhole) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bourbon.ged", boxes);
+        for (int round = 0; round < 2; round++) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            ctrlKey(u'S');
+            openShown(pd->getPeopleList(), pd->getFile()->indexKeysToSortedIntArray(PC::PERSON)[round]);
+            ctrlKey(u'P');
+            ASSERT_EQ(pd->getCurrentTab(), NavTab::Persons);
+            clickCentre(pd->button("Whole File"));
+            EXPECT_EQ(pd->getCurrentTab(), NavTab::Selection);
+            EXPECT_FALSE(pd->getCurrentPerson());
+            EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "whole-file-step" + std::to_string(step) +
+                                                                          (GetParam() ? "-view-only" : "") + "-" +
+                                                                          std::to_string(round)));
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MainRoadWholeFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ViewOnly" : "Editing"; });
 
 }  // namespace
 }  // namespace stirpola
