@@ -84,6 +84,7 @@ void PI::loadMarriage() {
 void PI::applyMarriageState() {
     // The end reason lives in the couple: without one there is nowhere to save it, so its cells
     // are read-only for this record, after setEditable too (a theme walk's included).
+    if (format_ != Layout::Marriage) return;
     const bool open = pa_ && marriageCouple(store(), *pa_) && !viewonly_;
     if (EA* ea = combo(endreason)) ea->setEnabled(open);
     if (CG* cg = entry(other1)) cg->setEditable(open);

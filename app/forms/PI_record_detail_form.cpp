@@ -453,7 +453,6 @@ void PI::setEditable(bool b) {
     });
     // A private group's type, name and purpose are its global group's: shown, never saved.
     if (format_ == Layout::Group) applyGroupState();
-    if (format_ == Layout::Marriage && pa_) applyMarriageState();
 }
 
 void PI::setPending(bool b) {

@@ -246,6 +246,12 @@ Dimension AA::getPreferredSize() {
     return Dimension{0, 0};
 }
 
+Dimension AA::getNaturalPreferredSize() {
+    if (lm_) return lm_->preferredLayoutSize(this);
+    Dimension d;
+    return getComponentPreferredSize(d) ? d : Dimension{0, 0};
+}
+
 bool AA::getComponentPreferredSize(Dimension& out) {
     if (!lm_) return false;
     out = lm_->preferredLayoutSize(this);

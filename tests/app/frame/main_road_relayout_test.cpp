@@ -12,9 +12,15 @@
 
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/person/P1_person_panel.h"
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
+#include "tests/harness/text_fit.h"
+#include "toolkit/core/AH_theme.h"
 #include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/text/CM_display_field.h"
+#include "toolkit/util/FB_static_services.h"
 #include "toolkit/text/CI_text_area.h"
 
 namespace stirpola {
@@ -67,10 +73,12 @@ protected:
     }
 
 public:
+    using MainRoadTest::click;
     using MainRoadTest::clickCentre;
     using MainRoadTest::ctrlKey;
     using MainRoadTest::openShown;
     using MainRoadTest::tabKey;
+    using MainRoadTest::settle;
 
     /// The first record of a kind with notes.
     static int noted(PL& pl, char16_t kind) {
@@ -123,6 +131,38 @@ const Place kPlaces[] = {
          t.openShown(pd->getCoupleList(), MainRoadRelayout::noted(*pd->getFile(), PC::COUPLE));
          t.ctrlKey(u'C');
      }},
+    {"data-template", "notes-lines.ged",
+     [](MainRoadRelayout& t, PD* pd) {
+         // The source's non-specific template holding one long line (given once, applied), from
+         // the whole file's list of sources.
+         if (pd->getCurrentPerson()) t.clickCentre(pd->button("Whole File"));
+         t.ctrlKey(u'V');
+         auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+         ASSERT_TRUE(p9);
+         const int id = MainRoadRelayout::noted(*pd->getFile(), PC::GLOBALEVIDENCE);
+         if (!p9->globalEditor() || p9->globalEditor()->recordId() != id) t.openShown(p9->evidenceList(), id);
+         P8* p8 = p9->globalEditor();
+         ASSERT_TRUE(p8 && p8->recordId() == id);
+         // As a click on a tab does: the page, its tab marked, its receivers told.
+         for (int tab : {0, 3}) {
+             if (p8->tabs()->requestTabChange(tab)) p8->tabs()->sendGenericEvent();
+             p8->tabs()->repaintBorder();
+         }
+         t.settle();
+         if (p8->templateType()->getSelectedIndex() != 1) {
+             p8->templateType()->setSelectedIndex(1);  // "non-specific"
+             p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+             t.settle();
+             ASSERT_TRUE(p8->templatePanel() && p8->templatePanel()->textEditor());
+             std::u16string line;
+             while (line.size() < 400) line += u"Eintrag im Kirchenbuch von Ærø, Seite 212, Taufe des Jörg Müller; ";
+             p8->templatePanel()->textEditor()->setText(String(line));
+             t.settle();
+             t.clickCentre(p8->applyButton());
+         }
+         // The text box takes the focus, as a user reading it leaves it.
+         t.click(p8->templatePanel()->textEditor()->getCI(), 4, 4);
+     }},
 };
 
 // Each page shown while the size is chosen from the menu, both ways: after each choice the window
@@ -154,6 +194,7 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
             leftOut = masks[place.name];
             pointerAway(pd);
             started[step][place.name] = shown(stem + "-started");
+            EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-started"));
             ASSERT_NO_FATAL_FAILURE(chooseFontSize(other));
             pointerAway(pd);
             EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), "relayout-" + stem + "-chosen"));
@@ -161,7 +202,7 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
             changed[step][place.name] = chosen;
             if (step == 0) changedSize[place.name] = rz->getSize();
             // Another tab and back: the page shown anew at that size.
-            ctrlKey(u'V');
+            ctrlKey(u'S');
             place.show(*this, pd);
             pointerAway(pd);
             EXPECT_EQ(difference(chosen, shown(stem + "-chosen-anew")), "") << "the page after the choice differs from "
@@ -172,6 +213,7 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
             EXPECT_EQ(difference(started[step][place.name], shown(stem + "-back")), "")
                 << "back at the first size the page differs from the page before";
         }
+        if (pd->getFile()->isChanged()) boxes.expect("Unsaved Changes", "No");  // the template applied
         closeFile(fileWindow(open), boxes);
         EXPECT_EQ(boxes.pending(), 0);
     });
@@ -183,6 +225,52 @@ TEST_F(MainRoadRelayout, APageShownWhileTheSizeChangesIsLaidOutAsShownAnewAndAsA
         EXPECT_EQ(difference(changed[0][place.name], started[6][place.name]), "") << "16 pt chosen against a start at it";
         EXPECT_EQ(difference(changed[6][place.name], started[0][place.name]), "") << "Default chosen against a start at it";
     }
+}
+
+// The navigator's colour code boxes hold their texts inside their margins (the box's insets) at
+// every font step chosen from the menu, going up from the default and back, and at a start at the
+// largest step.
+TEST_F(MainRoadRelayout, EachColourCodeBoxHoldsItsTextWithinItsMarginsAtEveryStep) {
+    const Array<String> sizes = AH::getAvailableFontSizes();
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bourbon.ged", boxes);
+        std::vector<CM*> codes;
+        std::function<void(AA*)> find = [&](AA* c) {
+            if (auto* cm = dynamic_cast<CM*>(c))
+                for (const char* t : {" Current Person/Couple", " Selected Item in List", " Cross-Reference", " Noted Item"})
+                    if (cm->getText().toUtf8() == t) codes.push_back(cm);
+            for (int i = 0; i < c->getComponentCount(); i++) find(c->getComponent(i).get());
+        };
+        find(pd);
+        ASSERT_EQ(codes.size(), 4u);
+        auto look = [&](const std::string& when) {
+            settle();
+            for (CM* cm : codes) {
+                // The text's leading blank is its left margin; as much room stays on its right.
+                Insets in = cm->getInsets();
+                const int margin = FB::getStringWidth(String(" "), cm->getFont());
+                for (const harness::DrawnText& t : harness::drawnTexts(cm)) {
+                    EXPECT_GE(t.left, in.left) << when << ": [" << t.text << "] starts in the border";
+                    EXPECT_LE(t.right + margin, cm->getWidth() - in.right)
+                        << when << ": [" << t.text << "] ends at " << t.right << " in a box " << cm->getWidth()
+                        << " wide, its border from " << cm->getWidth() - in.right << ", a margin " << margin;
+                }
+            }
+        };
+        look("at the start");
+        if (step == 0) {
+            for (int i = 1; i < sizes.length(); i++) {
+                ASSERT_NO_FATAL_FAILURE(chooseFontSize(sizes[i].toUtf8()));
+                look(sizes[i].toUtf8() + " chosen");
+            }
+            for (int i = sizes.length() - 2; i >= 0; i--) {
+                ASSERT_NO_FATAL_FAILURE(chooseFontSize(sizes[i].toUtf8()));
+                look(sizes[i].toUtf8() + " chosen again");
+            }
+        }
+        closeFile(fileWindow("bourbon.ged"), boxes);
+    });
 }
 
 // SELECT "Whole File" from the Persons tab, at both sizes and in both modes: the Selection tab is
