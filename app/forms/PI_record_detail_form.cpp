@@ -224,8 +224,6 @@ void PI::uiCalc() {
     minxref_ = sample->getSizeFor(String(s.value)).width;
     pempty_->setId(0);
     li_->updateSizes(minxref_, cellh, 0, 0, labxw_);
-    // The cells' sizes are the form's: measured again from them.
-    invalidate();
 }
 
 // ---- loading, saving, repainting ----
