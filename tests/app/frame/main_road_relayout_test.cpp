@@ -131,6 +131,28 @@ const Place kPlaces[] = {
          t.openShown(pd->getCoupleList(), MainRoadRelayout::noted(*pd->getFile(), PC::COUPLE));
          t.ctrlKey(u'C');
      }},
+    // The navigator's other tabs, by their keys (the whole file current).
+    {"selection", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'S'); }},
+    {"events", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'E'); }},
+    {"addresses", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'A'); }},
+    {"evidence", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'V'); }},
+    {"groups", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'G'); }},
+    {"notes", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'N'); }},
+    {"reports", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'R'); }},
+    {"tasks", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'T'); }},
+    // The person editor's other tabs.
+    {"person-tabs", "notes-lines.ged",
+     [](MainRoadRelayout& t, PD* pd) {
+         t.ctrlKey(u'S');
+         t.openShown(pd->getPeopleList(), MainRoadRelayout::noted(*pd->getFile(), PC::PERSON));
+         t.ctrlKey(u'P');
+         t.tabKey(2);
+     }},
+    {"person-naming", "notes-lines.ged",
+     [](MainRoadRelayout& t, PD*) {
+         t.ctrlKey(u'P');
+         t.tabKey(7);
+     }},
     {"data-template", "notes-lines.ged",
      [](MainRoadRelayout& t, PD* pd) {
          // The source's non-specific template holding one long line (given once, applied), from
