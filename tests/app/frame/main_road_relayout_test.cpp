@@ -106,6 +106,14 @@ public:
     }
 };
 
+/// The person with a long note in the person editor, its tab of that number.
+void personTab(MainRoadRelayout& t, PD* pd, int tab) {
+    t.ctrlKey(u'S');
+    t.openShown(pd->getPeopleList(), MainRoadRelayout::noted(*pd->getFile(), PC::PERSON));
+    t.ctrlKey(u'P');
+    t.tabKey(tab);
+}
+
 const Place kPlaces[] = {
     {"misc", "bourbon.ged",
      [](MainRoadRelayout& t, PD* pd) {
@@ -118,13 +126,7 @@ const Place kPlaces[] = {
          };
          find(t.fileWindowOf(pd));
      }},
-    {"person-summary", "notes-lines.ged",
-     [](MainRoadRelayout& t, PD* pd) {
-         t.ctrlKey(u'S');
-         t.openShown(pd->getPeopleList(), MainRoadRelayout::noted(*pd->getFile(), PC::PERSON));
-         t.ctrlKey(u'P');
-         t.tabKey(1);
-     }},
+    {"person-summary", "notes-lines.ged", [](MainRoadRelayout& t, PD* pd) { personTab(t, pd, 1); }},
     {"couple-summary", "notes-lines.ged",
      [](MainRoadRelayout& t, PD* pd) {
          t.ctrlKey(u'S');
@@ -141,18 +143,8 @@ const Place kPlaces[] = {
     {"reports", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'R'); }},
     {"tasks", "bourbon.ged", [](MainRoadRelayout& t, PD*) { t.ctrlKey(u'T'); }},
     // The person editor's other tabs.
-    {"person-tabs", "notes-lines.ged",
-     [](MainRoadRelayout& t, PD* pd) {
-         t.ctrlKey(u'S');
-         t.openShown(pd->getPeopleList(), MainRoadRelayout::noted(*pd->getFile(), PC::PERSON));
-         t.ctrlKey(u'P');
-         t.tabKey(2);
-     }},
-    {"person-naming", "notes-lines.ged",
-     [](MainRoadRelayout& t, PD*) {
-         t.ctrlKey(u'P');
-         t.tabKey(7);
-     }},
+    {"person-birth", "notes-lines.ged", [](MainRoadRelayout& t, PD* pd) { personTab(t, pd, 2); }},
+    {"person-naming", "notes-lines.ged", [](MainRoadRelayout& t, PD* pd) { personTab(t, pd, 7); }},
     {"data-template", "notes-lines.ged",
      [](MainRoadRelayout& t, PD* pd) {
          // The source's non-specific template holding one long line (given once, applied), from

@@ -94,20 +94,17 @@ TEST(Relayout, AContainerWhosePartsMovedIsDrawnAgain) {
     column->repaintDirect();
     h.idle();
     ASSERT_TRUE(harness::shownAsFresh(h, "relayout-before"));
-    // The first part grows: the others move right, and a layout lays them out again.
-    parts[0]->fixed = 140;
-    for (AA* c = parts[0].get(); c; c = c->getParent()) c->invalidate();
-    h.rootPane()->validate();
-    h.idle();
-    EXPECT_EQ(parts[1]->getX(), 144);
-    EXPECT_TRUE(harness::shownAsFresh(h, "relayout-moved"));
-    // Twice in a row: back to the first sizes.
-    parts[0]->fixed = 60;
-    for (AA* c = parts[0].get(); c; c = c->getParent()) c->invalidate();
-    h.rootPane()->validate();
-    h.idle();
-    EXPECT_EQ(parts[1]->getX(), 64);
-    EXPECT_TRUE(harness::shownAsFresh(h, "relayout-moved-back"));
+    // The first part grows (the others move right, and a layout lays them out again), then it
+    // shrinks back: twice in a row.
+    for (int width : {140, 60, 140, 60}) {
+        SCOPED_TRACE(width);
+        parts[0]->fixed = width;
+        for (AA* c = parts[0].get(); c; c = c->getParent()) c->invalidate();
+        h.rootPane()->validate();
+        h.idle();
+        EXPECT_EQ(parts[1]->getX(), width + 4);
+        EXPECT_TRUE(harness::shownAsFresh(h, "relayout-moved-" + std::to_string(width)));
+    }
 }
 
 // A card shown by name alone (show2) is drawn at once, the card it replaces gone from the screen;
