@@ -700,11 +700,12 @@ std::string whyNotWritable(const File& f) {
 
 }  // namespace
 
-void PF::saveFile(bool ask) {
+void PF::saveFile(bool ask, const String& editedAs) {
     if (services_.changePending()) {
+        const String& edited = editedAs.isNull() ? current : editedAs;
         int a = services_.showConfirm(
             str("File Save - Pending Changes"),
-            String::fromUtf8("There are pending changes for file\n" + pathPieces(current).toUtf8() +
+            String::fromUtf8("There are pending changes for file\n" + pathPieces(edited).toUtf8() +
                              "Do you want to review these?\n" +
                              "(Unconfirmed changes may not be included in save.)\n"));
         if (a != FileWindowServices::NO) return;
@@ -911,7 +912,7 @@ void PF::saveFileAs(const String& name) {
     // Only a save that completed moves the file to its new name: a declined overwrite or a
     // failed write keeps the old name, so a later "Save" never writes over the refused file.
     status = String("NOT SAVED");
-    saveFile(true);
+    saveFile(true, remembered);
     if (status == String(OK)) {
         fname = current;
         services_.renameFile(remembered, current);

@@ -79,8 +79,10 @@ public:
 
     // ---- saving ----
     /// Saves the store to `current`; ask: question before overwriting an existing file. The
-    /// previous file is replaced only once the new one is wholly on disk.
-    void saveFile(bool ask);
+    /// previous file is replaced only once the new one is wholly on disk. `editedAs`: the path
+    /// the question about pending edits names, the file they were made in (`current` when
+    /// null; Save As gives the name the file had before it took the new one).
+    void saveFile(bool ask, const String& editedAs = String());
     /// Empty name: asks for one in the file dialog; otherwise saves under the given name.
     void saveFileAs(const String& name);
     /// Stops using the store and disposes it.

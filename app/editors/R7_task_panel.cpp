@@ -112,6 +112,11 @@ void TaskForm::loadValues(PA* r) {
     setBox(*ct2_, r->type4 != 0);
     en2_->setChars(dateText(*r, false));
     EditorNotes::load(*ed_, *r);
+    shown_.take(fields());
+}
+
+std::vector<AA*> TaskForm::fields() const {
+    return {cg2_.get(), cg3_.get(), ct1_.get(), en1_.get(), ct2_.get(), en2_.get()};
 }
 
 void TaskForm::loadFields(PA* r) {
@@ -137,18 +142,30 @@ void TaskForm::reloadFields(PA& r) {
 }
 
 void TaskForm::saveFields(PA& r) {
-    if (r.user && r.user->size() > rec::task::user::DESCRIPTION)
+    // Each field is written only once it shows something else than the load put there: an
+    // Apply of the notes alone makes no priority, category list or "--" date.
+    std::vector<AA*> f = fields();
+    auto changed = [&](size_t i) { return shown_.changedAt(i, f[i]); };
+    if (changed(0) && r.user && r.user->size() > rec::task::user::DESCRIPTION)
         r.user->set(rec::task::user::DESCRIPTION,
                     EditorLines::entryText(EditorLines::title(r), cg2_->getChars(), 100));
-    int priority = cg3_->getLength() == 0 ? 0 : std::max(0, cg3_->getValue());
-    r.getObjInt(slot::PRIORITY)->setInt(priority);
-    Ref<BP> lines = r.getObjLines(slot::CATEGORIES);
-    lines->removeAll();
-    if (Ref<BP> chosen = ef_->getComposedListBP()) lines->append(*chosen);
-    r.type3 = ct1_->isSelected() ? 1 : 0;
-    r.editSdp().date1 = en1_->getChars();
-    r.type4 = ct2_->isSelected() ? 1 : 0;
-    r.editEdp().date1 = en2_->getChars();
+    if (changed(1)) {
+        int priority = cg3_->getLength() == 0 ? 0 : std::max(0, cg3_->getValue());
+        r.getObjInt(slot::PRIORITY)->setInt(priority);
+    }
+    Ref<BP> chosen = ef_->getComposedListBP();
+    Ref<BP> held = r.peekLines(slot::CATEGORIES);
+    bool noneChosen = !chosen || chosen->size() == 0, noneHeld = !held || held->size() == 0;
+    if (noneChosen != noneHeld || (!noneChosen && !chosen->equals(*held))) {
+        Ref<BP> lines = r.getObjLines(slot::CATEGORIES);
+        lines->removeAll();
+        if (chosen) lines->append(*chosen);
+    }
+    if (changed(2)) r.type3 = ct1_->isSelected() ? 1 : 0;
+    if (changed(3)) r.editSdp().date1 = en1_->getChars();
+    if (changed(4)) r.type4 = ct2_->isSelected() ? 1 : 0;
+    if (changed(5)) r.editEdp().date1 = en2_->getChars();
+    shown_.take(f);
     EditorNotes::save(*ed_, r);
     for (AA* f : std::initializer_list<AA*>{cg2_.get(), cg3_.get(), en1_.get(), en2_.get(), ed_.get()}) {
         f->setPending(false);

@@ -5,6 +5,7 @@
 #include "app/editors/links/R0_subrecord_panel.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/record_editor.h"
+#include "app/ui/shown_values.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/composites/EF_two_list_chooser.h"
 #include "toolkit/controls/CT_check_box.h"
@@ -47,6 +48,8 @@ protected:
 
 private:
     void loadValues(PA* record);
+    /// The description, priority, started box and date, completed box and date.
+    std::vector<vexomir::AA*> fields() const;
     void toggled(vexomir::CT* box, bool ticked);
     void setBox(vexomir::CT& box, bool ticked);
 
@@ -58,6 +61,7 @@ private:
     vexomir::Ref<PB> pl2ref_;
     vexomir::Ref<vexomir::ED> ed_;
     vexomir::Ref<R0> r0_;
+    ShownValues shown_;  // what fields() showed after the last load or save
 };
 
 /// The task panel: task records (type B, category 0) of the whole file, or those attached to

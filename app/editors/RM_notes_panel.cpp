@@ -3,6 +3,7 @@
 
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/editor_support.h"
+#include "app/editors/fitting_row.h"
 #include "app/model/record_slots.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
@@ -40,6 +41,10 @@ NotesCard::NotesCard(LC* lc, bool viewonly)
     notesRow->add(boldLabel("Notes"), Constraint("P"));
     notesRow->add(ednotes_, Constraint("G"));
     left->add(notesRow, Constraint("G"));
+    // The side column keeps what its list titles and the evidence buttons need; the title and
+    // notes column gives way for it (a font step too large for the window).
+    auto fit = make<FittingRow>(M::GAP3);
+    body().setLayoutManager(fit);
     body().add(left, Constraint("P"));
     auto right = make<CA>(make<LE>(M::GAP6));
     pl2refby_ = make<PB>(this, false, true, 20);
@@ -49,6 +54,18 @@ NotesCard::NotesCard(LC* lc, bool viewonly)
     r1_ = make<R1>(lc, viewonly);
     right->add(r1_, Constraint("G"));
     body().add(right, Constraint("G"));
+    fit->yields(left.get());
+    fit->least(right.get(), [right = right.get(), list = pl2refby_.get(), r1 = r1_.get()] {
+        return FittingRow::sideWidth(*right, FittingRow::titleWidth(*list), *r1);
+    });
+}
+
+void NotesCard::uiCalc() {
+    RecordEditor::uiCalc();
+    // An entry field asks for the width of its text: a long title would widen the column and
+    // take the side column's room. It asks for the width of an empty field instead, the same for
+    // every title.
+    if (desc_->getFont()) desc_->setPreferredSize(desc_->getSizeFor(String(std::string(32, 'm'))));
 }
 
 void NotesCard::loadText(PA* r) {

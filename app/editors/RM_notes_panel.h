@@ -25,6 +25,7 @@ public:
     void showTitle(const vexomir::String& title);
     /// Edits count only while the card is the one shown: nothing the user cannot see is pending.
     void genericSignalled(vexomir::Object* source, int code) override;
+    void uiCalc() override;
     vexomir::ED* notesEditor() const { return ednotes_.get(); }
     PB* referencedBy() const { return pl2refby_.get(); }
     /// The evidence panel of the notes record.

@@ -248,6 +248,7 @@ void PI::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     ensureBuilt();
     setInputSignals(false);
     loadLayout();
+    rememberShown();
 }
 
 void PI::showPlace(int gone) {
@@ -261,7 +262,11 @@ void PI::showPlace(int gone) {
     Ref<PA> global = lookUp(pa_->fwdiid);
     // As a load shows it: the address that is going shows as none.
     if (global && gone != 0 && global->fwdiid == gone) global = nullptr;
+    // The place shown anew is the record's own value unless the user has changed a cell (the
+    // next save then writes the form as it stands).
+    bool untouched = !shown_.changed(inputWidgets());
     showEntry(name1, eventLocation(global.get()));
+    if (untouched) rememberShown();
     if (CG* cg = entry(name1)) cg->repaintDirect();
 }
 
@@ -272,10 +277,23 @@ Ref<PA> PI::saveInfo(const Ref<PA>& record) {
     // overwrite the record with blanks.
     if (!pa_) return nullptr;
     ensureBuilt();
-    Ref<PA> written = saveLayout(record);
+    // Nothing typed or chosen since the load: the record keeps its slots as they are.
+    Ref<PA> written = shown_.changed(inputWidgets()) ? saveLayout(record) : nullptr;
     setPending(false);
     repaintFields();
+    rememberShown();
     return written;
+}
+
+std::vector<AA*> PI::inputWidgets() {
+    std::vector<AA*> v;
+    if (!init_ || format_ == Layout::PersonCouple || !validFormat()) return v;
+    eachInput([&](const Cell& cell) { v.push_back(widget(cell.field)); });
+    return v;
+}
+
+void PI::rememberShown() {
+    shown_.take(inputWidgets());
 }
 
 void PI::repaintFields() {

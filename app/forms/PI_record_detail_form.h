@@ -10,6 +10,7 @@
 #include "app/model/PC_record_constants.h"
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
+#include "app/ui/shown_values.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/I9_display_value_provider.h"
 #include "toolkit/core/IT_action_receiver.h"
@@ -143,6 +144,9 @@ public:
     /// layouts, or before a load.
     void showPlace(int gone = 0);
     /// Writes the editable values into `record`, then clears the pending marks and repaints.
+    /// While every input cell still shows what the last load (or save) put there, nothing is
+    /// written and the result is null: an Apply of other boxes of the editor leaves the record's
+    /// slots as they are (no date made "--", no choice made a slot).
     /// Returns the record written (see the class comment). Fails with StateError("Panel PI
     /// unrecognised Format:") for a layout number outside 1-22, after logging it.
     vexomir::Ref<PA> saveInfo(const vexomir::Ref<PA>& record);
@@ -290,6 +294,10 @@ private:
     bool validFormat() const { return format_ >= Layout::Person && format_ <= Layout::Medical; }
     template <class F>
     void eachInput(F&& fn);
+    /// The input cells' widgets, in the table's order.
+    std::vector<AA*> inputWidgets();
+    /// Remembers what the cells show now, as the record's own values.
+    void rememberShown();
     void heard(const PJ& e);
     PL* store() const;
 
@@ -401,6 +409,7 @@ private:
     int personShown_ = 0;  // layouts 17-19: the person whose values the cells show, 0 none
     std::array<vexomir::Ref<AA>, FIELD_COUNT> w_;
     std::array<vexomir::CharArray, FIELD_COUNT> whole_;  // stored texts longer than their field
+    ShownValues shown_;  // what the cells showed after the last load or save
 };
 
 }  // namespace stirpola

@@ -147,16 +147,35 @@ void RZ::showCharacterMap() {
     r9_->requestFocus();
 }
 
+namespace {
+/// Whether c is a component of the window's pane that shows now (a box left behind with its
+/// card, or taken out of the window, takes nothing from the window's menus and tools).
+bool showsIn(AA* c, AB* rp) {
+    return c && c->getABOrNull() == rp && c->isShowing();
+}
+/// Cut, Copy or Paste on a text component (a text area or an entry field).
+template <class Text>
+void clipboardOn(Text& t, MenuCommand c) {
+    if (c == MenuCommand::Cut)
+        t.cut();
+    else if (c == MenuCommand::Copy)
+        t.copy();
+    else
+        t.paste();
+}
+}  // namespace
+
 void RZ::clipboardCommand(MenuCommand c) {
     if (st_.viewonly && c != C::Copy) return;
-    auto* cg = dynamic_cast<CG*>(getRootPane()->getLastNonMenuFocussed());
-    if (!cg) return;
-    if (c == C::Cut)
-        cg->cut();
-    else if (c == C::Copy)
-        cg->copy();
-    else
-        cg->paste();
+    // The box that last had the focus outside the menus, as Ctrl+X, C and V act on the box
+    // with the focus: a text area (a notes box) or an entry field.
+    AB* rp = getRootPane();
+    AA* target = rp->getLastNonMenuFocussed();
+    if (!showsIn(target, rp)) return;
+    if (auto* ci = dynamic_cast<CI*>(target))
+        clipboardOn(*ci, c);
+    else if (auto* cg = dynamic_cast<CG*>(target))
+        clipboardOn(*cg, c);
 }
 
 void RZ::showClipboard(bool mark) {
@@ -296,7 +315,7 @@ void RZ::genericSignalled(Object* source, int code) {
     // its card or no longer editable takes nothing, and nothing else takes the character.
     AB* rp = getRootPane();
     AA* last = rp->getLastTypingFocussed();
-    if (!last || last->getABOrNull() != rp || !last->isShowing() || !last->takesTyping()) return;
+    if (!showsIn(last, rp) || !last->takesTyping()) return;
     char16_t c = static_cast<char16_t>(code & 0xffff);
     if (auto* cg = dynamic_cast<CG*>(last))
         cg->paste(c);

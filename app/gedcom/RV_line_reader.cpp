@@ -64,6 +64,7 @@ void RV::begin(const String& path) {
     linek_ = 0;
     cutlines_ = 0;
     cutnotes_.removeAll();
+    keepEndBlanks_ = false;
 }
 
 void RV::setFile(const String& path, Ref<Reader> isr) {
@@ -308,10 +309,11 @@ bool RV::isZeroLevel(const CharArray& line) {
 }
 
 // The last line of the record list keeps its trailing spaces and tabs only when a CONC line
-// follows it.
+// follows it (or when every line keeps them).
 void RV::settle(const CharArray* next) {
     if (!lastSpace_) return;
     lastSpace_ = false;
+    if (keepEndBlanks_) return;
     int last = bp_.size() - 1;
     if (last < 0) return;
     CharArray p = bp_.get(last);

@@ -16,7 +16,8 @@ namespace stirpola {
 /// from one line beginning with 'A' to the next. Lines are trimmed of the characters up to
 /// U+0020 at both ends, except that a line followed by a CONC line keeps the spaces and tabs at
 /// its end: the CONC line continues its text, and a split at a blank must not glue two words
-/// (nor lose the blanks a text ends in, which the writer closes with an empty CONC line). Blank
+/// (nor lose the blanks a text ends in, which older exports closed with an empty CONC line); a
+/// line of the program's own export keeps them always (keepEndBlanks). Blank
 /// lines are skipped, and LF, CR and CR LF all end a line, also when CR and LF arrive in
 /// different fills.
 ///
@@ -58,6 +59,10 @@ public:
     /// The next native record (character mode).
     vexomir::BP& readStirRecord();
 
+    /// With `keep`, every line keeps the spaces and tabs it ends in (the program's own GEDCOM
+    /// export writes a text's blanks as they are held); without it (the default, and after every
+    /// setFile) only a line followed by a CONC line keeps them. Holds from the next record read.
+    void keepEndBlanks(bool keep) { keepEndBlanks_ = keep; }
     /// True once the source is exhausted, and before the reader is first set on a file.
     bool eof() const { return eof_; }
     /// Lines cut so far since the reader was set on the file (blank lines not counted).
@@ -139,6 +144,7 @@ private:
     vexomir::CharArray buffer_;
     vexomir::ByteArray bytebuffer_;
     vexomir::CharArray line_;  // the pending line: first line of the next record; null when none
+    bool keepEndBlanks_ = false;
     bool lastSpace_ = false;   // the last line of bp_ ends in a space or tab: settle has work to do
     int linek_ = 0;
     int cutlines_ = 0;

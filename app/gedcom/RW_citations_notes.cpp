@@ -83,6 +83,7 @@ void GedcomLoad::NoteLines::begin(const CharArray& line, bool always) {
 }
 
 void GedcomLoad::NoteLines::beginAt(const CharArray& line, int from, bool always) {
+    flush();
     at_ = -1;
     emptyFirst_ = false;
     from = within(line, from);
@@ -93,11 +94,13 @@ void GedcomLoad::NoteLines::beginAt(const CharArray& line, int from, bool always
 }
 
 void GedcomLoad::NoteLines::adoptLast() {
+    flush();
     at_ = into_.size() - 1;
     emptyFirst_ = false;
 }
 
 void GedcomLoad::NoteLines::startLine(const CharArray& line, int from) {
+    flush();
     if (emptyFirst_) {
         emptyFirst_ = false;
         SharedTexts::add(into_, line, line.lengthOrZero());
@@ -106,28 +109,49 @@ void GedcomLoad::NoteLines::startLine(const CharArray& line, int from) {
     at_ = into_.size() - 1;
 }
 
-bool GedcomLoad::NoteLines::join(const LineTag& t, const CharArray& line) {
-    const GedcomLineCursor& c = rw_.line().cur;
+void GedcomLoad::NoteLines::flush() {
+    if (!joining_) return;
+    joining_ = false;
+    if (at_ >= 0 && at_ < into_.size())
+        into_.setNoCopy(at_, CharArray::of(run_.data(), static_cast<int>(run_.size())));
+    run_.clear();
+}
+
+bool GedcomLoad::NoteLines::join(const LineTag& tag, const CharArray& line) {
+    GedcomLineCursor& c = rw_.line().cur;
+    LineTag t = tag;
+    if (!t.is(tc("CONT")) && !t.is(tc("CONC"))) {
+        std::u16string_view xref = t.text;
+        if (!c.cutTagAfterXref(line, t)) return false;
+        // Another program's continuation line that names a record before its tag: the line
+        // goes on with the text it follows; the cross-reference is named in the load report.
+        rw_.line().bz.reset();
+        rw_.line().bz.append("CROSS-REFERENCE ON A CONTINUATION LINE PASSED OVER: ").appendView(xref);
+        rw_.reportWithLine(line, nullptr);
+    }
     if (t.is(tc("CONT"))) {
         startLine(line, within(line, c.contpos));
         return true;
     }
-    if (!t.is(tc("CONC"))) return false;
     int from = within(line, rw_.ownFile() ? c.contpos : c.aftertagpos);
     int n = line.lengthOrZero();
-    if (from >= n) return true;  // nothing to join
-    if (at_ < 0 || at_ >= into_.size()) {
-        // The text's first characters (an empty first line joined with them).
-        emptyFirst_ = false;
-        startLine(line, from);
-        return true;
+    if (from < n) {
+        if (at_ < 0 || at_ >= into_.size()) {
+            // The text's first characters (an empty first line joined with them).
+            emptyFirst_ = false;
+            startLine(line, from);
+        } else {
+            if (!joining_) {
+                CharArray last = into_.get(at_);
+                // Room for the whole run at once: no growing copies of a long paragraph.
+                run_.reserve(static_cast<size_t>(last.lengthOrZero()) + c.concRunLength());
+                run_.assign(last.data(), static_cast<size_t>(last.lengthOrZero()));
+                joining_ = true;
+            }
+            run_.append(line.data() + from, static_cast<size_t>(n - from));
+        }
     }
-    CharArray last = into_.get(at_);
-    int k = last.lengthOrZero();
-    CharArray joined(k + n - from);
-    if (k > 0) CharArray::copy(last, 0, joined, 0, k);
-    CharArray::copy(line, from, joined, k, n - from);
-    into_.setNoCopy(at_, joined);
+    if (joining_ && !c.concFollows()) flush();
     return true;
 }
 
@@ -215,6 +239,7 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
                 quality(sl, *holder);
                 break;
             default:
+                if (text.join(t, sl)) break;  // a continuation with a cross-reference before its tag
                 bz.reset();
                 bz.append("UNRECOGNISED NOTE TAG: ").appendView(t.text);
                 reportWithLine(sl, holder);
@@ -394,18 +419,23 @@ bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe
 // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
 // lines: both are joined to the reference, a CONT after one blank.
 void Citation::pageContinuations(PA& pe) {
+    // Joined in one buffer and stored once, after the last line.
+    std::u16string ref;
+    bool changed = false;
     CharArray l2;
     LineTag t2;
     while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         bool conc = t2.is(tc("CONC"));
         if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
-        rw.line().bz.reset();
-        CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
-        rw.line().bz.append(old);
-        if (!conc && old.length() > 0) rw.line().bz.blank();
-        rw.line().bz.append(l2, rw.line().cur.aftertagpos);
-        GedcomLoad::setUserText(pe, QU::REFERENCE, rw.bzText());
+        if (!changed) {
+            CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
+            ref.assign(old.data(), static_cast<size_t>(old.lengthOrZero()));
+            changed = true;
+        }
+        if (!conc && !ref.empty()) ref += u' ';
+        ref += gedtext::fieldView(l2, rw.line().cur.aftertagpos);
     }
+    if (changed) GedcomLoad::setUserText(pe, QU::REFERENCE, ref);
 }
 
 void Citation::evenLines(PA& pe) {
@@ -513,6 +543,8 @@ void Citation::pointerForm(PA& owner, CharArray before) {
     CharArray sl;
     LineTag t;
     while (rw.line().cur.nextTagLine(lines, L, sl, t)) pointerLine(t, sl, pe, ge);
+    // The program's own export writes the citation's relevance after its notes.
+    if (rw.ownFile()) rw.takeAssessment(*pe, rec::privateevidence::slot::RELEVANCE);
     rw.listSource(*ge);
 }
 
@@ -566,7 +598,7 @@ void Citation::inlineLine(const LineTag& t, const CharArray& sl, PA& pe, PA& ge,
             refnLines(ge, sl);
             break;
         default:
-            if (commonLine(t, sl, hv, pe, ge, ge)) break;
+            if (commonLine(t, sl, hv, pe, ge, ge) || text.join(t, sl)) break;
             if (t.text == u"_APPLIES_TO")
                 rw.noteValue(ge, "SOUR._APPLIES_TO: ", sl);
             else
@@ -818,6 +850,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
         if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};
+        // The program's own export ends the notes of a picture's evidence with its assessment
+        // (a source's own files carry none: its record's notes end with it).
+        if (ownfile && ge.get() != owner) takeAssessment(*ge, rec::globalevidence::slot::ASSESSMENT);
     }
     listSource(*ge);
 }
@@ -904,16 +939,21 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
 // A part too long for one line goes on in CONC lines one level deeper (as our own export writes
 // it); they join the part without a blank. True when one did.
 bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
+    // Joined in one buffer and stored once, after the last line.
     bool joined = false;
+    std::u16string part;
     CharArray l2;
     LineTag t2;
     while (cur.nextTagLine(lines, level, l2, t2)) {
         if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
-        bz.reset();
-        bz.append(struc.get(entry)).append(l2, cur.aftertagpos);
-        struc.set(entry, bz.getChars());
+        if (!joined) {
+            CharArray was = struc.get(entry);
+            part.assign(was.isNull() ? u"" : std::u16string_view(was.data(), static_cast<size_t>(was.length())));
+        }
+        part += fieldView(l2, cur.aftertagpos);
         joined = true;
     }
+    if (joined) struc.set(entry, CharArray::of(part.data(), static_cast<int>(part.size())));
     return joined;
 }
 

@@ -69,6 +69,7 @@ int GedcomLineCursor::getLevel(const CharArray& line) {
 }
 
 CharArray GedcomLineCursor::getRequestedLevel(BP& lines, int level) {
+    walked = &lines;
     while (curr < lines.size()) {
         const CharArray& line = lines.at(curr);
         int n = line.lengthOrZero(), end = 0;
@@ -266,6 +267,79 @@ void GedcomLineCursor::getId3(const CharArray& line, CharArray& out) {
         }
     }
     putCounted(out, line, 0, 0);
+}
+
+namespace {
+
+// The index after a cross-reference "@xref@" that starts at i, or -1 when none starts there.
+int afterXref(const char16_t* p, int n, int i) {
+    if (i >= n || p[i] != u'@') return -1;
+    int j = i + 1;
+    while (j < n && p[j] != u'@' && p[j] > u' ') ++j;
+    if (j >= n || p[j] != u'@' || j == i + 1) return -1;
+    return j + 1;
+}
+
+// True when the word at i (upper-cased) is CONT or CONC, ended by a blank or the line's end.
+bool isContinuationWord(const char16_t* p, int n, int i, bool concOnly) {
+    if (n - i < 4 || (n - i > 4 && p[i + 4] > u' ')) return false;
+    auto up = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
+    if (up(p[i]) != u'C' || up(p[i + 1]) != u'O' || up(p[i + 2]) != u'N') return false;
+    char16_t last = up(p[i + 3]);
+    return last == u'C' || (!concOnly && last == u'T');
+}
+
+}  // namespace
+
+bool GedcomLineCursor::cutTagAfterXref(const CharArray& line, LineTag& tag) {
+    if (tag.text.size() < 3 || tag.text.front() != u'@' || tag.text.back() != u'@') return false;
+    int n = line.lengthOrZero();
+    int i = static_cast<int>(tag.text.data() - line.data() + tag.text.size());
+    const char16_t* p = line.data();
+    while (i < n && p[i] <= u' ') ++i;
+    if (!isContinuationWord(p, n, i, false)) return false;
+    int len = 0;
+    int s = cutTag(line, i, len, contpos, aftertagpos, tagcode);
+    tag.code = tagcode;
+    tag.text = tagOf(line, s, len);
+    return true;
+}
+
+// From line k of the walk, the next line of the level (deeper lines and lines without a level
+// passed over) when it is a CONC line: its index, and in `text` the index after its tag; -1 when
+// the next line of the level is another line or there is none.
+int GedcomLineCursor::nextConc(int k, int& text) const {
+    if (!walked) return -1;
+    for (; k < walked->size(); ++k) {
+        const CharArray& line = walked->at(k);
+        int n = line.lengthOrZero(), end = 0;
+        const char16_t* p = n > 0 ? line.data() : nullptr;
+        int lv = levelOf(p, n, end);
+        if (lv < 0 || lv > currlevel) continue;
+        if (lv < currlevel) return -1;
+        int i = afterLevel(line, end);
+        if (int x = afterXref(p, n, i); x >= 0) {
+            i = x;
+            while (i < n && p[i] <= u' ') ++i;
+        }
+        if (!isContinuationWord(p, n, i, true)) return -1;
+        text = i + 4;
+        return k;
+    }
+    return -1;
+}
+
+bool GedcomLineCursor::concFollows() const {
+    int text = 0;
+    return nextConc(curr, text) >= 0;
+}
+
+size_t GedcomLineCursor::concRunLength() const {
+    size_t room = 0;
+    int text = 0;
+    for (int k = nextConc(curr, text); k >= 0; k = nextConc(k + 1, text))
+        room += static_cast<size_t>(std::max(0, walked->at(k).lengthOrZero() - text));
+    return room;
 }
 
 bool GedcomLineCursor::valueIsPointer(const CharArray& line) const {

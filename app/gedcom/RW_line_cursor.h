@@ -100,6 +100,18 @@ public:
     void getId3(const CharArray& line, CharArray& out);
     /// True when the line's whole value (from aftertagpos) is one pointer "@xref@".
     bool valueIsPointer(const CharArray& line) const;
+    /// A line whose tag (just cut, `tag`) is a cross-reference "@xref@" followed by the tag CONT
+    /// or CONC, as some programs write the lines of a note: that tag is cut (positions and code
+    /// set as for any tag) and true returned; false, with nothing changed, for any other line.
+    bool cutTagAfterXref(const CharArray& line, LineTag& tag);
+    /// True when the next line of the level the cursor handed out last (deeper lines and lines
+    /// without a level passed over, as the walk passes them) is a CONC line, with or without a
+    /// cross-reference before its tag. Reads the lines of the last walk (getRequestedLevel) only.
+    bool concFollows() const;
+    /// The characters after the tag of the CONC lines that follow in a run at that level (the same
+    /// lines concFollows looks at, up to the first other line of the level): the room their texts
+    /// take at most.
+    size_t concRunLength() const;
     /// n characters of src from `from` into the counted buffer, grown when they do not fit.
     static void putCounted(CharArray& buf, const CharArray& src, int from, int n);
 
@@ -119,7 +131,9 @@ public:
     CharArray tagparm = CharArray(0);
 
 private:
+    int nextConc(int k, int& text) const;
     Sink* sink;
+    const BP* walked = nullptr;  // the lines of the last getRequestedLevel
     CharArray empty = CharArray(0);
 };
 

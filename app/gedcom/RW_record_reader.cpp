@@ -546,6 +546,28 @@ struct HeadReader {
     BP& gedhead;
     BP& fnotes;
     CharArray version, form, charset, charversion;
+    /// The file notes' last line while CONC lines go on with it: joined here and stored once.
+    std::u16string noteRun;
+    bool noteJoining = false;
+
+    void joinNote(const CharArray& line, int at) {
+        if (!noteJoining) {
+            if (fnotes.size() == 0) {
+                fnotes.add(line, at);
+                return;
+            }
+            CharArray last = fnotes.get(fnotes.size() - 1);
+            noteRun.assign(last.isNull() ? u"" : std::u16string_view(last.data(), static_cast<size_t>(last.length())));
+            noteJoining = true;
+        }
+        noteRun += gedtext::fieldView(line, at);
+    }
+    void flushNote() {
+        if (!noteJoining) return;
+        noteJoining = false;
+        fnotes.setNoCopy(fnotes.size() - 1, CharArray::of(noteRun.data(), static_cast<int>(noteRun.size())));
+        noteRun.clear();
+    }
 
     void labelled(const char* label, const CharArray& line) {
         if (!hasValue(rw, line)) return;
@@ -568,6 +590,7 @@ struct HeadReader {
 
     void step(const HeadPath& p, const CharArray& line) {
         int at = rw.line().cur.aftertagpos;
+        if (p.step != HeadStep::NoteConc) flushNote();
         switch (p.step) {
         case HeadStep::Skip: break;
         case HeadStep::Label:
@@ -602,7 +625,7 @@ struct HeadReader {
             break;
         case HeadStep::NoteConc:
             if (hasValue(rw, line)) {
-                fnotes.conc(line, at, 0);
+                joinNote(line, at);
                 gedhead.conc(line, at, GedcomLoad::MAXL);
             }
             break;
@@ -631,6 +654,7 @@ struct HeadReader {
             int k = headPath(parent, t.code);
             if (k < 0) {
                 report(unknown, t.text, line);
+                flushNote();
                 if (kHeadPaths[parent].step == HeadStep::Notes) {
                     fnotes.addNoCopy(rw.line().bz.getChars());
                     fnotes.add(line);
@@ -666,6 +690,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
         int k = headPath(-1, t.code);
         if (k < 0) {
             h.report("UNRECOGNISED HEAD TAG: ", t.text, l1);
+            h.flushNote();
             h.fnotes.add(String("UNRECOGNISED HEAD TAG: "));
             h.fnotes.add(l1);
             store()->unrec->add(l1);
@@ -678,6 +703,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
         if (k == kGedcPath) h.runLog("Gedcom Version: ", h.form, h.version);
         if (k == kCharPath) h.runLog("Gedcom Charset: ", h.charset, h.charversion);
     }
+    h.flushNote();
     if (window()) window()->fileNotesLoaded();
 }
 
@@ -692,6 +718,7 @@ void RW::setFile(GedcomFileWindow* pf, bool fast) { load_->setFile(pf, fast); }
 void RW::setPF(GedcomFileWindow* pf) { load_->setPF(pf); }
 void RW::processGEDRecord(vexomir::BP& lines) { load_->processGEDRecord(lines); }
 bool RW::wasTRLRFound() const { return load_->wasTRLRFound(); }
+bool RW::isOwnFile() const { return load_->ownFile(); }
 GedcomLoadReport RW::EofProcessing() { return load_->EofProcessing(); }
 void RW::setRunLogSink(std::function<void(const vexomir::String&)> sink) { GedcomLoad::setRunLogSink(std::move(sink)); }
 

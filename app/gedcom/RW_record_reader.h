@@ -42,6 +42,8 @@ public:
     void processGEDRecord(vexomir::BP& lines);
     /// True once a TRLR record was read since the last setFile.
     bool wasTRLRFound() const;
+    /// True once the header read names the program's own export as the file's maker.
+    bool isOwnFile() const;
     /// End of the load: completes family event descriptions, closes the load report with the
     /// record counts and hands it back (no lines without a store or a file name). The load's
     /// tables (cross-references, places, status texts, families and sources to complete) are

@@ -105,29 +105,38 @@ void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
 }
 
 bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
+    // The field and every line that goes on with it are joined in one buffer and stored once, after
+    // the last: a field of any number of continuation lines is read in time proportional to it.
+    std::u16string joined;
+    bool changed = false, titled = false;
+    auto grow = [&](const CharArray& sl, std::u16string_view between) {
+        if (!changed) {
+            CharArray was = documentLines(ev).get(k);
+            joined.assign(was.isNull() ? u"" : std::u16string_view(was.data(), static_cast<size_t>(was.length())));
+            changed = true;
+        }
+        joined += between;
+        joined += fieldView(sl, cur.aftertagpos);
+    };
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, 2, sl, t)) {
         bool hv = hasValue(*this, sl);
         if (t.in({tc("CONC"), tc("CONT")})) {
             if (!hv) continue;
-            BP& d = documentLines(ev);
-            bz.reset();
-            bz.append(d.get(k));
-            if (t.is(tc("CONT"))) bz.blank();
-            bz.append(sl, cur.aftertagpos);
-            CharArray joined = bz.getChars();
-            d.set(k, joined);
-            if (alsoTitle) setUser(ev, VU::DESCRIPTION, joined);
+            grow(sl, t.is(tc("CONT")) ? u" " : u"");
+            titled = alsoTitle;
         } else if (!alsoTitle && t.is(tc("ABBR"))) {
             if (!hv) continue;
-            BP& d = documentLines(ev);
-            bz.reset();
-            bz.append(d.get(k)).append(" ABBR: ").append(sl, cur.aftertagpos);
-            d.set(k, bz.getChars());
+            grow(sl, u" ABBR: ");
         } else {
             recordReport(path, t.text, ev, sl, &ev.editNotes());
         }
+    }
+    if (changed) {
+        CharArray text = CharArray::of(joined.data(), static_cast<int>(joined.size()));
+        documentLines(ev).set(k, text);
+        if (titled) setUser(ev, VU::DESCRIPTION, text);
     }
     return true;
 }
@@ -419,14 +428,14 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (ownfile) takeAssessment(r);
+    if (ownfile) takeAssessment(r, VS::ASSESSMENT);
     if (own.evidname.size() > 0) r.editNotes().append(own.evidname);
     listSource(r);
 }
 
-// The program's own export writes a source's assessment after its notes, each line behind
-// "Evidence Assessment: ": those last lines of the notes are its assessment again.
-void GedcomLoad::takeAssessment(PA& r) {
+// The program's own export writes a source's assessment (and a citation's relevance) after its
+// notes, each line behind "Evidence Assessment: ": those last lines of the notes are it again.
+void GedcomLoad::takeAssessment(PA& r, int slot) {
     static constexpr std::u16string_view label = u"Evidence Assessment: ";
     const BP& notes = *r.notes;
     int first = notes.size();
@@ -439,7 +448,7 @@ void GedcomLoad::takeAssessment(PA& r) {
     }
     int n = notes.size();
     if (first == n) return;
-    BP& assessment = r.editLines(VS::ASSESSMENT);
+    BP& assessment = r.editLines(slot);
     for (int i = first; i < n; ++i) {
         CharArray l = notes.get(i);
         assessment.add(l, std::min(l.lengthOrZero(), static_cast<int>(label.size())));

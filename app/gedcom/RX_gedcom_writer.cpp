@@ -128,20 +128,35 @@ void RX::emit(const char16_t* chars, int n) {
     osw_->writeRaw(&newline, 1);
 }
 
-// A line longer than MAXLEN goes on as CONC lines. Cuts fall between two non-blank characters
-// where the line has such a place (other readers trim the values they join), never inside a
-// doubled "@" or a surrogate pair. With `closeBlanks` (a text line whose text ends in blanks) an
-// empty CONC line follows: a reader trims the blanks a line ends in unless a CONC line goes on
-// with it, so they stay the text's own.
-void RX::writeLine(bool closeBlanks) {
+namespace {
+
+// The bytes a UTF-16 unit takes in UTF-8: a surrogate pair takes four, two each.
+inline int utf8Bytes(char16_t u) {
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : (u >= 0xD800 && u <= 0xDFFF) ? 2 : 3;
+}
+
+}  // namespace
+
+// A line longer than MAXLEN characters or MAXBYTES bytes goes on as CONC lines. Cuts fall between
+// two non-blank characters where the line has such a place (other readers trim the values they
+// join), never inside a doubled "@" or a surrogate pair.
+void RX::writeLine() {
     constexpr int kLongestXref = 13;  // "@N2147483647@"
     int n = line_.length();
-    if (n <= MAXLEN - kLongestXref && !closeBlanks) {
+    const char16_t* c = line_.data();
+    if (n <= (MAXLEN - kLongestXref) / 3 + 1) {
+        // Short enough in any letters.
         osw_->writeRaw(line_.data(), line_.close());
         line_.reset();
         return;
     }
-    const char16_t* c = line_.data();
+    int bytes = 0;
+    for (int k = 0; k < n; ++k) bytes += utf8Bytes(c[k]);
+    if (n <= MAXLEN - kLongestXref && bytes <= MAXBYTES - kLongestXref) {
+        osw_->writeRaw(line_.data(), line_.close());
+        line_.reset();
+        return;
+    }
     int level = 0, i = 0;
     while (i < n && c[i] >= u'0' && c[i] <= u'9') level = level * 10 + (c[i++] - u'0');
     auto wordEnd = [&](int from) {
@@ -152,9 +167,11 @@ void RX::writeLine(bool closeBlanks) {
     // A level-0 record line names its cross-reference before its tag. Its value is cut as if the
     // cross-reference held the longest id, so that where its CONC lines fall does not depend on
     // the record's id (an export of the export, whose records are numbered anew, is the export).
-    int firstRoom = MAXLEN;
+    int firstRoom = MAXLEN, firstBytes = MAXBYTES;
     if (tagStart < n && c[tagStart] == u'@') {
-        firstRoom -= std::max(0, kLongestXref - (tagEnd - tagStart));
+        int shorter = std::max(0, kLongestXref - (tagEnd - tagStart));
+        firstRoom -= shorter;
+        firstBytes -= shorter;
         tagStart = tagEnd + 1;
         tagEnd = wordEnd(tagStart);
     }
@@ -181,42 +198,57 @@ void RX::writeLine(bool closeBlanks) {
         }
         return true;
     };
+    // The furthest end of a piece from `from` that keeps the file line within `room` characters
+    // and `roomBytes` bytes, `used` and `usedBytes` of them taken before it.
+    auto hardEnd = [&](int from, int used, int usedBytes, int room, int roomBytes) {
+        int at = from;
+        while (at < n && used < room) {
+            int b = utf8Bytes(c[at]);
+            if (usedBytes + b > roomBytes) break;
+            usedBytes += b;
+            ++used;
+            ++at;
+        }
+        return at;
+    };
     // Between two non-blank characters; failing that, before one (our reader keeps the blanks a
-    // line ends in before a CONC line); failing that, anywhere safe.
-    auto chooseCut = [&](int from, int room) {
-        int hard = from + room;
+    // line ends in before a CONC line); failing that, anywhere safe. A first value of four
+    // characters followed by a CONC line is left alone where there is another place: a peer
+    // reader takes such a value for a bare tag and puts a blank behind it.
+    auto chooseCut = [&](int from, int hard, bool first) {
         if (hard >= n) return n;
+        auto allowed = [&](int at) { return safeCut(at) && !(first && at - from == 4); };
         for (int at = hard; at > from + 1; --at)
-            if (c[at - 1] > u' ' && c[at] > u' ' && safeCut(at)) return at;
+            if (c[at - 1] > u' ' && c[at] > u' ' && allowed(at)) return at;
         for (int at = hard; at > from + 1; --at)
-            if (c[at] > u' ' && safeCut(at)) return at;
+            if (c[at] > u' ' && allowed(at)) return at;
         for (int at = hard; at > from + 1; --at)
             if (safeCut(at)) return at;
         return hard;
     };
-    int start = 0;
-    int cut = n <= firstRoom ? n : chooseCut(valueStart, firstRoom - valueStart);
-    if (cut <= valueStart) cut = std::min(n, firstRoom);
+    int headBytes = 0;
+    for (int k = 0; k < std::min(valueStart, n); ++k) headBytes += utf8Bytes(c[k]);
+    int firstEnd = valueStart >= n ? n : hardEnd(valueStart, valueStart, headBytes, firstRoom, firstBytes);
+    int cut = chooseCut(valueStart, firstEnd, true);
+    if (cut <= valueStart) cut = firstEnd > valueStart ? firstEnd : std::min(n, firstRoom);
     emit(c, cut);
-    start = cut;
-    int room = MAXLEN - static_cast<int>(prefix.size());
+    int start = cut;
+    int prefixLength = static_cast<int>(prefix.size());
     std::u16string piece;
     while (start < n) {
-        cut = chooseCut(start, room);
+        cut = chooseCut(start, hardEnd(start, prefixLength, prefixLength, MAXLEN, MAXBYTES), false);
+        if (cut <= start) cut = start + 1;
         piece.assign(prefix);
         piece.append(c + start, c + cut);
         emit(piece.data(), static_cast<int>(piece.size()));
         start = cut;
     }
-    if (closeBlanks) emit(prefix.data(), static_cast<int>(prefix.size()) - 1);
     line_.reset();
 }
 
 void RX::writeTextLine(const CharArray& text) {
     val(text);
-    int n = len(text);
-    // (val writes a control character as a blank)
-    writeLine(n > 0 && text[n - 1] <= u' ');
+    writeLine();
 }
 
 // ---------------------------------------------------------------- store access

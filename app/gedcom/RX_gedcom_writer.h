@@ -41,7 +41,8 @@ struct GedcomExportFile {
 /// listeners of its one change event included.
 ///
 /// The output is valid GEDCOM 5.5: "@" inside values is doubled and line breaks inside values
-/// become blanks; a line longer than MAXLEN characters is continued on CONC lines (never cut);
+/// become blanks; a line longer than MAXLEN characters or MAXBYTES bytes is continued on CONC
+/// lines (never cut, nor inside a character);
 /// pointers are written only to records the export writes.
 ///
 /// The export changes one thing in the store: a computer-file record of exported evidence that
@@ -51,6 +52,8 @@ struct GedcomExportFile {
 class RX : public vexomir::Object, public PC {
 public:
     static constexpr int MAXLEN = 252;
+    /// The most bytes a line takes in the file (UTF-8, without its line end).
+    static constexpr int MAXBYTES = 255;
     /// The product's version text written in the header.
     static const vexomir::String& productVersion();
     /// The maker's web address written in the header.
@@ -176,11 +179,13 @@ private:
     RX& val(const CharArray& v);
     RX& val(const String& v) { return val(v.toCharArray()); }
     RX& xref(char16_t letter, int id);
-    void writeLine() { writeLine(false); }
-    void writeLine(bool closeBlanks);
+    /// The line built so far, written: one longer than MAXLEN characters or MAXBYTES bytes of
+    /// UTF-8 goes on in CONC lines.
+    void writeLine();
     /// The text given (one stored line of a note, a transcription, an assessment) as the line's
-    /// value, and the line written: a long one goes on in CONC lines, and one whose text ends in
-    /// blanks is closed by an empty CONC line, so that a reader keeps every character of it.
+    /// value, and the line written: a long one goes on in CONC lines. Blanks the text ends in are
+    /// written as they are (the import of the program's own file keeps them; no empty CONC line
+    /// closes them, which readers join in ways of their own).
     void writeTextLine(const CharArray& text);
     void flushPending() { if (line_.length() > 0) writeLine(); }
     /// While set, the notes step leaves a pending line pending when it has no note to write, so
@@ -223,6 +228,11 @@ private:
     bool embeddedMedia(PA& w);
     void writeGEDArchive(PA& x);
     void writeTextLines(const char* first, const char* cont, const BP* lines, const char* prefix);
+    /// A source's assessment or a citation's relevance as the end of r's note at `level`: each
+    /// line behind "Evidence Assessment: ", the first on a NOTE line of its own when r has no note
+    /// lines, the others on CONT lines (the import of the program's own file takes them back).
+    /// Nothing for lines that hold no text.
+    void writeAssessmentNote(PA& r, const BP* lines, int level);
 
     // INDI pieces
     /// Which NAME line or sub-line gives each of a person's forenames and surnames, so that an

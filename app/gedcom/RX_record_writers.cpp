@@ -1214,10 +1214,8 @@ void RX::writeGEDSource(PA& v) {
         if (w && w != &v && embeddedMedia(*w)) writePictureBlock(*w, 1);
     }
     writeNotes(&v, 1);
-    // An Apply leaves an empty assessment as blank lines: nothing to write.
-    const BP* assessment = v.linesIn(VS::ASSESSMENT);
-    if (PA::holdsText(assessment))
-        writeTextLines(noteCount(v) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Evidence Assessment: ");
+    // (an Apply leaves an empty assessment as blank lines: nothing to write)
+    writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
     writeRecordTrailer(&v);
 }
 
@@ -1316,8 +1314,9 @@ bool RX::embeddedMedia(PA& w) {
         if (const BP* details = w.linesIn(VS::DETAILS))
             for (int k = VD::TITLE; k < details->size(); ++k)
                 if (len(details->get(k)) > 0) return false;
+        // (an assessment goes into the block's note: see writePictureBlock)
         if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || PA::holdsText(w.linesIn(VS::TRANSCRIPTION)) ||
-            PA::holdsText(w.linesIn(VS::ASSESSMENT)) || (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
+            (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
             return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
@@ -1368,6 +1367,8 @@ void RX::writePictureBlock(PA& w, int level) {
             if (len(description) > 0 && !gedtext::equals(description, imported))
                 num(level + 1).lit(" _EVID ").val(description).writeLine();
             writeNotes(&w, level + 1);
+            // The evidence's assessment goes on in its note, as a source record gives it.
+            writeAssessmentNote(w, w.linesIn(VS::ASSESSMENT), level + 1);
         });
     }
 }

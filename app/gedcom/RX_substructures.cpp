@@ -205,22 +205,29 @@ void RX::writeSourceDetail(PA& v, int level) {
     num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
-    if (len(v.sdp->date1) > 0 || len(v.sdp->narrative1) > 0) {
-        num(level + 1).lit(" DATA").writeLine();
-        writeEventDate(v, level + 2, level + 1);
+    // A date of nothing but its separators ("--", what an empty date box saves) writes no DATE
+    // line, and then no DATA line either: an empty DATA block is nothing a reader can use.
+    if (isSet(*v.sdp)) {
+        CharArray date = reformatDate(&v, rec(v.fwdiid));
+        if (len(date) > 0 || !dateRest_.empty()) {
+            num(level + 1).lit(" DATA").writeLine();
+            writeDateLine(date, level + 2, level + 1);
+        }
     }
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
-    const BP* assessment = v.linesIn(rec::privateevidence::slot::RELEVANCE);
-    if (PA::holdsText(assessment)) {
-        for (int i = 0; i < assessment->size(); ++i) {
-            if (i == 0 && noteCount(v) == 0)
-                num(level + 1).lit(" NOTE ");
-            else
-                num(level + 2).lit(" CONT ");
-            lit("Evidence Assessment: ").writeTextLine(assessment->get(i));
-        }
+    writeAssessmentNote(v, v.linesIn(rec::privateevidence::slot::RELEVANCE), level + 1);
+}
+
+void RX::writeAssessmentNote(PA& r, const BP* lines, int level) {
+    if (!PA::holdsText(lines)) return;
+    for (int i = 0; i < lines->size(); ++i) {
+        if (i == 0 && noteCount(r) == 0)
+            num(level).lit(" NOTE ");
+        else
+            num(level + 1).lit(" CONT ");
+        lit("Evidence Assessment: ").writeTextLine(lines->get(i));
     }
 }
 

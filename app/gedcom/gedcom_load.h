@@ -185,6 +185,9 @@ public:
     class NoteLines {
     public:
         NoteLines(GedcomLoad& rw, BP& into) : rw_(rw), into_(into) {}
+        ~NoteLines() { flush(); }
+        NoteLines(const NoteLines&) = delete;
+        NoteLines& operator=(const NoteLines&) = delete;
         /// Begins the text with the block's own line, whose tag was just cut. With `always`, the
         /// line begins a line of the text even when it has no value (in any file).
         void begin(const CharArray& line, bool always = false);
@@ -193,15 +196,22 @@ public:
         /// Goes on with the last line of the list (a value some reader put there).
         void adoptLast();
         /// A CONT or CONC line below the block, its tag just cut: joined, and true; false for any
-        /// other line.
+        /// other line. A cross-reference before the tag CONT or CONC (`1 @N1@ CONT text`) is
+        /// named in the load report and the line joined as the continuation it is.
+        /// A run of CONC lines is joined in one buffer and the list's line set once, after the
+        /// run's last line (the list holds the whole line whenever the walk leaves the run).
         bool join(const LineTag& t, const CharArray& line);
 
     private:
         void startLine(const CharArray& line, int from);
+        /// The joined line of a run of CONC lines into the list.
+        void flush();
         GedcomLoad& rw_;
         BP& into_;
         int at_ = -1;              // the list's index of the block's last line; -1 before the first
         bool emptyFirst_ = false;  // own file: the block's line had no value, an empty first line
+        bool joining_ = false;     // `run_` holds the list's line at_ with the CONC lines so far
+        std::u16string run_;
     };
     void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
     void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
@@ -210,7 +220,10 @@ public:
     void readMultimediaStruc(const CharArray& line, BP& lines, PA* owner);
     void fileFormat(PA& file, const CharArray& value);
     bool ownSourceFile(BP& lines, int L) const;
-    void takeAssessment(PA& r);
+    /// The program's own export writes a source's assessment, and a citation's relevance, after
+    /// the record's notes, each line behind "Evidence Assessment: ": those last lines of r's
+    /// notes go back into the list slot `slot` (the label taken off).
+    void takeAssessment(PA& r, int slot);
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);

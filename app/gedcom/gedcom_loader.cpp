@@ -17,6 +17,8 @@ GedcomPass readGedcomRecords(RW& rw, GedcomFileWindow& window, RV& rv, const vex
     for (;;) {
         bool last = in.eof();
         rw.processGEDRecord(in.next());
+        // The program's own export writes the blanks a text ends in as they are held.
+        rv.keepEndBlanks(rw.isOwnFile());
         if (progress) progress(rv.getPerCent());
         if (last) break;
     }

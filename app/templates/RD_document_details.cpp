@@ -198,11 +198,18 @@ void RD::loadDetails() {
 void RD::saveDetails(PA& record) {
     // An entry the user did not change goes back as stored (a text longer than its field, a
     // date the date field cannot hold); every other is written from the widgets.
+    // An entry the record did not hold goes back empty (a date box shows "--" for none).
+    auto untouched = [&](int i) { return templates::sameText(detailEntry(i), dshown_[static_cast<size_t>(i)]); };
     auto value = [&](int i) {
         size_t k = static_cast<size_t>(i);
-        CharArray now = detailEntry(i);
-        return !dstored_[k].isNull() && templates::sameText(now, dshown_[k]) ? dstored_[k] : now;
+        if (!untouched(i)) return detailEntry(i);
+        return dstored_[k].isNull() ? CharArray(0) : dstored_[k];
     };
+    bool edited = false;
+    for (int i = 0; i < static_cast<int>(dshown_.size()) && !edited; ++i) edited = !untouched(i);
+    // Nothing changed: the record keeps its slots as they are (none made for a record without
+    // document details).
+    if (!edited) return;
     Ref<BP> list = make<BP>(details::COUNT);
     for (int i = 0; i < details::COUNT; ++i) list->addNoCopy(value(i));
     CharArray web = value(WEB), search = value(SEARCH);

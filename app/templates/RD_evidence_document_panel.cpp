@@ -239,16 +239,28 @@ Ref<PA> RD::saveInfo(const Ref<PA>& record) {
         case 2:
         case 3: {
             Ref<BP> now = ed_->getCharsBP();
-            bool untouched = storedText_ && shownText_ && now->equals(*shownText_);
-            // Untouched since the load: the stored lines go back as they were, unbroken.
-            Ref<BP> lines = untouched ? storedText_->clone() : now;
-            record->setObj(rec::globalevidence::slot::TRANSCRIPTION, lines);
-            storedText_ = lines->clone();
+            bool untouched = shownText_ && now->equals(*shownText_);
+            // Untouched since the load: the stored lines stay as they were, unbroken (and a
+            // record without a transcription is given none).
+            if (untouched) break;
+            record->setObj(rec::globalevidence::slot::TRANSCRIPTION, now);
+            storedText_ = now->clone();
             shownText_ = ed_->getCharsBP();
             break;
         }
         case 4:
         case 5: {
+            bool headerUntouched = true;
+            for (int i = 0; i < 4; ++i) {
+                size_t k = static_cast<size_t>(i);
+                if (!templates::sameText(header_[k]->getChars(), shown_[k])) headerUntouched = false;
+            }
+            // Nothing changed since the load or the last save: the rows stay as stored.
+            if (headerUntouched && !table_->edited()) {
+                table_->setPending(false);
+                written = nullptr;
+                break;
+            }
             Ref<BP> list = make<BP>(4);
             for (int i = 0; i < 4; ++i) {
                 size_t k = static_cast<size_t>(i);
@@ -262,7 +274,7 @@ Ref<PA> RD::saveInfo(const Ref<PA>& record) {
             break;
         }
         default:
-            written = cert_->saveInfo(record);
+            written = cert_->edited() ? cert_->saveInfo(record) : nullptr;
             break;
     }
     settled();

@@ -38,7 +38,9 @@ class CertificateForm;
 /// (null: an empty global evidence record, id 0) and never changes it, nor any record of the
 /// store: the list is read as it stands, never made or padded. saveInfo(record) writes the
 /// panel into the record as new lists of fresh arrays and returns the record, or null when it
-/// wrote nothing (no record, not a global evidence record). What the panel cannot
+/// wrote nothing (no record, not a global evidence record). While nothing it shows changed
+/// since the load or the last save it writes nothing: the record keeps its lists as they are,
+/// none made for a record that had none. What the panel cannot
 /// show (a text longer than its field, entries past the form's own, free text the editor
 /// would break) goes back as stored unless the user changed it. The panel stamps nothing,
 /// sends no record event and marks nothing changed: the editor does that, through the edit

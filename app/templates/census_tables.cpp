@@ -323,6 +323,12 @@ void CensusTable::reloadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     afterLoad();
 }
 
+bool CensusTable::edited() const {
+    for (int i = 0; i < et_->getRowCount(); ++i)
+        if (CensusRow* r = row(i); r && r->touched) return true;
+    return false;
+}
+
 Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
     if (!record || record->type != GLOBALEVIDENCE) return nullptr;
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);

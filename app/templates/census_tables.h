@@ -62,6 +62,8 @@ public:
     void loadInfo(const vexomir::Ref<PL>& store, const vexomir::Ref<PA>& record);
     void reloadInfo(const vexomir::Ref<PL>& store, const vexomir::Ref<PA>& record);
     vexomir::Ref<PA> saveInfo(const vexomir::Ref<PA>& record);
+    /// Whether a cell of a row changed since the rows were loaded or saved.
+    bool edited() const;
     bool isEmpty() const;
     int getCount() const { return et_->getRowCount(); }
     void setEditable(bool b) override;

@@ -82,6 +82,12 @@ void CertificateForm::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     setPending(false);
 }
 
+bool CertificateForm::edited() const {
+    for (int i = 0; i < entryCount(); ++i)
+        if (!templates::sameText(current(i), shown_[static_cast<size_t>(i)])) return true;
+    return false;
+}
+
 Ref<PA> CertificateForm::saveInfo(const Ref<PA>& record) {
     if (!record || record->type != GLOBALEVIDENCE) return nullptr;
     Ref<BP> old = templates::peekTemplate(record.get());

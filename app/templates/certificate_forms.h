@@ -66,6 +66,8 @@ public:
     /// Writes the fields into `record`'s template list; returns `record`, or null when
     /// nothing was written. Clears the pending marks.
     vexomir::Ref<PA> saveInfo(const vexomir::Ref<PA>& record);
+    /// Whether a field shows another text than after the last load or save.
+    bool edited() const;
     /// True when no field holds a character (untrimmed; a date counts its three parts).
     bool isEmpty() const;
     void setEditable(bool b) override;

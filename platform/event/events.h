@@ -116,10 +116,15 @@ public:
     void setKeyChar(char16_t c) { keyChar_ = c; }
     /// Keys that give no character: arrows, Home/End, page keys, function keys and the like.
     bool isActionKey() const;
+    /// A press the display repeats while the key is held (and the characters it types), as
+    /// opposed to the key's first press.
+    bool isAutoRepeat() const { return repeat_; }
+    void setAutoRepeat(bool b) { repeat_ = b; }
 
 private:
     int keyCode_;
     char16_t keyChar_;
+    bool repeat_ = false;
 };
 
 /// Clicked 500, pressed 501, released 502, moved 503, entered 504, exited 505, dragged 506.

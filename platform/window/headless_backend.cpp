@@ -1,8 +1,10 @@
 // platform/window/headless_backend.cpp - the headless backend: windows without a display, for tests and servers.
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 
+#include "platform/event/event_queue.h"
 #include "platform/event/tick_clock.h"
 #include "platform/window/window.h"
 #include "platform/window/window_backend.h"
@@ -61,6 +63,33 @@ void HeadlessScreen::typeKey(Window& w, int vk, char16_t ch, int modifiers) {
     w.postEvent(make<KeyEvent>(WeakRef<Object>(), KeyEvent::KEY_RELEASED, t, modifiers, vk, ch));
 }
 
+void HeadlessScreen::holdKey(int vk, char16_t ch, int repeats, int modifiers) {
+    // Each press goes to the window active when the event thread comes to it, as the display
+    // sends a held key to the window that has the keyboard; the character it types follows it
+    // to the same window (a box the press opened gets only what comes after).
+    auto to = std::make_shared<WeakRef<Window>>();
+    auto send = [=](int id, bool repeat) {
+        EventQueue::invokeLater([=] {
+            if (id != KeyEvent::KEY_TYPED) {
+                to->reset();
+                for (const Ref<Window>& w : Window::getWindows())
+                    if (w->isActive()) *to = WeakRef<Window>(w.get());
+            }
+            Ref<Window> w = to->lock();
+            if (!w) return;
+            int code = id == KeyEvent::KEY_TYPED ? KeyEvent::VK_UNDEFINED : vk;
+            auto key = make<KeyEvent>(WeakRef<Object>(w.get()), id, TickClock::now(), modifiers, code, ch);
+            key->setAutoRepeat(repeat);
+            w->dispatchEvent(*key);
+        });
+    };
+    for (int i = 0; i <= repeats; i++) {
+        send(KeyEvent::KEY_PRESSED, i > 0);
+        if (ch != KeyEvent::CHAR_UNDEFINED) send(KeyEvent::KEY_TYPED, i > 0);
+    }
+    send(KeyEvent::KEY_RELEASED, false);
+}
+
 void HeadlessScreen::click(Window& w, int x, int y, int modifiers, int clickCount) {
     int64_t t = TickClock::now();
     bool popup = (modifiers & InputEvent::BUTTON3_MASK) && !(modifiers & InputEvent::BUTTON1_MASK);
@@ -73,6 +102,16 @@ void HeadlessScreen::moveMouse(Window& w, int x, int y, int modifiers) {
     // Buttons 2 and 3 share the Alt and Meta bits, so only button 1 can mark a drag here.
     int id = (modifiers & InputEvent::BUTTON1_MASK) ? MouseEvent::MOUSE_DRAGGED : MouseEvent::MOUSE_MOVED;
     w.postEvent(make<MouseEvent>(WeakRef<Object>(), id, TickClock::now(), modifiers, x, y, 0, false));
+}
+
+void HeadlessScreen::pointerEnters(Window& w, int x, int y) {
+    int64_t t = TickClock::now();
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_ENTERED, t, 0, 0, 0, 0, false));
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, t, 0, x, y, 0, false));
+}
+
+void HeadlessScreen::pointerLeaves(Window& w) {
+    w.postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_EXITED, TickClock::now(), 0, -1, -1, 0, false));
 }
 
 void HeadlessScreen::wheel(Window& w, int x, int y, double dy, double dx, int modifiers) {

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string>
 
 #if VEXOMIR_HAVE_X11
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #endif
 
 #include "platform/event/tick_clock.h"
@@ -187,8 +189,10 @@ public:
             SDL_SysWMinfo info;
             SDL_VERSION(&info.version);
 #if VEXOMIR_HAVE_X11
-            if (SDL_GetWindowWMInfo(sw, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+            if (SDL_GetWindowWMInfo(sw, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) {
                 pump_.displayFd = ConnectionNumber(info.info.x11.display);
+                xdisplay_ = info.info.x11.display;
+            }
 #endif
         }
         int h = next_++;
@@ -316,7 +320,43 @@ private:
         if (cursors_[type]) SDL_SetCursor(cursors_[type]);
     }
 
+    /// Whether the display holds the key down at this moment (false when it cannot tell).
+    bool keyDownOnDisplay(SDL_Keycode k) {
+#if VEXOMIR_HAVE_X11
+        if (!xdisplay_) return false;
+        KeySym sym = NoSymbol;
+        switch (k) {
+            case SDLK_RETURN: sym = XK_Return; break;
+            case SDLK_KP_ENTER: sym = XK_KP_Enter; break;
+            case SDLK_ESCAPE: sym = XK_Escape; break;
+            case SDLK_BACKSPACE: sym = XK_BackSpace; break;
+            case SDLK_TAB: sym = XK_Tab; break;
+            case SDLK_DELETE: sym = XK_Delete; break;
+            default:
+                if ((k >= 32 && k < 127) || (k >= 0xA0 && k <= 0xFF)) {
+                    sym = KeySym(k);
+                } else if (const char* name = SDL_GetKeyName(k); name && *name) {
+                    sym = XStringToKeysym(name);
+                }
+        }
+        KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(xdisplay_, sym);
+        if (!code) return false;
+        char keys[32] = {};
+        XQueryKeymap(xdisplay_, keys);
+        return (keys[code / 8] >> (code % 8)) & 1;
+#else
+        (void)k;
+        return false;
+#endif
+    }
+
     SdlPump pump_;
+#if VEXOMIR_HAVE_X11
+    Display* xdisplay_ = nullptr;  // SDL's own connection, for the keys held
+#endif
+    // Keys still held on the display whose release SDL made up as one of the windows lost the
+    // keyboard: the presses that follow are the display's repeats of the same hold.
+    std::set<SDL_Keycode> heldThrough_;
     bool x11_ = false;  // the clipboard is read through the selection protocol itself
     int next_ = 1;
     std::map<int, Native> natives_;
@@ -347,7 +387,11 @@ void SdlBackend::handle(const SDL_Event& e) {
                         w->nativeIconified(false);
                     }
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: w->nativeActivated(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // A key let go while no window of the program had the keyboard is no longer held.
+                    std::erase_if(heldThrough_, [this](SDL_Keycode k) { return !keyDownOnDisplay(k); });
+                    w->nativeActivated(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: w->nativeActivated(false); break;
                 case SDL_WINDOWEVENT_ENTER:
                     applyCursor(n->cursor);
@@ -362,6 +406,17 @@ void SdlBackend::handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // A held key's repeats are marked: a window takes only those of a press it had. As
+            // a window loses the keyboard (also one closed meanwhile) SDL lets go of the keys
+            // held and takes the display's next repeat for a new press: a release while the
+            // display still holds the key is no release, and the presses after it are repeats.
+            const SDL_Keycode held = e.key.keysym.sym;
+            if (e.type == SDL_KEYUP && keyDownOnDisplay(held)) {
+                heldThrough_.insert(held);
+                break;
+            }
+            const bool repeat = e.type == SDL_KEYDOWN && (e.key.repeat != 0 || heldThrough_.count(held) > 0);
+            if (e.type == SDL_KEYUP) heldThrough_.erase(held);
             Native* n = byWindowId(e.key.windowID);
             Window* w = n ? n->target.get() : nullptr;
             if (!w) return;
@@ -374,12 +429,17 @@ void SdlBackend::handle(const SDL_Event& e) {
                 if ((mods & InputEvent::SHIFT_MASK) && k >= 'a' && k <= 'z') ch = char16_t(k - 32);
             }
             bool down = e.type == SDL_KEYDOWN;
-            w->postEvent(make<KeyEvent>(WeakRef<Object>(w), down ? KeyEvent::KEY_PRESSED : KeyEvent::KEY_RELEASED, when,
-                                        mods, vk, ch));
+            auto press = make<KeyEvent>(WeakRef<Object>(w), down ? KeyEvent::KEY_PRESSED : KeyEvent::KEY_RELEASED, when,
+                                        mods, vk, ch);
+            press->setAutoRepeat(repeat);
+            w->postEvent(press);
             // Keys that give a control character send no text input: their typed event is made here.
             char16_t typed = controlChar(vk, mods, k);
-            if (down && typed != KeyEvent::CHAR_UNDEFINED)
-                w->postEvent(make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, typed));
+            if (down && typed != KeyEvent::CHAR_UNDEFINED) {
+                auto t = make<KeyEvent>(WeakRef<Object>(w), KeyEvent::KEY_TYPED, when, mods, KeyEvent::VK_UNDEFINED, typed);
+                t->setAutoRepeat(repeat);
+                w->postEvent(t);
+            }
             break;
         }
         case SDL_TEXTINPUT: {

@@ -30,6 +30,25 @@ struct ModalExit : MouseEvent {
     using MouseEvent::MouseEvent;
 };
 
+/// The keys held down (event thread): each with the window and the showing of it that took
+/// the key's first press. `dropTyped`: the last press was a repeat the window did not take, so
+/// the characters it types go too.
+struct HeldKey {
+    int code;
+    WeakRef<Window> window;
+    uint64_t showing;
+};
+struct KeyState {
+    std::vector<HeldKey> held;
+    bool dropTyped = false;
+    uint64_t showings = 0;
+};
+
+KeyState& keyState() {
+    static KeyState* k = new KeyState;
+    return *k;
+}
+
 template <class F>
 void onEventThread(F&& f) {
     if (EventQueue::isDispatchThread())
@@ -185,6 +204,7 @@ void Window::showNow() {
         }
     }
     visible_ = true;
+    showing_ = ++keyState().showings;
     std::vector<Ref<Window>> blocked;
     if (auto* d = dynamic_cast<Dialog*>(this); d && d->isModal()) {
         // The windows that were taking input until now (one blocked already had its exit).
@@ -413,7 +433,37 @@ void Window::dispatchEvent(AWTEvent& e) {
     if ((dynamic_cast<KeyEvent*>(&e) || dynamic_cast<MouseEvent*>(&e)) && !dynamic_cast<ModalExit*>(&e) &&
         isBlockedByModal())
         return;
+    if (auto* ke = dynamic_cast<KeyEvent*>(&e); ke && !takesKey(*ke)) return;
     processEvent(e);
+}
+
+bool Window::takesKey(const KeyEvent& e) {
+    KeyState& k = keyState();
+    auto it = std::find_if(k.held.begin(), k.held.end(), [&](const HeldKey& h) { return h.code == e.getKeyCode(); });
+    const bool mine = it != k.held.end() && it->window.refersTo(this) && it->showing == showing_;
+    switch (e.getID()) {
+        case KeyEvent::KEY_PRESSED:
+            if (e.isAutoRepeat()) {
+                k.dropTyped = !mine;
+                return mine;
+            }
+            if (it != k.held.end())
+                *it = HeldKey{e.getKeyCode(), WeakRef<Window>(this), showing_};
+            else
+                k.held.push_back(HeldKey{e.getKeyCode(), WeakRef<Window>(this), showing_});
+            k.dropTyped = false;
+            return true;
+        case KeyEvent::KEY_TYPED:
+            return !k.dropTyped;
+        case KeyEvent::KEY_RELEASED:
+            k.dropTyped = false;
+            // A release whose press was never seen (held as the program started) is the window's.
+            if (it == k.held.end()) return true;
+            k.held.erase(it);
+            return mine;
+        default:
+            return true;
+    }
 }
 
 void Window::processEvent(AWTEvent& e) {

@@ -132,7 +132,10 @@ public:
 
     /// Hands e to processEvent, except key and mouse input while a modal dialog that this
     /// window is not (and is not owned by) is showing: that input is dropped, but for the exit
-    /// the dialog sent as it showed.
+    /// the dialog sent as it showed. A window takes only the keys pressed while it shows: the
+    /// repeats of a key held since before it was shown (or pressed in another window), the
+    /// characters they type and that key's release are dropped, so that a box opened by a key
+    /// press is never answered by the same key held a moment too long.
     void dispatchEvent(AWTEvent& e) override;
     /// True while a modal dialog other than this window and its owners' chain above it shows.
     bool isBlockedByModal() const;
@@ -170,6 +173,9 @@ protected:
 
 private:
     void resizeSurface(int w, int h);
+    /// Whether the key event belongs to this window's showing (see dispatchEvent); keeps the
+    /// record of the keys held. Event thread.
+    bool takesKey(const KeyEvent& e);
     /// Shows what was drawn since the last present, when the window is on the screen.
     void presentSurface();
     static void activate(Window* w);
@@ -182,6 +188,7 @@ private:
     Rectangle bounds_;
     std::atomic<bool> visible_{false};
     bool opened_ = false;
+    uint64_t showing_ = 0;  // the number of the window's current showing (event thread)
     bool disposed_ = false;
     std::atomic<int> handle_{0};  // read by any thread, changed on the event thread
     Cursor cursor_;

@@ -64,10 +64,21 @@ struct HeadlessScreen {
     static void resetBeepCount();
     /// KEY_PRESSED (vk, ch), KEY_TYPED (ch) unless ch is KeyEvent::CHAR_UNDEFINED, KEY_RELEASED.
     static void typeKey(Window& w, int vk, char16_t ch, int modifiers = 0);
+    /// A key held down as the display gives it: the press (and its character) to the active
+    /// window, then `repeats` repeated presses (each with its character) and the release, each
+    /// to the window active when the event thread comes to it (a box opened by the press gets
+    /// the repeats and the release, as it has the keyboard by then).
+    static void holdKey(int vk, char16_t ch, int repeats, int modifiers = 0);
     /// MOUSE_PRESSED, MOUSE_RELEASED and MOUSE_CLICKED at (x, y) in window coordinates.
     static void click(Window& w, int x, int y, int modifiers = 16, int clickCount = 1);
     /// MOUSE_MOVED, or MOUSE_DRAGGED when `modifiers` hold button 1.
     static void moveMouse(Window& w, int x, int y, int modifiers = 0);
+    /// The pointer coming into the window at (x, y) as the display tells it: MOUSE_ENTERED, then
+    /// MOUSE_MOVED at its place (a box that closed over it, or the pointer brought in from
+    /// another window or the bare screen).
+    static void pointerEnters(Window& w, int x, int y);
+    /// The pointer leaving the window for another one or the bare screen: MOUSE_EXITED at (-1, -1).
+    static void pointerLeaves(Window& w);
     /// MOUSE_WHEEL at (x, y): dy notches towards the user (negative away), dx to the right.
     static void wheel(Window& w, int x, int y, double dy, double dx = 0, int modifiers = 0);
 };

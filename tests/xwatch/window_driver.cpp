@@ -12,6 +12,9 @@
 //                  negative X or Y counts from the window's right or bottom edge
 //   key=NAME       presses and releases a key named as X names its key symbols ("Down",
 //                  "Return", "a"), with "ctrl+", "alt+" or "shift+" in front for a held modifier
+//   hold=NAME,S    presses the key named as for key= (modifiers too), holds it down S seconds
+//                  (fractions allowed) so that the display repeats it as it repeats a key a
+//                  hand holds, then lets it go
 //   type=TEXT      types the text's letters, digits and blanks one key after the other (a line
 //                  break in TEXT is the Return key)
 //   move=X,Y       moves the pointer to X,Y of the window (as click does) and clicks nothing
@@ -141,19 +144,26 @@ void settle(Display* d) {
     }
 }
 
-// A press and a release of the key of the symbol, with the modifiers' keys held around it.
-bool pressKey(Display* d, KeySym sym, const std::vector<KeySym>& held) {
+// A press and a release of the key of the symbol, with the modifiers' keys held around it; held
+// down `seconds` in between (the server repeats it meanwhile, as for a hand).
+bool pressKey(Display* d, KeySym sym, const std::vector<KeySym>& held, double seconds = 0) {
     KeyCode code = XKeysymToKeycode(d, sym);
     if (!code) return false;
     for (KeySym h : held) XTestFakeKeyEvent(d, XKeysymToKeycode(d, h), True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
+    if (seconds > 0) {
+        XSync(d, False);
+        usleep(useconds_t(seconds * 1e6));
+    }
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     for (auto h = held.rbegin(); h != held.rend(); ++h)
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, *h), False, CurrentTime);
     return true;
 }
 
-bool key(Display* d, std::string name) {
+// The key of a name as key= takes it ("ctrl+", "alt+" or "shift+" in front for a held modifier),
+// pressed and released, held down `seconds` in between.
+bool key(Display* d, std::string name, double seconds = 0) {
     std::vector<KeySym> held;
     for (auto [prefix, sym] :
          {std::pair{"ctrl+", XK_Control_L}, {"alt+", XK_Alt_L}, {"shift+", XK_Shift_L}}) {
@@ -163,7 +173,7 @@ bool key(Display* d, std::string name) {
         }
     }
     KeySym sym = XStringToKeysym(name.c_str());
-    return sym != NoSymbol && pressKey(d, sym, held);
+    return sym != NoSymbol && pressKey(d, sym, held, seconds);
 }
 
 bool type(Display* d, const std::string& text) {
@@ -263,6 +273,10 @@ int main(int argc, char** argv) {
             settle(d);
         } else if (verb == "key") {
             ok = key(d, arg);
+            settle(d);
+        } else if (verb == "hold") {
+            size_t comma = arg.rfind(',');
+            ok = comma != std::string::npos && key(d, arg.substr(0, comma), std::atof(arg.c_str() + comma + 1));
             settle(d);
         } else if (verb == "type") {
             ok = type(d, arg);

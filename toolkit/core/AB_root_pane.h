@@ -158,7 +158,9 @@ public:
     void attachWindow(Window* w);
     Window* getWindow() const;
     /// A key event that reached the window: the focused component first, then, unless it
-    /// consumed it, the bindings. Returns whether it was consumed.
+    /// consumed it, the bindings. Returns whether it was consumed. While a menu shows, the
+    /// repeats of a key held since before any menu showed (and the characters they type) are
+    /// taken and dropped: a menu acts only on keys pressed while it shows.
     bool windowKeyEvent(KeyEvent& e);
     /// A mouse event in window coordinates: to the deepest showing component under the pointer
     /// that takes mouse events (the pressed one while a button is held), in its own coordinates.
@@ -168,7 +170,12 @@ public:
     /// components that take mouse events). While a press holds a component, only that one gets
     /// them, as the pointer leaves and re-enters its bounds; after the release, the component
     /// under the pointer gets its enter. The window's own exit (505) sends the exit; the window's
-    /// enter (504) sends nothing, since the first motion inside finds the component. A component
+    /// enter (504) sends nothing, since the first motion inside finds the component. That first
+    /// motion after an enter tells where the pointer came from: at the very place on the screen
+    /// where another of the program's windows last saw it, that window went away from over it
+    /// (a box closed by a click): the window was not entered by the pointer, so nothing under
+    /// it hears of the pointer until it moves; from anywhere else (another window, the bare
+    /// screen) it moved onto its place, as a motion within the window does (pointerBefore). A component
     /// removed from the pane or hidden is forgotten without an event. A click (500) goes only to
     /// the component that got the press and had the release over it, still showing, whatever lies
     /// under the pointer by then; otherwise it goes nowhere.
@@ -279,6 +286,13 @@ private:
     WeakRef<AA> clickable_;  // the component pressed and released on: the next click goes to it alone
     Point pointerat_, pointerbefore_;  // the pointer at the latest mouse event, and at the one before
     bool pointerknown_ = false, pointerknownbefore_ = false;  // seen since it came into the window
+    bool entering_ = false;  // the window's enter came, its first motion not yet
+    bool resting_ = false;   // the window came under the resting pointer, which has not moved since
+    // The keys held, each with whether a menu showed at its press; whether the characters of
+    // the last press go with it (a repeat dropped).
+    std::vector<std::pair<int, bool>> heldkeys_;
+    bool droptyped_ = false;
+    bool menuShowing() const;
     /// Moves the pointer's enter state to now (null: none): the old component's exit, then now's
     /// enter, at window point p, with e's time and modifiers; with `buttonsUp` the mouse buttons
     /// are left out of the modifiers (after a release).

@@ -1,5 +1,7 @@
 // toolkit/core/AB_window_events.cpp - how a root pane takes its window's keys, mouse, sizes, paints and
 // activation.
+#include <algorithm>
+
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
 #include "platform/window/window.h"
@@ -84,7 +86,40 @@ void AB::flushPaintRequests() {
     processPaintRequests(*g);
 }
 
+bool AB::menuShowing() const {
+    for (int i = 0; i < menu_->getComponentCount(); ++i)
+        if (menu_->getComponent(i)->isVisible()) return true;
+    return false;
+}
+
 bool AB::windowKeyEvent(KeyEvent& e) {
+    auto held = std::find_if(heldkeys_.begin(), heldkeys_.end(),
+                             [&](const std::pair<int, bool>& k) { return k.first == e.getKeyCode(); });
+    switch (e.getID()) {
+        case KeyEvent::KEY_PRESSED:
+            droptyped_ = false;
+            if (!e.isAutoRepeat()) {
+                if (held != heldkeys_.end()) heldkeys_.erase(held);
+                heldkeys_.emplace_back(e.getKeyCode(), menuShowing());
+            } else if (held != heldkeys_.end() && !held->second && menuShowing()) {
+                droptyped_ = true;
+                e.consume();
+                return true;
+            }
+            break;
+        case KeyEvent::KEY_TYPED:
+            if (droptyped_) {
+                e.consume();
+                return true;
+            }
+            break;
+        case KeyEvent::KEY_RELEASED:
+            droptyped_ = false;
+            if (held != heldkeys_.end()) heldkeys_.erase(held);
+            break;
+        default:
+            break;
+    }
     Ref<AA> focused = current_.lock();
     if (focused && focused->hasFocus() && focused.get() != this) focused->dispatchEvent(e);
     if (!e.isConsumed()) processKeyEvent(e);
@@ -157,6 +192,17 @@ Ref<AA> refOf(AA* c) {
     return c && c->selfRef() ? std::static_pointer_cast<AA>(c->selfRef()) : nullptr;
 }
 
+// Where on the screen one of the program's windows last saw the pointer, and whether it left
+// that window since (for another window or the bare screen). Event thread.
+struct PointerOnScreen {
+    bool known = false, left = false;
+    Point at;
+};
+PointerOnScreen& pointerOnScreen() {
+    static PointerOnScreen p;
+    return p;
+}
+
 }  // namespace
 
 void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
@@ -192,12 +238,47 @@ void AB::setMouseOver(AA* now, const MouseEvent& e, Point p, bool buttonsUp) {
 void AB::windowMouseEvent(MouseEvent& e) {
     const int id = e.getID();
     const Point p = e.getPoint();
+    Window* win = host_.get();
+    PointerOnScreen& screen = pointerOnScreen();
     // The window's enter carries no reliable position: the first motion inside sends the enter.
-    if (id == MouseEvent::MOUSE_ENTERED) return;
+    if (id == MouseEvent::MOUSE_ENTERED) {
+        entering_ = true;
+        return;
+    }
     if (id == MouseEvent::MOUSE_EXITED) {
-        pointerknown_ = pointerknownbefore_ = false;
+        // The pointer left for elsewhere, unless the window is going away from under it or a
+        // modal box now stands over it.
+        if (win && win->isShowing() && !win->isBlockedByModal()) screen.left = true;
+        pointerknown_ = pointerknownbefore_ = resting_ = entering_ = false;
         setMouseOver(nullptr, e, p);
         return;
+    }
+    const Point onScreen = win ? Point{win->getX() + p.x, win->getY() + p.y} : p;
+    const bool motion = id == MouseEvent::MOUSE_MOVED || id == MouseEvent::MOUSE_DRAGGED;
+    if (entering_ && id != MouseEvent::MOUSE_CLICKED) {
+        entering_ = false;
+        // A press before any motion tells where the pointer is by itself.
+        if (motion && screen.known && !screen.left && screen.at == onScreen) {
+            // Another window went away from over the resting pointer: nothing here moved onto.
+            resting_ = true;
+        } else if (motion) {
+            // Moved onto its place from outside the window, in one motion.
+            pointerknown_ = true;
+            pointerat_ = {-1, -1};
+        }
+    }
+    if (id != MouseEvent::MOUSE_CLICKED) {
+        screen.known = true;
+        screen.left = false;
+        screen.at = onScreen;
+    }
+    if (resting_) {
+        if (motion && (!pointerknown_ || pointerat_ == p)) {
+            pointerknown_ = true;
+            pointerat_ = p;
+            return;
+        }
+        resting_ = false;
     }
     pointerknownbefore_ = pointerknown_;
     pointerbefore_ = pointerat_;

@@ -324,15 +324,15 @@ void CI::layoutChanged() {
     Font f = getFont();
     int width = !f.isNull() && linewidth_ > 0 ? linewidth_ : 0;
     if (width == wrapwidth_ && f == layoutfont_) return;
-    AN at = lineAt(curr_);
+    AN at = lineAt(curr_), pressedAt = lineAt(pressed_);
     int before = getDataSize();
     bool selected = hilite_ && !rows_.empty();
-    AN from, to;
-    if (selected) selectionLines(from, to);
+    AN from = lineAt(anchorPlace()), to = lineAt(movingPlace());
     layoutAll();
     curr_ = rowAt(at);
+    pressed_ = rowAt(pressedAt);
     if (selected)
-        selectLines(from, to);
+        selectBetween(rowAt(from), rowAt(to));
     else
         hilite_ = false;
     rowsChanged(before, false);
@@ -341,35 +341,6 @@ void CI::layoutChanged() {
         p->repaintDirect();
     else
         repaintDirect();
-}
-
-void CI::selectionLines(AN& a, AN& b) const {
-    int last = getDataSize() - 1;
-    int r1 = std::min(histartline_, last), r2 = std::min(hiendline_, last);
-    a = lineAt(AN(r1, std::clamp(histartpos_, 0, rowLength(r1))));
-    b = lineAt(AN(r2, std::clamp(hiendpos_ + 1, 0, rowLength(r2))));
-}
-
-void CI::selectLines(const AN& a, const AN& b) {
-    if (rows_.empty()) {
-        hilite_ = false;
-        return;
-    }
-    AN s = rowAt(a);
-    AN e = b.col > 0 ? rowAt(AN(b.row, b.col - 1)) : rowAt(b);
-    int endpos = b.col > 0 ? e.col : -1;
-    histartline_ = hiline1_ = s.row;
-    histartpos_ = s.col;
-    doTable(s.row);
-    histartX_ = s.col > 0 && tablen_ > 0 ? tab_[std::min(s.col, tablen_) - 1] : 0;
-    hiendline_ = hiline2_ = e.row;
-    hiendpos_ = endpos;
-    doTable(e.row);
-    hiendX_ = endpos >= 0 && tablen_ > 0 ? tab_[std::min(endpos, tablen_ - 1)] : 0;
-    hi1_ = histartX_;
-    hi2_ = hiendX_;
-    hilite_ = true;
-    prevrow_ = -1;
 }
 
 int CI::textWidth(bool portal) {
@@ -905,8 +876,8 @@ void CI::keyTyped(KeyEvent& e) {
     e.consume();
 }
 
-void CI::moveAlongLine(bool right) {
-    if (rows_.empty()) return;
+bool CI::stepAlong(bool right) {
+    if (rows_.empty()) return false;
     AN p = lineAt(curr_);
     const std::u16string& s = text_[static_cast<size_t>(p.row)];
     int len = static_cast<int>(s.size());
@@ -917,6 +888,8 @@ void CI::moveAlongLine(bool right) {
                 ++p.col;
         } else if (p.row < getLineCount() - 1) {
             p = AN(p.row + 1, 0);
+        } else {
+            return false;
         }
     } else {
         if (p.col > 0) {
@@ -925,13 +898,18 @@ void CI::moveAlongLine(bool right) {
                 --p.col;
         } else if (p.row > 0) {
             p = AN(p.row - 1, static_cast<int>(text_[static_cast<size_t>(p.row - 1)].size()));
+        } else {
+            return false;
         }
     }
-    int old = curr_.row;
     curr_ = rowAt(p);
     prevrow_ = -1;
-    repaintRow(old);
-    repaintRow(curr_.row);
+    return true;
+}
+
+bool CI::samePlace(const AN& a, const AN& b) const {
+    AN x = lineAt(a), y = lineAt(b);
+    return x.row == y.row && x.col == y.col;
 }
 
 void CI::keyPressed(KeyEvent& e) {
@@ -948,16 +926,7 @@ void CI::keyPressed(KeyEvent& e) {
         return;
     }
     clampCurrent();
-    bool plain = !e.isShiftDown() && !e.isControlDown();
-    bool left = code == KeyEvent::VK_LEFT || code == KeyEvent::VK_KP_LEFT;
-    bool right = code == KeyEvent::VK_RIGHT || code == KeyEvent::VK_KP_RIGHT;
-    if (plain && (left || right)) {
-        // Along the line: a place where two rows of a line meet is passed once.
-        moveAlongLine(right);
-        e.consume();
-    } else {
-        navigationKey(e, false);
-    }
+    navigationKey(e, false);
     if (e.isConsumed() && isShowing()) showRow(curr_.row);
 }
 

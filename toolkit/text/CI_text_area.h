@@ -27,7 +27,9 @@ namespace vexomir {
 /// lines and drawn as blanks.
 ///
 /// Positions: the insertion point, the selection, the mouse and the keys work on the rows as
-/// shown (the view's rows); getCurrentPos, setCurrentPos, getInsertPos, getChars and the text
+/// shown (the view's rows); a selection by Shift keys or a drag runs over rows and lines as the
+/// insertion point does, and what is highlighted is what is copied, cut and replaced;
+/// getCurrentPos, setCurrentPos, getInsertPos, getChars and the text
 /// out are in lines. An edit is made on the lines at the insertion point and only the edited
 /// lines are wrapped again, so typing costs the same in a note of any length.
 ///
@@ -167,6 +169,13 @@ protected:
     bool movesOnPress() const override { return editable_; }
     bool wholeRepaintOnPress() const override { return editable_; }
     void layoutChanged() override;
+    /// Along the line: a place where two rows of a line meet is passed once, a letter beyond
+    /// the 16-bit range whole.
+    bool stepAlong(bool right) override;
+    bool samePlace(const AN& a, const AN& b) const override;
+    bool endsLine(int r) const override {
+        return r + 1 >= getDataSize() || rowline_[static_cast<size_t>(r + 1)] != rowline_[static_cast<size_t>(r)];
+    }
     /// The component asks for the width of its widest line, so that a layout that gives it
     /// what it asks for shows every line on a row of its own; a portal's view asks for the
     /// widest row shown, as the rows follow the portal's width.
@@ -211,11 +220,6 @@ private:
     void appendLines(std::vector<std::u16string> add, bool intoEmpty);
     void concText(const std::u16string& t);
     bool showsPending() const { return pending_ && pendingallowed_; }
-    void moveAlongLine(bool right);
-    /// The selection of the shown rows as (line, column) from a to b (b not included), and
-    /// back onto the rows after they were laid out again.
-    void selectionLines(AN& a, AN& b) const;
-    void selectLines(const AN& a, const AN& b);
 
     std::vector<std::u16string> text_;
     std::vector<CharArray> rows_;        // the characters shown on each row

@@ -207,12 +207,7 @@ void CV::setCurrentPos(const AN& p) {
 // ---- searching, sorting, jumping ----
 
 void CV::positionTo(int row) {
-    int keep = curr_.row;
-    curr_.row = row;
-    setHiliteStart(0);
-    hilite_ = true;
-    setHiliteEnd(innerWidth());
-    curr_.row = keep;
+    selectBetween(AN(row, 0), AN(row, row >= 0 && row < getDataSize() ? rowLength(row) : 0));
     showRow(row);
     currentrow_ = row;
     repaintDirect();

@@ -294,67 +294,40 @@ Dimension TextRowsView::getPortalPreferredSize() {
 
 // ---- selection ----
 
-void TextRowsView::setHiliteStart(int x) {
-    hi1_ = hi2_ = x;
-    hiline1_ = hiline2_ = curr_.row;
-    hilite_ = false;
+void TextRowsView::selectBetween(const AN& a0, const AN& b0) {
+    int n = getDataSize();
+    auto limit = [&](AN p) {
+        p.row = std::clamp(p.row, 0, std::max(0, n - 1));
+        p.col = std::clamp(p.col, 0, n > 0 ? rowLength(p.row) : 0);
+        return p;
+    };
+    AN a = limit(a0), b = limit(b0);
+    anchor_ = a;
+    moving_ = b;
+    if (n == 0 || samePlace(a, b)) {
+        hilite_ = false;
+        return;
+    }
+    bool anchorFirst = a.row < b.row || (a.row == b.row && a.col < b.col);
+    const AN& s = anchorFirst ? a : b;
+    const AN& e = anchorFirst ? b : a;
+    histartline_ = s.row;
+    histartpos_ = s.col;
+    doTable(s.row);
+    histartX_ = leftX(s.col);
+    hiendline_ = e.row;
+    hiendpos_ = e.col - 1;
+    doTable(e.row);
+    hiendX_ = leftX(e.col);
+    hilite_ = true;
 }
 
-void TextRowsView::setHiliteEnd(int x) {
-    if (!hilite_) {
-        hi1_ = x;
-        hiline1_ = curr_.row;
+AN TextRowsView::selectionAnchor() const {
+    if (hilite_) {
+        if (samePlace(curr_, moving_)) return anchor_;
+        if (samePlace(curr_, anchor_)) return moving_;
     }
-    hi2_ = x;
-    hiline2_ = curr_.row;
-    bool anchorFirst = hiline1_ < hiline2_ || (hiline1_ == hiline2_ && hi1_ <= hi2_);
-    int sx = anchorFirst ? hi1_ : hi2_, ex = anchorFirst ? hi2_ : hi1_;
-    histartline_ = anchorFirst ? hiline1_ : hiline2_;
-    hiendline_ = anchorFirst ? hiline2_ : hiline1_;
-    Font f = getFont();
-
-    doTable(histartline_);
-    if (tablen_ == 0) {
-        histartX_ = histartpos_ = 0;
-    } else {
-        histartX_ = tab_[tablen_ - 1];
-        histartpos_ = tablen_;
-        for (int i = 0; i < tablen_; ++i) {
-            if (tab_[i] >= sx) {
-                int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
-                if (sx > tab_[i] - w / 3) {
-                    histartX_ = tab_[i];
-                    histartpos_ = i + 1;
-                } else {
-                    histartX_ = tab_[i] - w + 1;
-                    histartpos_ = i;
-                }
-                break;
-            }
-        }
-    }
-    doTable(hiendline_);
-    if (tablen_ == 0) {
-        hiendX_ = hiendpos_ = 0;
-    } else {
-        hiendX_ = tab_[tablen_ - 1];
-        hiendpos_ = tablen_ - 1;
-        for (int i = 0; i < tablen_; ++i) {
-            if (tab_[i] >= ex) {
-                int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
-                if (ex > tab_[i] - w / 3) {
-                    hiendX_ = tab_[i];
-                    hiendpos_ = i;
-                } else {
-                    hiendX_ = tab_[i] - w;
-                    hiendpos_ = i - 1;
-                }
-                break;
-            }
-        }
-    }
-    hilite_ = true;
-    prevrow_ = -1;
+    return curr_;
 }
 
 String TextRowsView::getHilitedString() {
@@ -370,14 +343,7 @@ String TextRowsView::getHilitedString() {
 void TextRowsView::selectAll() {
     int n = getDataSize();
     if (n == 0) return;
-    int row = curr_.row;
-    curr_.row = 0;
-    setHiliteStart(0);
-    hilite_ = true;
-    curr_.row = n - 1;
-    doTable(n - 1);
-    setHiliteEnd(tablen_ > 0 ? tab_[tablen_ - 1] : 0);
-    curr_.row = row;
+    selectBetween(AN(0, 0), AN(n - 1, rowLength(n - 1)));
     repaintDirect();
 }
 
@@ -387,31 +353,29 @@ void TextRowsView::selectNone() {
     repaintDirect();
 }
 
-void TextRowsView::setInsertXY(Point p) {
+AN TextRowsView::placeAt(Point p) {
     Insets in = getInsets();
     int n = getDataSize();
+    if (n == 0) return AN();
     int row = rowheight_ > 0 ? std::max(0, (p.y - in.top) / rowheight_) : 0;
     int x = std::clamp(p.x - in.left, 0, std::max(0, innerWidth()));
     if (row >= n) {
-        row = std::max(0, n - 1);
+        row = n - 1;
         x = innerWidth();
     }
-    if (n == 0) {
-        curr_ = AN();
-        return;
-    }
-    if (row != curr_.row) prevrow_ = -1;
-    curr_.row = row;
     doTable(row);
     x -= rowOffset(row, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
-    curr_.col = tablen_;
     for (int i = 0; i < tablen_; ++i) {
         int w = tab_[i] - (i > 0 ? tab_[i - 1] : 0);
-        if (tab_[i] - w / 3 >= x) {
-            curr_.col = i;
-            break;
-        }
+        if (tab_[i] - w / 3 >= x) return AN(row, i);
     }
+    return AN(row, tablen_);
+}
+
+void TextRowsView::setInsertXY(Point p) {
+    AN at = placeAt(p);
+    if (at.row != curr_.row) prevrow_ = -1;
+    curr_ = at;
 }
 
 void TextRowsView::selectWordAt(Point p) {
@@ -420,8 +384,6 @@ void TextRowsView::selectWordAt(Point p) {
     setInsertXY(p);
     int len = rowLength(curr_.row);
     if (len == 0) {
-        hi1_ = hi2_ = histartX_ = hiendX_ = histartpos_ = hiendpos_ = 0;
-        hiline1_ = hiline2_ = histartline_ = hiendline_ = 0;
         hilite_ = false;
         repaintDirect();
         return;
@@ -433,15 +395,9 @@ void TextRowsView::selectWordAt(Point p) {
     bool blank = t[c] == u' ';
     while (s > 0 && (t[s - 1] == u' ') == blank) --s;
     while (e < len - 1 && (t[e + 1] == u' ') == blank) ++e;
-    doTable(curr_.row);
-    histartpos_ = s;
-    hiendpos_ = e;
-    histartX_ = s > 0 ? tab_[s - 1] : 0;
-    hiendX_ = tab_[e];
-    hi1_ = histartX_;
-    hi2_ = hiendX_;
-    hiline1_ = hiline2_ = histartline_ = hiendline_ = curr_.row;
-    hilite_ = true;
+    // The insertion point after the word: a Shift key grows the selection from there.
+    curr_.col = e + 1;
+    selectBetween(AN(curr_.row, s), curr_);
     if (was)
         repaintDirect();
     else
@@ -466,36 +422,30 @@ void TextRowsView::copy() {
 
 // ---- keys ----
 
-void TextRowsView::selectOnRow(int leftX, int rightX) {
-    setHiliteStart(leftX);
-    hilite_ = true;
-    setHiliteEnd(rightX);
-    repaintDirect();
-}
-
-void TextRowsView::shiftLeft(KeyEvent& e) {
-    doTable(curr_.row);
-    if (hilite_) {
-        if (histartpos_ == 0) return;
-        int right = hiendX_;
-        selectOnRow(histartpos_ >= 2 ? tab_[histartpos_ - 2] : 0, right);
+bool TextRowsView::stepAlong(bool right) {
+    int n = getDataSize();
+    if (n == 0) return false;
+    int row = std::min(curr_.row, n - 1);
+    if (right) {
+        if (curr_.col < rowLength(row)) {
+            ++curr_.col;
+        } else if (row < n - 1) {
+            curr_ = AN(row + 1, 0);
+            prevrow_ = -1;
+        } else {
+            return false;
+        }
     } else {
-        if (curr_.col <= 0) return;
-        selectOnRow(leftX(curr_.col - 1), tab_[curr_.col - 1]);
+        if (curr_.col > 0) {
+            --curr_.col;
+        } else if (row > 0) {
+            curr_ = AN(row - 1, rowLength(row - 1));
+            prevrow_ = -1;
+        } else {
+            return false;
+        }
     }
-    e.consume();
-}
-
-void TextRowsView::shiftRight(KeyEvent& e) {
-    doTable(curr_.row);
-    if (hilite_) {
-        if (hiendpos_ + 1 >= tablen_) return;
-        selectOnRow(leftX(histartpos_), tab_[hiendpos_ + 1]);
-    } else {
-        if (curr_.col >= tablen_) return;
-        selectOnRow(leftX(curr_.col), tab_[curr_.col]);
-    }
-    e.consume();
+    return true;
 }
 
 void TextRowsView::goTextStart() {
@@ -520,143 +470,90 @@ void TextRowsView::goTextEnd() {
     repaintRow(curr_.row);
 }
 
-void TextRowsView::navigationKey(KeyEvent& e, bool viewer) {
-    int code = e.getKeyCode();
-    bool shift = e.isShiftDown() && !e.isControlDown();
-    bool ctrl = e.isControlDown() && !e.isShiftDown();
-    bool plain = !e.isShiftDown() && !e.isControlDown();
+bool TextRowsView::moveByKey(int code, bool ctrl, bool viewer, bool& moved) {
     int n = getDataSize();
     int row = curr_.row;
-    int len = n > 0 ? rowLength(std::min(row, n - 1)) : 0;
+    moved = false;
     switch (code) {
         case KeyEvent::VK_LEFT:
         case KeyEvent::VK_KP_LEFT:
-            if (shift) {
-                shiftLeft(e);
-            } else if (plain) {
-                if (curr_.col > 0) {
-                    --curr_.col;
-                } else if (row > 0 && row < n) {
-                    --curr_.row;
-                    curr_.col = rowLength(curr_.row);
-                    prevrow_ = -1;
-                }
-                repaintRow(row);
-                repaintRow(curr_.row);
-                e.consume();
-            }
-            break;
         case KeyEvent::VK_RIGHT:
         case KeyEvent::VK_KP_RIGHT:
-            if (shift) {
-                shiftRight(e);
-            } else if (plain) {
-                if (curr_.col < len) {
-                    ++curr_.col;
-                } else if (row < n - 1) {
-                    ++curr_.row;
-                    curr_.col = 0;
-                    prevrow_ = -1;
-                }
-                repaintRow(row);
-                repaintRow(curr_.row);
-                e.consume();
-            }
-            break;
+            if (ctrl) return false;
+            moved = stepAlong(code == KeyEvent::VK_RIGHT || code == KeyEvent::VK_KP_RIGHT);
+            return true;
         case KeyEvent::VK_UP:
         case KeyEvent::VK_KP_UP:
-            if (plain) {
-                if (row > 0 && n > 0) {
-                    hilite_ = false;
-                    curr_.row = std::min(row, n) - 1;
-                    curr_.col = rowLength(curr_.row);
-                    prevrow_ = -1;
-                    if (getScrollerY() && curr_.row <= getFirstShowingRow()) showRow(curr_.row);
-                    repaintRow(row);
-                    repaintRow(curr_.row);
-                }
-                e.consume();
-            } else if (shift) {
-                if (hilite_ && row > 0) {
-                    curr_.row = row - 1;
-                    curr_.col = 0;
-                    prevrow_ = -1;
-                    repaintDirect();
-                }
-                e.consume();
+            // To the end of the row above.
+            if (ctrl) return false;
+            if (row > 0 && n > 0) {
+                curr_.row = std::min(row, n) - 1;
+                curr_.col = rowLength(curr_.row);
+                prevrow_ = -1;
+                moved = true;
             }
-            break;
+            return true;
         case KeyEvent::VK_DOWN:
         case KeyEvent::VK_KP_DOWN:
-            if (plain) {
-                if (row < n - 1) {
-                    hilite_ = false;
-                    curr_.row = row + 1;
-                    curr_.col = 0;
-                    prevrow_ = -1;
-                    if (getScrollerY() && curr_.row >= getLastShowingRow()) showRow(curr_.row);
-                    repaintRow(row);
-                    repaintRow(curr_.row);
-                }
-                e.consume();
-            } else if (shift) {
-                if (hilite_ && row < n - 1) {
-                    curr_.row = row + 1;
-                    curr_.col = rowLength(curr_.row);
-                    prevrow_ = -1;
-                    repaintDirect();
-                }
-                e.consume();
+            // To the start of the row below.
+            if (ctrl) return false;
+            if (row < n - 1) {
+                curr_ = AN(row + 1, 0);
+                prevrow_ = -1;
+                moved = true;
             }
-            break;
+            return true;
         case KeyEvent::VK_HOME:
-            if (shift) {
-                doTable(row);
-                if (hilite_)
-                    selectOnRow(0, hiendX_);
-                else if (curr_.col > 0)
-                    selectOnRow(0, tab_[curr_.col - 1]);
-                e.consume();
-            } else if (ctrl || (plain && viewer)) {
-                if (!viewer) hilite_ = false;
+            if (ctrl || viewer) {
                 goTextStart();
-                e.consume();
-            } else if (plain) {
-                hilite_ = false;
+            } else {
                 curr_.col = 0;
-                repaintRow(row);
-                e.consume();
             }
-            break;
+            moved = true;
+            return true;
         case KeyEvent::VK_END:
-            if (e.isShiftDown()) {
-                doTable(row);
-                int full = tablen_ > 0 ? tab_[tablen_ - 1] : 0;
-                if (tablen_ == 0) {
-                    hi1_ = hi2_ = histartX_ = hiendX_ = histartpos_ = hiendpos_ = 0;
-                    hiline1_ = hiline2_ = histartline_ = hiendline_ = row;
-                    hilite_ = true;
-                    repaintDirect();
-                } else if (hilite_) {
-                    selectOnRow(leftX(histartpos_), full);
-                } else if (curr_.col < tablen_) {
-                    selectOnRow(leftX(curr_.col), full);
-                }
-                e.consume();
-            } else if (ctrl || (plain && viewer)) {
-                if (!viewer) hilite_ = false;
+            if (ctrl || viewer) {
                 goTextEnd();
-                e.consume();
-            } else if (plain) {
-                hilite_ = false;
-                curr_.col = len;
-                repaintRow(row);
-                e.consume();
+            } else {
+                curr_.col = n > 0 ? rowLength(std::min(row, n - 1)) : 0;
             }
-            break;
+            moved = true;
+            return true;
         default:
-            break;
+            return false;
     }
+}
+
+void TextRowsView::navigationKey(KeyEvent& e, bool viewer) {
+    int code = e.getKeyCode();
+    bool shift = e.isShiftDown(), ctrl = e.isControlDown();
+    bool home = code == KeyEvent::VK_HOME || code == KeyEvent::VK_END;
+    bool sideways = code == KeyEvent::VK_LEFT || code == KeyEvent::VK_KP_LEFT || code == KeyEvent::VK_RIGHT ||
+                    code == KeyEvent::VK_KP_RIGHT;
+    int row = curr_.row;
+    bool shown = hilite_;
+    AN anchor = selectionAnchor();
+    bool moved = false;
+    // With Shift, plain Home and End of the viewer go to the row's ends as in the area.
+    if (!moveByKey(code, ctrl, viewer && !shift, moved)) return;
+    if (shift) {
+        // Nothing to grow at the text's start or end: the key goes on.
+        if (sideways && !moved) return;
+        selectBetween(anchor, curr_);
+        repaintDirect();
+    } else {
+        // Up, Down, Home and End drop the selection (the viewer keeps it at its text's ends);
+        // Left and Right keep it.
+        if (!sideways && moved && !(viewer && home)) hilite_ = false;
+        if (shown && !hilite_) {
+            repaintDirect();
+        } else {
+            repaintRow(row);
+            repaintRow(curr_.row);
+        }
+    }
+    if (moved && !home && getScrollerY()) showRow(curr_.row);
+    e.consume();
 }
 
 bool TextRowsView::selectionKeyReleased(KeyEvent& e) {
@@ -709,11 +606,12 @@ void TextRowsView::mousePressed(MouseEvent& e) {
     if (dropsPopupsOnPress()) dropPopups();
     requestFocus();
     if (movesOnPress()) setInsertXY({e.getX(), e.getY()});
+    // A drag selects from where the press landed.
+    pressed_ = placeAt({e.getX(), e.getY()});
     if (hasFocus()) {
         if (hiliteallowed_) {
             bool was = hilite_;
-            Insets in = getInsets();
-            setHiliteStart(std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth())));
+            hilite_ = false;
             if (was) repaintDirect();
         }
         if (wholeRepaintOnPress()) repaintDirect();
@@ -734,15 +632,12 @@ void TextRowsView::mouseDragged(MouseEvent& e) {
         e.getModifiers() & (InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK);
     if (buffered_ || !isEnabled() || (mods != 0 && (mods & InputEvent::BUTTON1_MASK) == 0)) return;
     if (!hiliteallowed_ || getDataSize() == 0) return;
-    int oldfirst = histartline_, oldlast = hiendline_;
+    int oldfirst = hilite_ ? histartline_ : curr_.row, oldlast = hilite_ ? hiendline_ : curr_.row;
     setInsertXY({e.getX(), e.getY()});
-    doTable(curr_.row);
-    Insets in = getInsets();
-    int x = std::clamp(e.getX() - in.left, 0, std::max(0, innerWidth()));
-    x = std::min(x, tablen_ > 0 ? tab_[tablen_ - 1] : 0);
-    setHiliteEnd(x);
-    int top = rowToY(std::min(oldfirst, histartline_));
-    int bottom = rowToY(std::max(oldlast, hiendline_) + 1) + 1;
+    selectBetween(pressed_, curr_);
+    int first = std::min({oldfirst, pressed_.row, curr_.row}), last = std::max({oldlast, pressed_.row, curr_.row});
+    int top = rowToY(first);
+    int bottom = rowToY(last + 1) + 1;
     repaintDirect(3, top, getWidth() - 6, bottom - top);
 }
 
@@ -839,6 +734,7 @@ void TextRowsView::paintBody(Graphics& g) {
     }
     int inner = innerWidth();
     bool band = hilite_ && hiliteallowed_ && isEnabled() && !buffered_;
+    int blank = band ? FB::getStringWidth(String(" "), f) : 0;
     Graphics& rg = g;
     for (int r = first; r <= last && r < n; ++r) {
         int y = rowToY(r);
@@ -850,6 +746,8 @@ void TextRowsView::paintBody(Graphics& g) {
         if (band && r >= histartline_ && r <= hiendline_) {
             int s = r == histartline_ ? histartX_ : 0;
             int e = r == hiendline_ ? hiendX_ : tw;
+            // A line end inside the selection shows as a selected blank after the row.
+            if (r < hiendline_ && endsLine(r)) e += blank;
             if (inner > s && e > 0) {
                 s = std::max(s, 0);
                 e = std::min(e, inner);

@@ -11,8 +11,9 @@
 namespace vexomir {
 
 /// A column of text rows in one font, each row one line of the component, with an insertion
-/// point (row, column), a selection kept as an anchor and a moving end (pixel x and row) from
-/// which the first and last selected rows and columns follow, mouse and keyboard selection, and
+/// point (row, column), a selection kept as an anchor and a moving end (places between
+/// characters, as rows and columns) from which the first and last selected rows and columns and
+/// the band's ends follow, mouse and keyboard selection, and
 /// the scrollable-content contract (IG) with a vertical bar that moves the component inside its
 /// portal (the parent).
 ///
@@ -63,11 +64,16 @@ public:
     bool hasSelection() const { return hilite_; }
     /// The selected text, rows joined by "\n"; "" without a selection.
     String getHilitedString();
+    /// The selection's first place and the place after its last character (rows and columns);
+    /// both the insertion point without a selection.
+    AN getSelectionStart() const { return hilite_ ? AN(histartline_, histartpos_) : curr_; }
+    AN getSelectionEnd() const { return hilite_ ? AN(hiendline_, hiendpos_ + 1) : curr_; }
     /// To the nearest character boundary: the left two thirds of a character land before it,
     /// its right third after it; below the last row at the end of the last row.
     void setInsertXY(Point p);
     void selectAll();
     void selectNone();
+    /// The word (or run of blanks) at the point; the insertion point goes after it.
     void selectWordAt(Point p);
     /// The selection to the window's user clipboard when it has one, else the system clipboard.
     void copy();
@@ -131,9 +137,29 @@ protected:
     virtual int textWidth(bool portal);
 
     void applyBackground(IH& ih, bool editable);
-    /// The navigation keys both share (arrows, Home, End, Shift selection); `viewer` makes plain
-    /// Home and End go to the text's ends. Consumes what it handles.
+    /// The navigation keys both share (arrows, Home, End); `viewer` makes plain Home and End go
+    /// to the text's ends. With Shift held each moves the insertion point as it does without,
+    /// and the selection runs from where it was started (its anchor) to the insertion point,
+    /// across rows and lines. Consumes what it handles.
     void navigationKey(KeyEvent& e, bool viewer);
+    /// Left or Right without Shift: one place along the text; false when there is none. The
+    /// rows view steps along its rows; the area along its lines.
+    virtual bool stepAlong(bool right);
+    /// Two places (rows and columns) that are one place in the text: the same, or where two
+    /// shown rows of one line meet (the area).
+    virtual bool samePlace(const AN& a, const AN& b) const { return a.row == b.row && a.col == b.col; }
+    /// Whether a line of the text ends after row r (every row of the viewer; the last row of a
+    /// line of the area).
+    virtual bool endsLine(int) const { return true; }
+    /// The selection from the anchor a to the moving end b (places between characters, in
+    /// either order, each limited to the rows); none when they are one place. No repaint.
+    void selectBetween(const AN& a, const AN& b);
+    /// Where a selection grown by a Shift key starts: the selection's other end when the
+    /// insertion point stands at one of its ends, else the insertion point.
+    AN selectionAnchor() const;
+    /// The anchor and the moving end of the selection (valid while there is one).
+    AN anchorPlace() const { return anchor_; }
+    AN movingPlace() const { return moving_; }
     /// Ctrl+A and Ctrl+C on release; true when handled.
     bool selectionKeyReleased(KeyEvent& e);
     /// Measures row r into tab_ (nothing when it is measured already).
@@ -141,8 +167,6 @@ protected:
     int getInsertX();
     int rowOffset(int r, int textwidth);
     int rowWidth(int r);
-    void setHiliteStart(int x);
-    void setHiliteEnd(int x);
     /// The rows were replaced: positions, measures and selection start again.
     void rowsReplaced();
     /// A row's text changed: its measures are stale and the widest width may grow.
@@ -177,6 +201,7 @@ protected:
     int hor_;
     bool bold_;
     AN curr_;
+    AN pressed_;  // where the last press landed: a drag selects from there
     int linewidth_ = 0, sizinglines_ = 0, rowheight_ = 0, cursorht_ = 0, savewidth_ = -1;
     bool usesysbkd_ = false, drawrules_ = false, buffered_ = false;
     bool showcurrent_ = false;  // the insertion row is shown at the next resize (new row height)
@@ -184,21 +209,26 @@ protected:
     IntArray tab_{0};
     int tablen_ = 0;
     bool hiliteallowed_ = true, hilite_ = false;
-    int hi1_ = 0, hi2_ = 0, histartX_ = 0, hiendX_ = 0, histartpos_ = 0, hiendpos_ = 0;
-    int hiline1_ = 0, hiline2_ = 0, histartline_ = 0, hiendline_ = 0;
+    // The selection's first row and place, its last row and last character (inclusive; -1 when
+    // it ends at that row's start), and where its band starts and ends in those rows.
+    int histartX_ = 0, hiendX_ = 0, histartpos_ = 0, hiendpos_ = 0;
+    int histartline_ = 0, hiendline_ = 0;
     bool paintcursor_ = false, ignoretick_ = false;
 
 private:
     void mousePressed(MouseEvent& e);
     void mouseClicked(MouseEvent& e);
     void mouseDragged(MouseEvent& e);
-    void selectOnRow(int leftX, int rightX);
-    void shiftLeft(KeyEvent& e);
-    void shiftRight(KeyEvent& e);
+    /// The place a point lands on (setInsertXY's rule), the insertion point unmoved.
+    AN placeAt(Point p);
+    /// The insertion point moved by a navigation key as without Shift; false when the key is
+    /// none of them (`ctrl`: Ctrl held).
+    bool moveByKey(int code, bool ctrl, bool viewer, bool& moved);
     void goTextStart();
     void goTextEnd();
     int widest();
     int leftX(int col);
+    AN anchor_, moving_;  // the selection's anchor and moving end
     WeakRef<Object> scrollerLife_;
     IF* scrollery_ = nullptr;
     bool scrollerWeak_ = false;

@@ -52,13 +52,22 @@ void SB::loadInfo(PL* store, PA* record) {
             lines_[k]->setChars();
         lines_[k]->setPending(false);
     }
+    shown_.take(fields());
     setGenericReceiverEnabled(true);
     showTop();
     repaintFields();
 }
 
+std::vector<AA*> SB::fields() const {
+    std::vector<AA*> v;
+    for (const auto& l : lines_) v.push_back(l.get());
+    return v;
+}
+
 void SB::saveInfo(PA* record) {
     if (!record || record->type != u'S') return;
+    // Unchanged since the load: the record keeps its slot as it is (none made).
+    if (!shown_.changed(fields())) return;
     setGenericReceiverEnabled(false);
     Ref<BP> lines = record->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     lines->setMinimumElements(sa::COUNT);
@@ -66,6 +75,7 @@ void SB::saveInfo(PA* record) {
         lines->set(k, lines_[k]->trimAndGetChars());
         lines_[k]->setPending(false);
     }
+    shown_.take(fields());
     setGenericReceiverEnabled(true);
     repaintFields();
 }

@@ -5,6 +5,7 @@
 
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
+#include "app/ui/shown_values.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/core/IG_scrollable.h"
 #include "toolkit/core/LJ_two_column_layout.h"
@@ -37,7 +38,8 @@ public:
     /// Shows `record`'s structured address (null: six empty fields) and moves the listener
     /// registration to `store`.
     void loadInfo(PL* store, PA* record);
-    /// Writes the six trimmed texts into the record's slot; nothing for null.
+    /// Writes the six trimmed texts into the record's slot; nothing for null, nor while every
+    /// field shows what the load put there.
     void saveInfo(PA* record);
     void setEditable(bool b);
     void setPending(bool b);
@@ -69,6 +71,7 @@ public:
 
 private:
     void reloadOn(const PJ& e);
+    std::vector<vexomir::AA*> fields() const;
 
     vexomir::Ref<vexomir::LJ> lj_;
     vexomir::Ref<vexomir::CM> labels_[6];
@@ -78,6 +81,7 @@ private:
     vexomir::WeakRef<PL> pl_;
     int id_ = 0;
     std::function<bool()> busy_;
+    ShownValues shown_;  // what the fields showed after the last load or save
 };
 
 }  // namespace stirpola

@@ -270,6 +270,7 @@ void P8::fill(PA* r, bool reset) {
     fillFiles(*r);
     pl2refby_->setRefByList(pl, r->refby.ifHeld());
     setTemplate(r->peekIntValue(vs::TEMPLATE_TYPE), r, reset);
+    shownType_ = tt_->getSelectedIndex();
     ctcl_->setText(id);
     EditorNotes::load(*ctnotes_, *r);
     Ref<BP> asmt = r->peekLines(vs::ASSESSMENT);
@@ -382,8 +383,7 @@ void P8::saveFields(PA& r) {
     Ref<PA> rec = pl ? pl->get(r.iid) : nullptr;
     ip2_->saveInfo(rec);
     rd1_->saveInfo(rec);
-    if (Ref<PA> f = selectedFile(); f && f->iid == qt_->shownId()) {
-        qt_->saveInfo(f.get());
+    if (Ref<PA> f = selectedFile(); f && f->iid == qt_->shownId() && qt_->saveInfo(f.get())) {
         if (pl) RecordEdits(*pl, this).touch(*f);
         int row = cffiles_->indexStartsWith(f->iid);
         if (row >= 0) {
@@ -392,7 +392,9 @@ void P8::saveFields(PA& r) {
         }
     }
     if (rd3_) rd3_->saveInfo(rec);
-    r.setObjInt(vs::TEMPLATE_TYPE, tt_->getSelectedIndex());
+    // The type is a slot of its own: written only when another type than the one shown was chosen.
+    if (tt_->getSelectedIndex() != shownType_) r.setObjInt(vs::TEMPLATE_TYPE, tt_->getSelectedIndex());
+    shownType_ = tt_->getSelectedIndex();
     // The box paints its mark only when painted: repainted now, it reads as saved.
     tt_->setPending(false);
     tt_->repaintDirect();

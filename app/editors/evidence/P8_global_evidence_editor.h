@@ -116,6 +116,7 @@ private:
     vexomir::Ref<R0> r0_;
     vexomir::Ref<PB> cffiles_, cfrefby_;
     int cfsel_ = -1;
+    int shownType_ = -1;  // the template type shown by the last fill or save
     vexomir::Ref<QT> qt_;
     vexomir::Ref<vexomir::CC> cc_;
     vexomir::Ref<vexomir::CM> cclab_;

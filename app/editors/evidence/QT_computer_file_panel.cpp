@@ -187,7 +187,13 @@ void QT::loadInfo(PL* store, PA* record, bool flag) {
         ~On() { q.setGenericReceiverEnabled(true); }
     } on{*this};
     fill(record);
+    shown_.take(inputs());
     setPending(false);
+}
+
+std::vector<AA*> QT::inputs() const {
+    return {ea1_.get(), fa_.get(), fb_.get(), fd_.get(), sdate1type_.get(), sdate1_.get(), snarr1_.get(),
+            sdate2type_.get(), sdate2_.get(), snarr2_.get()};
 }
 
 void QT::fill(PA* r) {
@@ -217,26 +223,33 @@ void QT::fill(PA* r) {
     }
 }
 
-void QT::saveInfo(PA* r) {
-    if (!r || !init_) return;
+bool QT::saveInfo(PA* r) {
+    if (!r || !init_) return false;
     setGenericReceiverEnabled(false);
     struct On {
         QT& q;
         ~On() { q.setGenericReceiverEnabled(true); }
     } on{*this};
-    if (!r->user) r->user.make(5);
-    r->user->setMinimumElements(rec::computerfile::user::COUNT);
-    r->type2 = static_cast<int8_t>(ea1_->getSelectedIndex());
-    r->user->set(cfu::OTHER_FILE_TYPE, EditorLines::entryText(stored_[0], fa_->getChars(), MAXCHARS));
-    r->user->set(cfu::FILE_NAME, EditorLines::entryText(stored_[1], fb_->getChars(), MAXCHARS));
-    r->user->set(cfu::DESCRIPTION, EditorLines::entryText(stored_[3], fd_->getChars(), MAXCHARS));
-    RB& d = r->editSdp();
-    d = RB(sdate1type_->getSelectedIndex(), sdate1_->getChars(), snarr1_->getCharsTrimmed(),
-           sdate2type_->getSelectedIndex(), sdate2_->getChars(), snarr2_->getCharsTrimmed());
-    EditorNotes::saveLines(*notes_, [&]() -> BP& { return r->editNotes(); });
+    // The fields are written only once one of them changed: an Apply of the evidence's other
+    // boxes leaves the file's record as it is (no empty date made "--").
+    bool fields = shown_.changed(inputs());
+    if (fields) {
+        if (!r->user) r->user.make(5);
+        r->user->setMinimumElements(rec::computerfile::user::COUNT);
+        r->type2 = static_cast<int8_t>(ea1_->getSelectedIndex());
+        r->user->set(cfu::OTHER_FILE_TYPE, EditorLines::entryText(stored_[0], fa_->getChars(), MAXCHARS));
+        r->user->set(cfu::FILE_NAME, EditorLines::entryText(stored_[1], fb_->getChars(), MAXCHARS));
+        r->user->set(cfu::DESCRIPTION, EditorLines::entryText(stored_[3], fd_->getChars(), MAXCHARS));
+        RB& d = r->editSdp();
+        d = RB(sdate1type_->getSelectedIndex(), sdate1_->getChars(), snarr1_->getCharsTrimmed(),
+               sdate2type_->getSelectedIndex(), sdate2_->getChars(), snarr2_->getCharsTrimmed());
+    }
+    bool notes = EditorNotes::saveLines(*notes_, [&]() -> BP& { return r->editNotes(); });
     for (int i = 0; i < 4; i++) stored_[i] = line(*r, TEXTS[i]);
+    shown_.take(inputs());
     setPending(false);
     repaintFields();
+    return fields || notes;
 }
 
 void QT::personChanged(const PJ& e) {

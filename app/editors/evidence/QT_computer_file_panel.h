@@ -4,6 +4,7 @@
 #include "app/model/PA_record.h"
 #include "app/model/PK_record_listener.h"
 #include "app/model/PL_record_store.h"
+#include "app/ui/shown_values.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AA_component.h"
@@ -35,7 +36,8 @@ public:
     const char* className() const override { return "QT"; }
 
     void loadInfo(PL* store, PA* record, bool flag = false);
-    void saveInfo(PA* record);
+    /// Writes what the user changed into `record`; whether it wrote anything.
+    bool saveInfo(PA* record);
     void setEditable(bool b) override;
     void setPending(bool b) override;
     void setGenericReceiverEnabled(bool b);
@@ -66,6 +68,7 @@ public:
 private:
     void build();
     void fill(PA* r);
+    std::vector<vexomir::AA*> inputs() const;
     template <class F>
     void eachInput(F f);
 
@@ -82,6 +85,8 @@ private:
     vexomir::Ref<vexomir::ED> notes_;
     /// The texts as loaded, so a long stored text is written back whole unless changed.
     vexomir::CharArray stored_[5];
+    /// What the fields showed after the last load or save.
+    ShownValues shown_;
 };
 
 }  // namespace stirpola

@@ -397,9 +397,11 @@ void P1::saveText() {
     Ref<PA> p = getCurrentPerson();
     if (!p) return;
     ip1_->saveInfo(p);
-    p->setObjInt(ps::BIRTH_CERTIFICATE, certbirth_->isSelected() ? 1 : 0);
-    p->setObjInt(ps::DEATH_CERTIFICATE, certdeath_->isSelected() ? 1 : 0);
-    p->setObjInt(ps::CENSUS_ENTRIES, certcensus_->isSelected() ? 1 : 0);
+    // A flag is a slot of its own: made or changed only when its box says otherwise.
+    for (auto [slot, box] : {std::pair{ps::BIRTH_CERTIFICATE, certbirth_.get()}, std::pair{ps::DEATH_CERTIFICATE, certdeath_.get()},
+                             std::pair{ps::CENSUS_ENTRIES, certcensus_.get()}}) {
+        if ((p->peekIntValue(slot) == 1) != box->isSelected()) p->setObjInt(slot, box->isSelected() ? 1 : 0);
+    }
     EditorNotes::save(*ednotes_, *p);
     ednotes_->repaintDirect();
 }

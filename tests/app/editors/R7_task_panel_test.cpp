@@ -92,7 +92,8 @@ TEST_F(TaskPanelTest, FormLoadsSavesPriorityDatesAndCategories) {
     form().applyButton()->doClick();
     EXPECT_EQ(t4->peekIntValue(rec::task::slot::PRIORITY), 7);
     EXPECT_EQ(u8(t4->user->get(1)), "Visit the archive");
-    EXPECT_EQ(u8(t4->sdp->date1), "--") << "an empty date is saved as two dashes";
+    EXPECT_EQ(u8(t4->sdp->date1), "") << "an untouched empty date box writes no date";
+    EXPECT_EQ(t4->peekLines(rec::task::slot::CATEGORIES), nullptr) << "no category chosen: no list made";
     EXPECT_EQ(u8(r7->list()->get(0)), "000004  000000  Visit the archive");
     EXPECT_EQ(spy->log.back(), "CHANGED TaskForm 4");
     // Where the box is scrolled is not an edit: the record keeps its remembered row.

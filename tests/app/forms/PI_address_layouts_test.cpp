@@ -101,8 +101,12 @@ TEST(PIGlobalAddress, ShowsAndSavesEveryValueAndTheTypeSlot) {
     EXPECT_EQ(church->type3, type3);
     EXPECT_EQ(church->type5, type5);
     EXPECT_EQ(church->getObjLines(rec::globaladdress::slot::ADDRESS_LINES)->size(), 1) << "lines untouched";
-    // The empty position fields save "---".
+    // Saved untouched, the form writes nothing; once a cell is edited, the empty position
+    // fields save "---".
     w.form->loadInfo(f.pl, fresh);
+    EXPECT_EQ(w.form->saveInfo(fresh), nullptr);
+    EXPECT_EQ(dump(*fresh), freshBefore);
+    w.typeInto(PI::name5, u"Parish");
     w.form->saveInfo(fresh);
     EXPECT_EQ(u8(fresh->user->get(u::LATITUDE)), "---");
     EXPECT_EQ(fresh->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE), 0);

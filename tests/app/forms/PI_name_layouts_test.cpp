@@ -174,6 +174,11 @@ TEST(PINameGroups, LoadShowAndSave) {
         w.form->loadInfo(f.pl, f.h);
         EXPECT_EQ(w.text(PI::ngrp), c.shown) << c.stored;
         EXPECT_EQ(dump(*f.h), before) << "showing a name in no group does not give it one";
+        // Saved untouched, the form writes nothing; saved after an edit of another cell, the
+        // groups as shown.
+        EXPECT_EQ(w.form->saveInfo(f.h), nullptr);
+        EXPECT_EQ(dump(*f.h), before) << "an untouched form writes nothing";
+        w.typeInto(PI::name1, u"Smyth");
         w.form->saveInfo(f.h);
         EXPECT_EQ(f.h->type5, c.saved) << c.stored;
     }

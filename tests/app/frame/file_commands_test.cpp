@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -269,6 +270,11 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
          {{"File Save - Pending Changes", "Yes"}}, false},
         {"save, not reviewed", [](PFFileWindow* pf) { pf->getPersons()->setChanged(true); pf->save(); return !pf->getPersons()->isChanged(); },
          {{"File Save - Pending Changes", "No"}}, true},
+        {"save as, to review", [this](PFFileWindow* pf) {
+             vexomir::FileDialog::scriptNextAnswer(String(folder()), String("other.per"));
+             pf->saveAs();
+             return fs::exists(data / "other.per") || pf->getFileName().toUtf8() != folder() + "bach.per"; },
+         {{"File Save - Pending Changes", "Yes"}}, false},
         {"exit, to review", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
          {{"Panel has Changes Pending", "Yes"}}, false},
         {"exit, cancelled", [this](PFFileWindow*) { rz->runCommand(C::Exit); frametest::idle(); return !exits.empty(); },
@@ -302,7 +308,56 @@ TEST_F(FileCommandsTest, PendingEditsOfTheNavigator) {
                   : std::string(c.name).rfind("close", 0) == 0 ? "There are pending changes for file"
                   : std::string(c.name).rfind("save", 0) == 0  ? "There are pending changes for file"
                                                                : "There are pending changes for");
+        // The file named is the one whose edits are pending, also when it is to be saved as another.
+        if (std::string(c.name).rfind("save", 0) == 0) {
+            EXPECT_EQ(joined(boxes.transcript()[0].lines) + "\n",
+                      "There are pending changes for file\n" + PF::pathPieces(String(folder() + "bach.per")).toUtf8() +
+                          "Do you want to review these?\n(Unconfirmed changes may not be included in save.)\n");
+        }
     }
+}
+
+// File > Save As, the name of an existing file typed into the chooser and Return held down: the
+// chooser closes on the press, the overwrite question opens, and the key's repeats and release
+// leave it showing; the existing file is untouched. Escape, pressed while it shows, declines.
+TEST_F(FileCommandsTest, AHeldReturnNeverAnswersTheOverwriteQuestion) {
+    using vexomir::EventQueue;
+    using vexomir::HeadlessScreen;
+    using vexomir::KeyEvent;
+    PFFileWindow* pf = nativeFile();
+    ASSERT_TRUE(pf);
+    const std::string kept = "not to be replaced unseen\n";
+    { std::ofstream(data / "copy.per") << kept; }
+    vexomir::FileDialog::clearScriptedAnswers();
+    // The active window, as the keyboard finds it.
+    auto active = [] {
+        vexomir::Window* a = nullptr;
+        for (const auto& w : vexomir::Window::getWindows())
+            if (w->isActive()) a = w.get();
+        return a;
+    };
+    std::string chooser, box;
+    EventQueue::invokeLater([&] {
+        vexomir::Window* w = active();
+        if (!w) return;
+        chooser = w->getTitle().toUtf8();
+        for (int i = 0; i < 80; i++) HeadlessScreen::typeKey(*w, KeyEvent::VK_BACK_SPACE, u'\b');
+        for (char c : std::string("copy.per")) HeadlessScreen::typeKey(*w, KeyEvent::VK_UNDEFINED, char16_t(c));
+        EventQueue::invokeLater([&] {
+            HeadlessScreen::holdKey(KeyEvent::VK_ENTER, u'\n', 20);
+            EventQueue::invokeLater([&] {
+                if (vexomir::Window* b = active(); b && b->isVisible()) box = b->getTitle().toUtf8();
+                HeadlessScreen::holdKey(KeyEvent::VK_ESCAPE, 27, 0);
+            });
+        });
+    });
+    files().chooseFileItem(String("A=0"));
+    frametest::idle();
+    EXPECT_NE(chooser.find("As"), std::string::npos) << chooser;
+    EXPECT_EQ(box, "File Save - Existing File") << "the held Return answered the question";
+    std::ifstream in(data / "copy.per", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == kept) << "the existing file was replaced";
+    EXPECT_EQ(pf->getFileName().toUtf8(), folder() + "bach.per");
 }
 
 // File > "New": an empty file, numbered per run, that takes its path when first saved.

@@ -30,6 +30,7 @@
 #include "tests/app/datafile/datafile_test_support.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/frame/main_road_notes.h"
+#include "tests/app/frame/main_road_notes_boxes.h"
 #include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/ED_notes_editor.h"
@@ -43,87 +44,6 @@ using namespace stirpola::notesroad;
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
-
-constexpr int kNotes = -1;  // the record's notes, not a slot of lines
-
-/// One notes box of the program: the kind of record it edits and the lines it shows.
-struct NotesBox {
-    const char* name;
-    char16_t kind;
-    int slot;  // a slot of lines, or kNotes
-    /// The name in a picture's file name.
-    std::string stem() const {
-        std::string s = name;
-        std::replace(s.begin(), s.end(), ' ', '-');
-        return s;
-    }
-};
-
-// The Notes, Evidence and Events tabs list the whole file's records while no person or couple is
-// current: their boxes come first.
-const NotesBox kBoxes[] = {
-    {"notes record", PC::NOTESRECORD, kNotes},
-    {"source notes", PC::GLOBALEVIDENCE, kNotes},
-    {"assessment", PC::GLOBALEVIDENCE, rec::globalevidence::slot::ASSESSMENT},
-    {"private evidence notes", PC::PRIVATEEVIDENCE, kNotes},
-    {"relevance", PC::PRIVATEEVIDENCE, rec::privateevidence::slot::RELEVANCE},
-    {"person", PC::PERSON, kNotes},
-    {"couple", PC::COUPLE, kNotes},
-};
-const NotesBox& kPersonBox = kBoxes[5];
-
-/// The words the export writes before each line of an assessment or a relevance, which follow the
-/// notes of the same record in one GEDCOM note.
-const std::string kAssessmentLabel = "Evidence Assessment: ";
-
-/// The private evidence's relevance, which a GEDCOM file cannot give: put into the store after the
-/// load.
-const Lines kRelevance = {
-    "Die Taufe ist der einzige Beleg für das Geburtsjahr; die Volkszählung von 1845 nennt ihn zwanzig, was passt,  "
-    "aber der Grabstein\tsagt 1826, und Ñúñez schreibt von einem Kind von sieben Jahren.",
-    "short line",
-    "GrabsteinÆrøskøbingReihe4Nummer17:JørgMüller1826bis1899,InschriftverwittertJahreszahlennurimStreiflichtlesbar,"
-    "ÄnderungendesFriedhofsplans1911und1953beachten,ÑúñezBrief1832.",
-};
-
-const BP* linesOf(const PA& r, int slot) {
-    return slot == kNotes ? r.notes.ifHeld() : r.linesIn(slot);
-}
-
-Lines linesOf(const PA* r, int slot) {
-    return r ? listLines(linesOf(*r, slot)) : Lines{"<no record>"};
-}
-
-std::u16string u16(const std::string& s) {
-    return String::fromUtf8(s).str();
-}
-
-std::string utf8(const std::u16string& s) {
-    return String(s).toUtf8();
-}
-
-/// The one record of a kind whose notes hold text (the fixture holds one of each kind with notes).
-PA* noted(PL& pl, char16_t kind) {
-    IntArray ids = pl.indexKeysToSortedIntArray(kind);
-    PA* found = nullptr;
-    for (int i = 0; i < ids.length(); ++i)
-        if (Ref<PA> r = pl.get(ids[i]); r && r->notesHoldText()) {
-            EXPECT_FALSE(found) << "two records of kind " << String::valueOf(kind).toUtf8() << " with notes";
-            found = r.get();
-        }
-    EXPECT_TRUE(found) << "no record of kind " << String::valueOf(kind).toUtf8() << " with notes";
-    return found;
-}
-
-/// Every record in its native lines, by id, and the file's changed flag as record 0.
-std::map<int, Lines> recordsByID(PL& pl) {
-    std::map<int, Lines> out;
-    IntArray ids = pl.keysToSortedIntArray();
-    for (int i = 0; i < ids.length(); ++i) out[ids[i]] = stirpola::testing::writeRecord(*pl.get(ids[i]));
-    out[0] = {"changed " + std::to_string(pl.isChanged())};
-    return out;
-}
 
 /// The lines of a GEDCOM file, each without its line end alone.
 Lines rawLines(const fs::path& p) {
@@ -183,16 +103,6 @@ Lines exportedNote(const Lines& file, const std::string& first, int* count = nul
     return out;
 }
 
-Lines labelled(const Lines& lines) {
-    Lines v;
-    for (const std::string& l : lines) v.push_back(kAssessmentLabel + l);
-    return v;
-}
-
-Lines joined(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 /// Each row shown wider than the text area's room for it (its blanks at the end aside), as
 /// "row N: text"; and "shown as one row a line" when no line is shown wrapped.
@@ -226,119 +136,8 @@ std::vector<std::string> rowsShown(const CI& ci) {
     return v;
 }
 
-class MainRoadNotesEdit : public MainRoadTest {
+class MainRoadNotesEdit : public MainRoadNotesBoxes {
 protected:
-    void SetUp() override {
-        frametest::DataFolderTest::SetUp();
-        startWithData({"notes-lines.ged", "bourbon.ged"});
-    }
-
-    /// The box shown, as a user brings it up from the navigator; its Apply button in `apply`.
-    ED* openBox(PD* pd, const NotesBox& box, int id, CP*& apply) {
-        PL& pl = *pd->getFile();
-        apply = nullptr;
-        switch (box.kind) {
-        case PC::PERSON: {
-            ctrlKey(u'S');
-            openShown(pd->getPeopleList(), id);
-            ctrlKey(u'P');
-            auto* p1 = dynamic_cast<P1*>(pd->page(NavTab::Persons));
-            if (!p1 || p1->currentId() != id) break;
-            tabKey(1);
-            apply = p1->applyButton();
-            return p1->notesEditor();
-        }
-        case PC::COUPLE: {
-            ctrlKey(u'S');
-            openShown(pd->getCoupleList(), id);
-            ctrlKey(u'C');
-            auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
-            if (!p2 || p2->currentId() != id) break;
-            apply = p2->card()->applyButton();
-            return p2->card()->notesEditor();
-        }
-        case PC::NOTESRECORD: {
-            ctrlKey(u'N');
-            auto* page = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
-            auto* rm = page ? dynamic_cast<RM*>(page->panel()) : nullptr;
-            if (!rm) break;
-            openShown(rm->list(), id);
-            if (rm->card()->recordId() != id) break;
-            apply = rm->card()->applyButton();
-            return rm->card()->notesEditor();
-        }
-        case PC::GLOBALEVIDENCE: {
-            ctrlKey(u'V');
-            auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-            if (!p9) break;
-            openShown(p9->evidenceList(), id);
-            P8* p8 = p9->globalEditor();
-            if (!p8 || p8->recordId() != id) break;
-            p8->tabs()->requestTabChange(4);
-            p8->tabs()->repaintBorder();
-            settle();
-            apply = p8->applyButton();
-            return box.slot == kNotes ? p8->notesEditor() : p8->assessmentEditor();
-        }
-        case PC::PRIVATEEVIDENCE: {
-            // From the evidence list of the event whose evidence it is.
-            ctrlKey(u'E');
-            auto* pq = dynamic_cast<PQ*>(pd->page(NavTab::Events));
-            if (!pq || pq->leftList()->dataSize() == 0) break;
-            int event = 0;
-            IntArray events = pl.indexKeysToSortedIntArray(PC::GLOBALEVENT);
-            for (int i = 0; i < events.length() && !event; ++i)
-                if (pl.get(events[i])->evidid->index(id) >= 0) event = events[i];
-            if (!event) break;
-            openShown(pq->leftList(), event);
-            auto* p3 = dynamic_cast<GlobalEditor*>(pq->globalEditor());
-            if (!p3 || p3->recordId() != event) break;
-            R1* r1 = p3->evidencePanel();
-            int row = r1->list()->indexStartsWith(id);
-            if (row < 0) break;
-            chooseLine(r1->list(), row);
-            clickCentre(r1->viewButton());
-            auto* p0 = dynamic_cast<P0*>(r1->evidenceEditor());
-            if (!p0 || p0->recordId() != id) break;
-            apply = p0->applyButton();
-            return box.slot == kNotes ? p0->notesEditor() : p0->relevanceEditor();
-        }
-        default: break;
-        }
-        ADD_FAILURE() << "the " << box.name << " box of record " << id << " is not shown";
-        return nullptr;
-    }
-
-    /// Back to the navigator's list of a box's kind, as a user leaves an editor.
-    void leaveBox(PD* pd, const NotesBox& box) {
-        if (box.kind == PC::NOTESRECORD) {
-            auto* rm = dynamic_cast<RM*>(dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes))->panel());
-            clickCentre(rm->card()->returnButton());
-        } else if (box.kind == PC::GLOBALEVIDENCE) {
-            P8* p8 = dynamic_cast<P9*>(pd->page(NavTab::Evidence))->globalEditor();
-            p8->tabs()->requestTabChange(0);
-            settle();
-            clickCentre(p8->returnButton());
-        } else if (box.kind == PC::PRIVATEEVIDENCE) {
-            auto* p3 = dynamic_cast<GlobalEditor*>(dynamic_cast<PQ*>(pd->page(NavTab::Events))->globalEditor());
-            clickCentre(p3->evidencePanel()->evidenceEditor()->returnButton());
-            clickCentre(p3->returnButton());
-        }
-    }
-
-    /// The box shown beside a record's notes box in the same editor (a source's assessment, a
-    /// private evidence's relevance), and its place in kBoxes; none for the other kinds.
-    std::pair<ED*, const NotesBox*> besideNotes(PD* pd, const NotesBox& box) {
-        for (const NotesBox& other : kBoxes) {
-            if (other.kind != box.kind || other.slot == kNotes) continue;
-            if (box.kind == PC::GLOBALEVIDENCE)
-                return {dynamic_cast<P9*>(pd->page(NavTab::Evidence))->globalEditor()->assessmentEditor(), &other};
-            auto* p3 = dynamic_cast<GlobalEditor*>(dynamic_cast<PQ*>(pd->page(NavTab::Events))->globalEditor());
-            return {dynamic_cast<P0*>(p3->evidencePanel()->evidenceEditor())->relevanceEditor(), &other};
-        }
-        return {nullptr, nullptr};
-    }
-
     /// The hand's edit of a box: a click on its first row, Home, Right 20 times, `mid` typed, then
     /// Ctrl+End and `end` typed.
     void editBox(ED& ed, const std::u16string& mid, const std::u16string& end) {
@@ -354,22 +153,6 @@ protected:
         typeText(mid);
         key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
         typeText(end);
-    }
-
-    /// The record as it was (its native lines `before`) with `lines` in the slot and the stamp of
-    /// `now`: what an Apply of that edit alone leaves.
-    static Lines recordWith(const Lines& before, int slot, const Lines& lines, const PA& now) {
-        Ref<PA> r = stirpola::testing::readRecord(before);
-        auto bp = make<BP>();
-        for (const std::string& l : lines) bp->add(String::fromUtf8(l));
-        if (slot == kNotes) {
-            r->editNotes().removeAll();
-            r->editNotes().append(*bp);
-        } else {
-            r->setObj(slot, bp);
-        }
-        r->user->set(rec::STAMP, now.user->get(rec::STAMP));
-        return stirpola::testing::writeRecord(*r);
     }
 
     /// Brings up every notes box, edits it and applies it, at the font step `step`; checks the
@@ -427,21 +210,6 @@ protected:
         return want;
     }
 
-    /// The private evidence's relevance put into the store, as a GEDCOM file gives none.
-    static void giveRelevance(PL& pl) {
-        PA* evidence = noted(pl, PC::PRIVATEEVIDENCE);
-        ASSERT_TRUE(evidence);
-        auto relevance = make<BP>();
-        for (const std::string& l : kRelevance) relevance->add(String::fromUtf8(l));
-        evidence->setObj(rec::privateevidence::slot::RELEVANCE, relevance);
-    }
-
-    /// The lines each box's record holds in a store.
-    static std::map<std::string, Lines> boxLines(PL& pl) {
-        std::map<std::string, Lines> out;
-        for (const NotesBox& box : kBoxes) out[box.name] = linesOf(noted(pl, box.kind), box.slot);
-        return out;
-    }
 };
 
 // Every notes box edited in the middle of its first line and at its end, at both steps; each
@@ -502,12 +270,8 @@ TEST_F(MainRoadNotesEdit, EveryBoxEditedInALongLineAndAtItsEndKeepsTheOtherLines
         EXPECT_EQ(firstDifference(again, was), "") << "the native file gives the store back";
         PL* gedcom = loadAgain(stem + ".ged", boxes);
         ASSERT_TRUE(gedcom);
-        std::map<std::string, Lines> fromExport = boxLines(*gedcom), expected = want;
-        // A GEDCOM file gives a private evidence no relevance: the export's lines of it come back
-        // after its notes.
-        expected["private evidence notes"] = joined(want["private evidence notes"], labelled(want["relevance"]));
-        expected["relevance"] = {};
-        EXPECT_EQ(fromExport, expected);
+        // The program's own export gives the assessment and the relevance back into their boxes.
+        EXPECT_EQ(boxLines(*gedcom), want);
 
         closeFile(fileWindow(stem + ".ged"), boxes);
         closeFile(fileWindow(stem + ".per"), boxes);

@@ -112,6 +112,25 @@ TEST_P(RowTips, ATipComesForARowReachedInOneMotionFromBesideTheList) {
     EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), step() + "-one-motion-tip"));
 }
 
+// The pointer brought onto the row in one motion from outside the window (another window, the
+// bare screen), as the display tells it: the window's enter, then a motion at the row. The tip
+// comes once it has rested there.
+TEST_P(RowTips, ATipComesForARowReachedInOneMotionFromOutsideTheWindow) {
+    Point b = at(away, away->getWidth() - 20, away->getHeight() / 2);
+    rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, b.x, b.y, 0,
+                                   false));
+    settle();
+    vexomir::HeadlessScreen::pointerLeaves(*rz);
+    settle();
+    Point p = at(list, 40, list->getInsets().top + row * list->getRowHeight() + list->getRowHeight() / 2);
+    vexomir::HeadlessScreen::pointerEnters(*rz, p.x, p.y);
+    settle();
+    EXPECT_TRUE(list->tipPending()) << step() << ": the wait starts";
+    AA* tip = waitForTip(list);
+    ASSERT_TRUE(tip) << step();
+    EXPECT_TRUE(tooltest::paintedAsFresh(*rz->getRootPane(), step() + "-entered-tip"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, RowTips, ::testing::Values(0, 6));
 
 }  // namespace

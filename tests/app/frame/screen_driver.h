@@ -60,15 +60,16 @@ inline pid_t startProgram(const std::string& display, const std::string& folder,
 /// The program started on the display in t's folder "work", remembering the GEDCOM test file
 /// `name` (copied into its DATA, writable) so that it loads it at start; the boxes of that load
 /// ("File Load Completed", then "File Load") answered OK. The program's id; `boxes` how many
-/// boxes came.
-inline pid_t startWithFile(const std::string& display, const TempFolder& t, const std::string& name, int& boxes) {
+/// boxes came. `settings` (lines of the settings file) is added to what it remembers.
+inline pid_t startWithFile(const std::string& display, const TempFolder& t, const std::string& name, int& boxes,
+                           const std::string& settings = "") {
     std::string folder = t / "work";
     std::filesystem::create_directories(folder + "/CONFIG");
     std::filesystem::create_directories(folder + "/DATA");
     std::filesystem::copy_file(std::string(STIRPOLA_TEST_DATA) + "/gedcom/" + name, folder + "/DATA/" + name);
     std::filesystem::permissions(folder + "/DATA/" + name, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/" + name + "\n");
+    t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/" + name + "\n" + settings);
     pid_t program = startProgram(display, folder, {});
     boxes = 0;
     if (program > 0)

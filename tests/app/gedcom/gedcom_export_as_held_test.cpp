@@ -173,7 +173,7 @@ TEST(GedcomExportAsHeld, OccupationsAndEducationsWithPlaces) {
     EXPECT_EQ(all(*second, PC::GLOBALADDRESS).size(), all(*first, PC::GLOBALADDRESS).size());
 }
 
-// A picture's evidence that cannot be written as the person's own block (it has an assessment) is
+// A picture's evidence that cannot be written as the person's own block (it has a transcription) is
 // a SOUR record whose block is marked as the source's own file: read back as one evidence with its
 // assessment, its file's name and the name it had before. A FILE name that would leave the media
 // folder is read as the name the file had, never as the file's own.
@@ -185,6 +185,7 @@ TEST(GedcomExportAsHeld, SourcesOwnPictureAndItsNames) {
     ASSERT_EQ(all(*first, PC::GLOBALEVIDENCE).size(), 1u);
     PA& v = *all(*first, PC::GLOBALEVIDENCE)[0];
     v.editLines(rec::globalevidence::slot::ASSESSMENT).add(String("Painted about 1622"));
+    v.editLines(rec::globalevidence::slot::TRANSCRIPTION).add(String("Ludovicus XIII"));
     PA& f = *all(*first, PC::COMPUTERFILE).at(0);
     f.user->set(rec::computerfile::user::FILE_NAME, String("MM000001.jpg"));
     Lines once = exportStore(*first);

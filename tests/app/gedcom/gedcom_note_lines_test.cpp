@@ -125,7 +125,8 @@ TEST(GedcomNoteLines, ExportAndImportGiveTheSameLines) {
 }
 
 // A stored line is written as one NOTE or CONT line, with CONC lines only where it is long, each
-// line within the length GEDCOM allows; a line ending in blanks is closed by an empty CONC line.
+// line within the length GEDCOM allows; a line ending in blanks is written with them, and no empty
+// CONC line follows it.
 TEST(GedcomNoteLines, OneFileLineAStoredLineAndConcOnlyWhereLong) {
     TempFolder dir;
     Ref<PL> pl = importGedcomFile(dir.write("holders.ged", noteHoldersGedcom()));
@@ -135,30 +136,22 @@ TEST(GedcomNoteLines, OneFileLineAStoredLineAndConcOnlyWhereLong) {
     h[2].set({"First line", "", "ends in a blank ", repeated("y", 600)});
     std::string path = dir / "export.ged";
     exportGedcomFile(*pl, path, "export.ged");
-    std::vector<std::string> lines;
-    {
-        std::string all = TempFolder::read(path), l;
-        for (char c : all)
-            if (c == '\n') {
-                lines.push_back(l);
-                l.clear();
-            } else {
-                l += c;
-            }
-    }
+    std::vector<std::string> lines = fileLines(path);
     std::string head = "0 @N" + std::to_string(notes->iid) + "@ NOTE";
     auto at = std::find(lines.begin(), lines.end(), head + " First line");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at + 1), "1 CONT ");
     EXPECT_EQ(*(at + 2), "1 CONT ends in a blank ");
-    EXPECT_EQ(*(at + 3), "1 CONC");
-    std::string joined = (at + 4)->substr(7);
-    EXPECT_EQ((at + 4)->substr(0, 7), "1 CONT ");
+    std::string joined = (at + 3)->substr(7);
+    EXPECT_EQ((at + 3)->substr(0, 7), "1 CONT ");
     int conc = 0;
-    for (auto l = at + 5; l != lines.end() && l->rfind("1 CONC ", 0) == 0; ++l, ++conc) joined += l->substr(7);
+    for (auto l = at + 4; l != lines.end() && l->rfind("1 CONC ", 0) == 0; ++l, ++conc) joined += l->substr(7);
     EXPECT_EQ(joined, repeated("y", 600));
     EXPECT_EQ(conc, 2);
-    for (const auto& l : lines) EXPECT_LE(String::fromUtf8(l).length(), RX::MAXLEN) << l;
+    for (const auto& l : lines) {
+        EXPECT_LE(String::fromUtf8(l).length(), RX::MAXLEN) << l;
+        EXPECT_NE(l, "1 CONC");
+    }
 }
 
 // The real files: imported, exported and the export imported again, every record's note lines

@@ -1,6 +1,8 @@
 // tests/app/gedcom/note_lines_fixture.h - note texts that must come back as they were, and a small store of every kind of record that holds such a text.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,21 @@ inline std::string wordsLine(size_t n) {
         chars += p == "größer" ? 6 : p == "ÆØÅ" ? 3 : p.size();
     }
     return s;
+}
+
+/// The lines of a file (an export), each without its line end.
+inline std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), l;
+    std::vector<std::string> lines;
+    for (char c : all)
+        if (c == '\n') {
+            lines.push_back(l);
+            l.clear();
+        } else {
+            l += c;
+        }
+    return lines;
 }
 
 /// A text of `n` copies of one piece.

@@ -316,9 +316,15 @@ TEST(RDDetails, ShowsTheDocumentDetailsWithoutPaddingAndSavesSixteenEntries) {
     EXPECT_EQ(w.panel->detailField(12)->getLength(), 0);
     EXPECT_EQ(w.panel->detailField(14)->getLength(), 0);
     EXPECT_EQ(dump(*bare), bareBefore);
+    // Saved untouched, it makes no details; with one entry typed, sixteen entries, the
+    // untouched ones empty (an empty date box gives no "--").
     w.panel->saveInfo(bare);
-    EXPECT_EQ(detailsOf(*bare).size(), 16u);
-    EXPECT_EQ(detailsOf(*bare)[0], "/0/--") << "an empty date is written as its two dashes";
+    EXPECT_EQ(dump(*bare), bareBefore) << "nothing typed, nothing written";
+    w.panel->detailField(3)->setText(String("Gazette"));
+    w.panel->saveInfo(bare);
+    ASSERT_EQ(detailsOf(*bare).size(), 16u);
+    EXPECT_EQ(detailsOf(*bare)[0], "") << "the untouched empty date stays empty";
+    EXPECT_EQ(detailsOf(*bare)[rec::globalevidence::details::TITLE + 3], "Gazette");
     EXPECT_TRUE(bare->peekLines(rec::globalevidence::slot::DETAILS) != nullptr);
 
     // Long texts go back whole while untouched; setEditable and receivers reach all inputs.

@@ -310,9 +310,9 @@ TEST(CI, PositionsAndSelections) {
     a.h.key(KeyEvent::VK_END, InputEvent::SHIFT_MASK);
     EXPECT_EQ(a.ci->getHilitedString().str(), u"first row here");
     a.h.key(KeyEvent::VK_LEFT, InputEvent::SHIFT_MASK);
-    EXPECT_EQ(a.ci->getHilitedString().str(), u" first row here");
+    EXPECT_EQ(a.ci->getHilitedString().str(), u"first row her") << "Shift+Left moves the end that moves";
 
-    // A click below the last row lands at its end; the first drag anchors where it happens.
+    // A click below the last row lands at its end; a drag selects from where the press landed.
     a.h.click(30, 110);
     EXPECT_EQ(a.ci->getCurrentPos().row, 1);
     EXPECT_EQ(a.ci->getCurrentPos().col, 3);
@@ -320,7 +320,7 @@ TEST(CI, PositionsAndSelections) {
     a.h.drag(4 + a.width(u"a "), y);
     a.h.drag(4 + a.width(u"a long"), y);
     a.h.release(4 + a.width(u"a long"), y);
-    EXPECT_EQ(a.ci->getHilitedString().str(), u"long");
+    EXPECT_EQ(a.ci->getHilitedString().str(), u"a long");
 }
 
 TEST(CI, ClipboardAndTheNewLineRule) {

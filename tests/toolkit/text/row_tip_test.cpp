@@ -8,6 +8,7 @@
 
 #include "tests/harness/widget_harness.h"
 #include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/core/AC_frame.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/text/CD_marked_list.h"
 #include "toolkit/util/FB_static_services.h"
@@ -134,6 +135,46 @@ TEST(RowTip, ComesAfterTheRestForARowReachedInOneMotionFromOutside) {
         EXPECT_NE(t.cd->rowTip(), nullptr);
         t.h.move(10, 10, 0, t.button.get());
         EXPECT_TRUE(shownAsFresh(t.h, std::string("row-tip-from-") + from.name));
+    }
+}
+
+// The pointer brought onto the cut row in one motion from outside the window, as the display
+// tells it (the window's enter, then a motion at the row): from the bare screen or another
+// program's window after it left, or another window of this one. The tip comes after the rest.
+TEST(RowTip, ComesForARowReachedInOneMotionFromOutsideTheWindow) {
+    const std::vector<Leave> froms = {
+        {"the bare screen, after the pointer left the window", 4, [](TipRoom& t) {
+             t.h.move(300, 190, 0, t.h.content());
+             vexomir::HeadlessScreen::pointerLeaves(*t.h.frame());
+             t.h.idle();
+         }},
+        {"another window, the pointer seen there last", 4, [](TipRoom& t) {
+             t.h.move(300, 190, 0, t.h.content());
+             vexomir::HeadlessScreen::pointerLeaves(*t.h.frame());
+             t.h.idle();
+             // Elsewhere on the screen, in a window of its own.
+             auto other = make<AC>();
+             other->setBounds(700, 500, 200, 100);
+             other->setVisible(true);
+             t.h.idle();
+             vexomir::HeadlessScreen::pointerEnters(*other, 50, 50);
+             vexomir::HeadlessScreen::pointerLeaves(*other);
+             t.h.idle();
+             other->dispose();
+             t.h.idle();
+         }},
+    };
+    for (const Leave& from : froms) {
+        SCOPED_TRACE(from.name);
+        TipRoom t(from.rows);
+        from.act(t);
+        Point row = t.h.origin(t.cd.get());
+        vexomir::HeadlessScreen::pointerEnters(*t.h.frame(), row.x + 20, row.y + t.rowY(1));
+        t.h.idle();
+        EXPECT_TRUE(t.cd->tipPending()) << "the wait starts";
+        t.h.advance(CD::TIPDELAY);
+        EXPECT_NE(t.cd->rowTip(), nullptr);
+        EXPECT_TRUE(shownAsFresh(t.h, std::string("row-tip-entered-from-") + from.name));
     }
 }
 

@@ -90,8 +90,8 @@ TEST_F(PersonTest, NextWithPendingEditsAsksMessage110) {
     } cases[] = {{"No", false, false}, {"Cancel", false, false}, {"Yes", true, true}, {"", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        auto& p = *showPanel(p1.get());
         p1->user->set(rec::person::user::APPELLATION, String(""));
+        auto& p = *showPanel(p1.get());
         p.form()->entry(PI::name1)->setText(String("Cantor"));
         ASSERT_TRUE(p.applyButton()->isEnabled());
         EXPECT_FALSE(p.taskListButton()->isEnabled()) << "pending: the view buttons are off";
@@ -160,14 +160,15 @@ TEST_F(PersonTest, ApplyResetEscAndTheDocumentationFlags) {
     EXPECT_FALSE(p.applyButton()->isEnabled());
     EXPECT_EQ(h.rootPane()->getCurrentFocussedRecord(), p.form()->entry(PI::name1));
     h.keyUp(27);
-    // Apply: the flags as new values, the notes, the appellation, one RECORD_CHANGED.
+    // Apply: the flag whose box changed, the notes, the appellation, one RECORD_CHANGED; the
+    // birth flag, whose box nobody touched, keeps its odd value.
     p.censusEntries()->setSelected(!p.censusEntries()->isSelected());
     h.focus(p.form()->entry(PI::name1));
     h.type(u"Kapellmeister");
     p.notesEditor()->setText(String("Organist at Arnstadt."));
     p.applyButton()->doClick();
     h.idle();
-    EXPECT_EQ(p1->peekIntValue(ps::BIRTH_CERTIFICATE), 0);
+    EXPECT_EQ(p1->peekIntValue(ps::BIRTH_CERTIFICATE), 2);
     EXPECT_EQ(p1->peekIntValue(ps::CENSUS_ENTRIES), 1);
     EXPECT_EQ(u8(p1->user->get(rec::person::user::APPELLATION)), "Kapellmeister");
     EXPECT_EQ(u8(p1->notes->get(0)), "Organist at Arnstadt.");
