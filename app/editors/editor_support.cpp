@@ -43,6 +43,11 @@ void remeasure(AA& tree) {
     tree.validate();
 }
 
+void fitBeneath(AA& row, AA& form, AA& notes) {
+    Dimension want{form.getPreferredSize().width, notes.getPreferredSize().height};
+    if (row.getPreferredSize() != want) row.setPreferredSize(want);
+}
+
 void refocus(const WeakRef<AA>& focus) {
     if (AA* f = focus.get(); f && f->isFocusTraversable()) f->requestFocus();
 }

@@ -37,6 +37,11 @@ void relayout(vexomir::AA* c, vexomir::AA* top);
 /// Measures every component of the tree anew and lays it out: a card built before the window's
 /// theme gave its widgets their fonts keeps the sizes it measured then.
 void remeasure(vexomir::AA& tree);
+/// Gives `row` (a notes row beneath a record's form) the form's preferred width and the notes
+/// editor's preferred height, when they differ from what it has. Called when the editor is laid
+/// out as well as in its calculation: the form's sizes follow its own calculation, which the
+/// theme walk runs after its host's, so a new font step is measured there.
+void fitBeneath(vexomir::AA& row, vexomir::AA& form, vexomir::AA& notes);
 /// Gives the focus back to a component that is still there and can take it.
 void refocus(const vexomir::WeakRef<vexomir::AA>& focus);
 

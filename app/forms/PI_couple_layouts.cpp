@@ -77,12 +77,17 @@ void PI::loadMarriage() {
         choose(endreason, c->type3);
         showEntry(other1, line(*c, rec::couple::user::OTHER_END_REASON));
     }
+    applyMarriageState();
+    showEntry(name1, eventLocation(global.get()));
+}
+
+void PI::applyMarriageState() {
     // The end reason lives in the couple: without one there is nowhere to save it, so its cells
-    // are read-only for this record (setEditable opens them again, and a save then writes nothing).
-    const bool open = c && !viewonly_;
+    // are read-only for this record, after setEditable too (a theme walk's included).
+    if (format_ != Layout::Marriage) return;
+    const bool open = pa_ && marriageCouple(store(), *pa_) && !viewonly_;
     if (EA* ea = combo(endreason)) ea->setEnabled(open);
     if (CG* cg = entry(other1)) cg->setEditable(open);
-    showEntry(name1, eventLocation(global.get()));
 }
 
 Ref<PA> PI::saveMarriage(PA& r) {

@@ -161,6 +161,9 @@ public:
 
     // ---- field states and receivers ----
     void setEditable(bool b) override;
+    /// The marriage layout: the end reason and its text editable only for a marriage of a couple
+    /// outside the view-only state, as a load leaves them (setEditable opens them).
+    void applyMarriageState();
     void setPending(bool b) override;
     /// Registers r with the layout's input widgets once (remembered until the build when the
     /// layout is not built; a later one replaces it). Null does nothing.
@@ -345,6 +348,7 @@ private:
     /// Layout 16: type, its text, name and purpose editable only for a global group shown
     /// outside the view-only state; the exclusiveness row only for a global group.
     void applyGroupState();
+
     void loadMedical();
     void saveMedical(PA& r);
     /// A record of the store by id; null for 0, no store or an id the store does not hold.

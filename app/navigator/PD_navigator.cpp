@@ -110,13 +110,18 @@ Ref<CA> PD::createsel() {
     auto first = make<CA>(make<LE>(gap(8)));
     first->setBorder(String(), EMPTY, gap(6), gap(4), gap(6), gap(4));
     page->add(first, "G");
-    auto colours = make<CA>(make<LD>(gap(20)));
+    // The colour code boxes share the row, none narrower than its text while the row holds them.
+    auto coloursRow = make<LD>(gap(20));
+    coloursRow->setGridKeepsPreferred(true);
+    auto colours = make<CA>(coloursRow);
     colours->add(make<CL>(String("Colour Code: ")), "P");
     const char* names[4] = {" Current Person/Couple", " Selected Item in List", " Cross-Reference",
                             " Noted Item"};
     const int styles[4] = {10, 3, 4, 5};
     for (int i = 0; i < 4; ++i) {
         auto f = make<CM>(String(names[i]));
+        // A blank after the text as before it: the box asks for room for both margins.
+        f->setSizingText(String(std::string(names[i]) + " "));
         f->setColourStyle(styles[i]);
         f->setFontStyle(1);
         f->setBorderStyle(1);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/event/event_queue.h"
 #include "toolkit/core/AB_root_pane.h"
@@ -19,6 +21,18 @@ namespace {
 // are invalid and an invalidation stops at the first ancestor already invalid; while there
 // is one, an invalidation walks up to the root.
 std::atomic<int> strayInvalid{0};
+
+// What a validation moved on the screen. Each place, size or visibility change of a component
+// counts; a showing container whose layout changed any of its children's is drawn again whole
+// when the outermost validation ends (its children stand inside it, so their old and new places
+// are both covered), once for it and everything inside it. A layout run outside a paint (a font
+// step, a text area's new row count, a card shown) thus never leaves the old picture standing.
+thread_local uint64_t boundsChanges = 0;
+struct Relaid {
+    int depth = 0;
+    std::vector<WeakRef<AA>> moved;
+};
+thread_local Relaid relaid;
 }  // namespace
 
 AA::~AA() {
@@ -162,7 +176,15 @@ void AA::doLayout() {
 
 void AA::validate() {
     if (valid_) return;
+    struct Depth {
+        Depth() { ++relaid.depth; }
+        ~Depth() {
+            if (--relaid.depth == 0 && !relaid.moved.empty()) repaintMoved();
+        }
+    } depth;
+    const uint64_t before = boundsChanges;
     doLayout();
+    if (boundsChanges != before && isShowing()) relaid.moved.emplace_back(this);
     // By index, the count read at each step, without a copy of the list (an allocation and a
     // handle per child at every pass over a large table): a validation may validate its
     // parent again (a table body's height check) and a layout may change its own children,
@@ -174,6 +196,20 @@ void AA::validate() {
     // this now valid container: noted, so that invalidations below it reach the root.
     for (const Ref<AA>& c : children_)
         if (!c->valid_) c->setStray(true);
+}
+
+void AA::repaintMoved() {
+    std::vector<WeakRef<AA>> moved;
+    moved.swap(relaid.moved);
+    // Outer containers were laid out before those inside them: one repaint for the outermost.
+    std::unordered_set<const AA*> drawn;
+    for (const WeakRef<AA>& m : moved) {
+        Ref<AA> c = m.lock();
+        if (!c || !drawn.insert(c.get()).second) continue;
+        bool inside = false;
+        for (const AA* p = c->getParent(); p && !inside; p = p->getParent()) inside = drawn.count(p) != 0;
+        if (!inside) c->repaintDirect();
+    }
 }
 
 void AA::invalidate() {
@@ -210,6 +246,12 @@ Dimension AA::getPreferredSize() {
     return Dimension{0, 0};
 }
 
+Dimension AA::getNaturalPreferredSize() {
+    if (lm_) return lm_->preferredLayoutSize(this);
+    Dimension d;
+    return getComponentPreferredSize(d) ? d : Dimension{0, 0};
+}
+
 bool AA::getComponentPreferredSize(Dimension& out) {
     if (!lm_) return false;
     out = lm_->preferredLayoutSize(this);
@@ -231,6 +273,7 @@ void AA::setBounds(int x, int y, int w, int h) {
     y_ = y;
     w_ = w;
     h_ = h;
+    if (resized || moved) ++boundsChanges;
     if (resized) invalidate();
     if (resized) postComponentEvent(ComponentEvent::COMPONENT_RESIZED);
     if (moved) postComponentEvent(ComponentEvent::COMPONENT_MOVED);
@@ -241,6 +284,7 @@ void AA::setBounds(int x, int y, int w, int h) {
 void AA::setVisible(bool b) {
     if (b == visible_) return;
     visible_ = b;
+    ++boundsChanges;
     postComponentEvent(b ? ComponentEvent::COMPONENT_SHOWN : ComponentEvent::COMPONENT_HIDDEN);
 }
 

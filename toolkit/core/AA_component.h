@@ -122,6 +122,9 @@ public:
     void setPreferredSize(const Dimension& d);
     void setPreferredSize(int w, int h) { setPreferredSize(Dimension{w, h}); }
     bool hasExplicitPreferredSize() const { return hasSetprfsz_; }
+    /// The size the layout or the component itself asks for, whatever explicit size is set (a
+    /// caller fixing one side keeps the other in the fonts now in force); not cached.
+    Dimension getNaturalPreferredSize();
     int getX() const { return x_; }
     int getY() const { return y_; }
     int getWidth() const { return w_; }
@@ -420,6 +423,8 @@ private:
     /// Drops the parent link (the child taken out or its parent gone).
     void unparent();
     void setStray(bool b);
+    /// Repaints the showing containers the outermost validation laid out anew (AA_component.cpp).
+    static void repaintMoved();
     int calcHeight();
     /// Posts a component event of id when component events are asked for.
     void postComponentEvent(int id);

@@ -79,12 +79,17 @@ void AB::walkFonts(AA* c, IH& ih) {
     c->uiFonts(ih);
     // Whatever a component's own fonts, its border's title is in the theme's label font.
     c->uiBorderFont(ih);
+    // Sizes measured in the fonts it had are gone before anything measures again: the
+    // calculation walk that follows (a form that sizes one part by another) sees the new fonts'
+    // sizes, as after a start in them.
+    c->invalidate();
     for (int i = 0; i < c->getComponentCount(); ++i) walkFonts(c->getComponent(i).get(), ih);
 }
 void AB::walkBoth(AA* c, IH& ih) {
     c->uiColors(ih);
     c->uiFonts(ih);
     c->uiBorderFont(ih);
+    c->invalidate();
     for (int i = 0; i < c->getComponentCount(); ++i) walkBoth(c->getComponent(i).get(), ih);
 }
 

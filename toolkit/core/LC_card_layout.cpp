@@ -71,6 +71,7 @@ void LC::show2(const String& name) {
         prevname_ = currname_;
         currname_ = String("");
         visible_.reset();
+        if (p) p->repaintDirect();  // the container's own background where a card stood
         return;
     }
     if (name == currname_) return;
@@ -82,11 +83,15 @@ void LC::show2(const String& name) {
     currname_ = name;
     visible_ = WeakRef<AA>(card);
     card->setVisible(true);
+    // The card shown is drawn whole at once: nothing of the card it replaces stays on the screen.
+    card->repaintDirect();
 }
 
 void LC::show(const String& name) {
+    AA* was = visible_.get();
     show2(name);
-    if (AA* v = visible_.get()) v->repaintDirect();
+    // A card newly shown was drawn by show2; the one already showing is drawn again.
+    if (AA* v = visible_.get(); v && v == was) v->repaintDirect();
 }
 
 void LC::forward(const String& name) {

@@ -34,10 +34,10 @@ public:
     void invalidateLayout(AA*) override {}
     Dimension preferredLayoutSize(AA* container) override;
 
-    /// Shows the named card (a null name hides every card). Fails with NoSuchElementError(name)
-    /// for a name with no card.
+    /// Shows the named card (a null name hides every card) and draws it, or the bare container,
+    /// at once. Fails with NoSuchElementError(name) for a name with no card.
     void show2(const String& name);
-    /// show2, then repaints the shown card.
+    /// show2; a card that was showing already is drawn again.
     void show(const String& name);
     /// Shows the card and pushes the card left on the back stack; "Name null" for a null name.
     void forward(const String& name);

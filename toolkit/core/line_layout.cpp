@@ -2,6 +2,8 @@
 #include "toolkit/core/line_layout.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "toolkit/core/AA_component.h"
 
@@ -62,22 +64,58 @@ void LineLayout::compute(AA* p) {
                               : int64_t(p->getWidth()) - in.left - in.right;
     int64_t free = inner - S - int64_t(gap_) * (m - 1);
     int64_t share = 0, extra = 0;
-    if (free >= 0) {
-        int g = m - np;
-        if (g >= 2) {
+    const int g = m - np;
+    // Kept preferred sizes (when asked for): where the free space holds every grid child's
+    // preferred size, none gets less; those that want more than an equal share keep what they
+    // want and the others share the rest equally. Otherwise every grid child gets an equal share.
+    std::vector<int64_t> wants;
+    if (free >= 0 && g >= 2 && !gridkeepspref_) {
+        share = free / g;
+        extra = free % g;
+    } else if (free >= 0 && g >= 2) {
+        int64_t all = 0;
+        for (int i = 0; i < n; ++i) {
+            AA* c = p->childAt(i);
+            if (c->doNotLayout() || isPref(c)) continue;
+            wants.push_back(along(c->getPreferredSize(), vertical_));
+            all += wants.back();
+        }
+        std::vector<int64_t> order(wants);
+        std::sort(order.begin(), order.end(), std::greater<>());
+        int64_t rest = free;
+        int left = g;
+        // A child that wants more than an equal share of what is left keeps its size (so does
+        // every child wanting as much, the same test holding for each).
+        if (all <= free)
+            for (int64_t w : order) {
+                if (w * left <= rest) break;
+                rest -= w;
+                --left;
+            }
+        if (left == g) {
+            wants.clear();
             share = free / g;
             extra = free % g;
         } else {
-            share = free;
+            share = left > 0 ? rest / left : 0;
+            extra = left > 0 ? rest % left : 0;
+            const int64_t least = order[static_cast<size_t>(g - left - 1)];
+            for (int64_t& w : wants)
+                if (w < least) w = -1;  // shares equally
         }
+    } else if (free >= 0) {
+        share = free;
     }
     IntArray sz(n);
+    size_t k = 0;
     for (int i = 0; i < n; ++i) {
         AA* c = p->childAt(i);
         if (c->doNotLayout())
             sz[i] = 0;
         else if (isPref(c))
             sz[i] = along(c->getPreferredSize(), vertical_);
+        else if (!wants.empty() && wants[k++] >= 0)
+            sz[i] = capInt(wants[k - 1]);
         else if (extra > 0) {
             sz[i] = capInt(share + 1);
             --extra;

@@ -22,6 +22,13 @@ public:
     void invalidateLayout(AA*) override { sizes_ = IntArray(); }
     Dimension preferredLayoutSize(AA* container) override;
     int getGap() const { return gap_; }
+    /// With this set, grid children are never given less than their preferred lengths while the
+    /// free space holds all of them: one that wants more than an equal share keeps its length and
+    /// the others share the rest equally (a row of captions of unequal lengths). Off by default.
+    void setGridKeepsPreferred(bool b) {
+        gridkeepspref_ = b;
+        sizes_ = IntArray();
+    }
 
 protected:
     LineLayout(bool vertical, int gap, bool centre, const char* duplicate)
@@ -34,6 +41,7 @@ private:
     bool vertical_;
     int gap_;
     bool centre_;
+    bool gridkeepspref_ = false;
     const char* duplicate_;
     /// The "P" children, by address (a table body's column holds a row per entry: a list
     /// searched at each child cost the square of the rows). An entry whose child is gone is

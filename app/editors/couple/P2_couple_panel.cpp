@@ -200,12 +200,19 @@ void CoupleCard::uiCalc() {
     div[0] = cd->getInsets().left + cd->getSizeFor(sample).width;
     cd->setDividers(div);
     // The notes row as wide as the couple form, as high as the notes editor wants.
-    notesrow_->setPreferredSize(ip2_->getPreferredSize().width, ed2notes_->getPreferredSize().height);
+    fitBeneath(*notesrow_, *ip2_, *ed2notes_);
+}
+
+void CoupleCard::doLayout() {
+    fitBeneath(*notesrow_, *ip2_, *ed2notes_);
+    RecordEditor::doLayout();
 }
 
 void CoupleCard::setFieldsEditable(bool editable) {
     ip2_->setEditable(editable);
     ip2a_->setEditable(editable);
+    // The marriage's end reason stays as its load left it: a theme walk sets the fields again.
+    ip2a_->applyMarriageState();
     ed2notes_->setEditable(editable);
     Ref<PA> c = couple();
     certmarr_->setEnabled(editable && c && c->fwdiid != 0);

@@ -50,6 +50,7 @@ public:
 
     void actionSignalled(vexomir::Object* source, int action) override;
     void uiCalc() override;
+    void doLayout() override;
     void personSelected(const PJ& e) override;
     void personMarked(const PJ& e) override;
     void personAdded(const PJ& e) override;

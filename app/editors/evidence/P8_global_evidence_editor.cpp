@@ -219,10 +219,10 @@ void P8::uiCalc() {
     RecordEditor::uiCalc();
     if (titleLabel()->getFont()) {
         Dimension d = titleLabel()->getSizeFor(String("England & Wales Certificate of Registry of Birth"));
-        tt_->setPreferredSize(d.width + d.height * 2, tt_->getPreferredSize().height);
+        tt_->setPreferredSize(d.width + d.height * 2, tt_->getNaturalPreferredSize().height);
         // The tab panel: 90 "X" wide in the title's font, at its own height.
         int w = titleLabel()->getSizeFor(String(std::string(90, 'X'))).width;
-        ch_->setPreferredSize(w, ch_->getPreferredSize().height);
+        ch_->setPreferredSize(w, ch_->getNaturalPreferredSize().height);
     }
 }
 

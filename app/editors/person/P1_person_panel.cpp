@@ -515,13 +515,18 @@ void P1::uiCalc() {
     // The documentation flags are the person's data, as the form's cells are.
     for (const Ref<CT>& c : {certbirth_, certdeath_, certcensus_}) c->setEnabled(editable_);
     ch_->setMnemonics();
-    notesRow_->setPreferredSize(ip1_->getPreferredSize().width, ednotes_->getPreferredSize().height);
+    fitBeneath(*notesRow_, *ip1_, *ednotes_);
     BJ b(32);
     b.append(u'0', FileSettings::idlen()).append(u' ');
     CD* cd = pl2couples_->getCD();
     IntArray d(1);
     d[0] = cd->getInsets().left + cd->getSizeFor(b).width;
     cd->setDividers(d);
+}
+
+void P1::doLayout() {
+    fitBeneath(*notesRow_, *ip1_, *ednotes_);
+    AA::doLayout();
 }
 
 // ---- actions ----

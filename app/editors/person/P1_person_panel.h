@@ -91,6 +91,7 @@ public:
     vexomir::Ref<PA> getCurrentPerson() const;
 
     void uiCalc() override;
+    void doLayout() override;
     bool veto(vexomir::Object* source) override;
     void keySignalled(int key, int modifiers, bool pressed) override;
     void genericSignalled(vexomir::Object* source, int code) override;
