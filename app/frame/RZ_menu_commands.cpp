@@ -5,6 +5,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/ui/file_chooser.h"
+#include "app/ui/text_edits.h"
 #include "platform/event/event_queue.h"
 #include "platform/io/file.h"
 #include "platform/window/file_dialog.h"
@@ -153,16 +154,6 @@ namespace {
 bool showsIn(AA* c, AB* rp) {
     return c && c->getABOrNull() == rp && c->isShowing();
 }
-/// Cut, Copy or Paste on a text component (a text area or an entry field).
-template <class Text>
-void clipboardOn(Text& t, MenuCommand c) {
-    if (c == MenuCommand::Cut)
-        t.cut();
-    else if (c == MenuCommand::Copy)
-        t.copy();
-    else
-        t.paste();
-}
 }  // namespace
 
 void RZ::clipboardCommand(MenuCommand c) {
@@ -172,10 +163,7 @@ void RZ::clipboardCommand(MenuCommand c) {
     AB* rp = getRootPane();
     AA* target = rp->getLastNonMenuFocussed();
     if (!showsIn(target, rp)) return;
-    if (auto* ci = dynamic_cast<CI*>(target))
-        clipboardOn(*ci, c);
-    else if (auto* cg = dynamic_cast<CG*>(target))
-        clipboardOn(*cg, c);
+    editText(target, c == C::Cut ? TextEdit::Cut : c == C::Copy ? TextEdit::Copy : TextEdit::Paste);
 }
 
 void RZ::showClipboard(bool mark) {

@@ -420,23 +420,17 @@ bool Citation::commonLine(const LineTag& t, const CharArray& sl, bool hv, PA& pe
 // A reference too long for one line goes on in CONC lines (as the export writes it) or CONT
 // lines: both are joined to the reference, a CONT after one blank.
 void Citation::pageContinuations(PA& pe) {
-    // Joined in one buffer and stored once, after the last line.
-    std::u16string ref;
-    bool changed = false;
+    gedtext::FieldJoin ref;
     CharArray l2;
     LineTag t2;
     while (rw.line().cur.nextTagLine(lines, L + 1, l2, t2)) {
         bool conc = t2.is(tc("CONC"));
         if ((!conc && !t2.is(tc("CONT"))) || !hasValue(rw, l2)) continue;
-        if (!changed) {
-            CharArray old = GedcomLoad::getUser(pe, QU::REFERENCE);
-            ref.assign(old.data(), static_cast<size_t>(old.lengthOrZero()));
-            changed = true;
-        }
-        if (!conc && !ref.empty()) ref += u' ';
-        ref += gedtext::fieldView(l2, rw.line().cur.aftertagpos);
+        ref.start(GedcomLoad::getUser(pe, QU::REFERENCE));
+        if (!conc && !ref.str().empty()) ref.append(u" ");
+        ref.append(gedtext::fieldView(l2, rw.line().cur.aftertagpos));
     }
-    if (changed) GedcomLoad::setUserText(pe, QU::REFERENCE, ref);
+    if (ref.started()) GedcomLoad::setUserText(pe, QU::REFERENCE, ref.str());
 }
 
 void Citation::evenLines(PA& pe) {
@@ -953,22 +947,16 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
 // A part too long for one line goes on in CONC lines one level deeper (as our own export writes
 // it); they join the part without a blank. True when one did.
 bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
-    // Joined in one buffer and stored once, after the last line.
-    bool joined = false;
-    std::u16string part;
+    gedtext::FieldJoin part;
     CharArray l2;
     LineTag t2;
     while (cur.nextTagLine(lines, level, l2, t2)) {
         if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
-        if (!joined) {
-            CharArray was = struc.get(entry);
-            part.assign(was.isNull() ? u"" : std::u16string_view(was.data(), static_cast<size_t>(was.length())));
-        }
-        part += fieldView(l2, cur.aftertagpos);
-        joined = true;
+        part.start(struc.get(entry));
+        part.append(fieldView(l2, cur.aftertagpos));
     }
-    if (joined) struc.set(entry, CharArray::of(part.data(), static_cast<int>(part.size())));
-    return joined;
+    if (part.started()) struc.set(entry, part.text());
+    return part.started();
 }
 
 // An address NOTE and its continuation lines; true when there was a line below it.

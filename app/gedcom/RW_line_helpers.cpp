@@ -244,21 +244,15 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     // on with the notes as a note's text does.
     NoteLines text(*this, rec.editNotes());
     if (k < 0) text.adoptLast();
-    // User line k's CONC lines are joined in one buffer and stored once, after the last.
-    std::u16string value;
-    bool changed = false;
+    gedtext::FieldJoin value;  // user line k with its CONC lines
     CharArray line;
     LineTag t;
     while (cur.nextTagLine(lines, 2, line, t)) {
         bool hasValue = cur.aftertagpos < line.length();
         if (t.is(tc("CONC")) && k >= 0) {
             if (!hasValue) continue;
-            if (!changed) {
-                CharArray was = getUser(rec, k);
-                value.assign(was.data(), static_cast<size_t>(was.lengthOrZero()));
-                changed = true;
-            }
-            value += fieldView(line, cur.aftertagpos);
+            value.start(getUser(rec, k));
+            value.append(fieldView(line, cur.aftertagpos));
         } else if (text.join(t, line)) {
             // a line of the notes
         } else {
@@ -266,7 +260,7 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
             break;
         }
     }
-    if (changed) setUserText(rec, k, value);
+    if (value.started()) setUserText(rec, k, value.str());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -547,26 +547,20 @@ struct HeadReader {
     BP& fnotes;
     CharArray version, form, charset, charversion;
     /// The file notes' last line while CONC lines go on with it: joined here and stored once.
-    std::u16string noteRun;
-    bool noteJoining = false;
+    gedtext::FieldJoin noteRun;
 
     void joinNote(const CharArray& line, int at) {
-        if (!noteJoining) {
-            if (fnotes.size() == 0) {
-                fnotes.add(line, at);
-                return;
-            }
-            CharArray last = fnotes.get(fnotes.size() - 1);
-            noteRun.assign(last.isNull() ? u"" : std::u16string_view(last.data(), static_cast<size_t>(last.length())));
-            noteJoining = true;
+        if (!noteRun.started() && fnotes.size() == 0) {
+            fnotes.add(line, at);
+            return;
         }
-        noteRun += gedtext::fieldView(line, at);
+        noteRun.start(fnotes.get(fnotes.size() - 1));
+        noteRun.append(gedtext::fieldView(line, at));
     }
     void flushNote() {
-        if (!noteJoining) return;
-        noteJoining = false;
-        fnotes.setNoCopy(fnotes.size() - 1, CharArray::of(noteRun.data(), static_cast<int>(noteRun.size())));
-        noteRun.clear();
+        if (!noteRun.started()) return;
+        fnotes.setNoCopy(fnotes.size() - 1, noteRun.text());
+        noteRun = {};
     }
 
     void labelled(const char* label, const CharArray& line) {

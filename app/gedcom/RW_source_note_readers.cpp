@@ -107,16 +107,12 @@ void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
 bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     // The field and every line that goes on with it are joined in one buffer and stored once, after
     // the last: a field of any number of continuation lines is read in time proportional to it.
-    std::u16string joined;
-    bool changed = false, titled = false;
+    gedtext::FieldJoin joined;
+    bool titled = false;
     auto grow = [&](const CharArray& sl, std::u16string_view between) {
-        if (!changed) {
-            CharArray was = documentLines(ev).get(k);
-            joined.assign(was.isNull() ? u"" : std::u16string_view(was.data(), static_cast<size_t>(was.length())));
-            changed = true;
-        }
-        joined += between;
-        joined += fieldView(sl, cur.aftertagpos);
+        joined.start(documentLines(ev).get(k));
+        joined.append(between);
+        joined.append(fieldView(sl, cur.aftertagpos));
     };
     CharArray sl;
     LineTag t;
@@ -133,8 +129,8 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
             recordReport(path, t.text, ev, sl, &ev.editNotes());
         }
     }
-    if (changed) {
-        CharArray text = CharArray::of(joined.data(), static_cast<int>(joined.size()));
+    if (joined.started()) {
+        CharArray text = joined.text();
         documentLines(ev).set(k, text);
         if (titled) setUser(ev, VU::DESCRIPTION, text);
     }

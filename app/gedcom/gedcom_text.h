@@ -1,5 +1,6 @@
 // app/gedcom/gedcom_text.h - gedtext, the GEDCOM reader's text helpers: upper case, comparisons, counted buffers, fields of a line, map coordinates.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/lang/lang_array.h"
@@ -32,6 +33,26 @@ CharArray countedText(const CharArray& buf);
 std::u16string_view countedView(const CharArray& buf);
 /// line[from..] as a view into the line, empty when from is negative or past the end.
 std::u16string_view fieldView(const CharArray& line, int from);
+
+/// A field that continuation lines go on with, joined in one buffer and stored once, after the
+/// last of them: a field of any number of lines is read in time proportional to its length.
+class FieldJoin {
+public:
+    /// Starts from the field as it stands (null: empty); once started, later calls do nothing.
+    void start(const CharArray& stored) {
+        if (started_) return;
+        text_.assign(fieldView(stored, 0));
+        started_ = true;
+    }
+    void append(std::u16string_view piece) { text_ += piece; }
+    bool started() const { return started_; }
+    const std::u16string& str() const { return text_; }
+    CharArray text() const { return CharArray::of(text_.data(), static_cast<int>(text_.size())); }
+
+private:
+    std::u16string text_;
+    bool started_ = false;
+};
 /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
 /// ("N-50-22-54"); empty when the value is not in that form.
 CharArray convertLati(const CharArray& line, int pos);

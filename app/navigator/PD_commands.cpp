@@ -2,12 +2,11 @@
 // and the tab veto; the link and delete commands.
 #include "app/edit/record_edits.h"
 #include "app/ui/PM_message_dialog.h"
+#include "app/ui/text_edits.h"
 #include "app/model/record_slots.h"
 #include "app/navigator/PD_navigator.h"
 #include "app/services/frame_services.h"
 #include "toolkit/core/AB_root_pane.h"
-#include "toolkit/text/CG_entry_field.h"
-#include "toolkit/text/CI_text_area.h"
 
 namespace stirpola {
 
@@ -21,19 +20,6 @@ namespace {
 PD::QuickEntryOpener& quickEntryOpener() {
     static PD::QuickEntryOpener opener;
     return opener;
-}
-
-/// Cut, copy, paste or select all in the focused text field or area.
-template <class Text>
-void editText(Text& t, int action) {
-    if (action == PD::CUT)
-        t.cut();
-    else if (action == PD::COPY)
-        t.copy();
-    else if (action == PD::PASTE)
-        t.paste();
-    else
-        t.selectAll();
 }
 }  // namespace
 
@@ -158,10 +144,10 @@ void PD::actionSignalled(Object* source, int action) {
         if (viewonly_ && (action == CUT || action == PASTE)) return;
         auto* rp = dynamic_cast<AB*>(getRootPane());
         AA* f = rp ? rp->getCurrentFocussedRecord() : nullptr;
-        if (auto* ci = dynamic_cast<CI*>(f))
-            editText(*ci, action);
-        else if (auto* cg = dynamic_cast<CG*>(f))
-            editText(*cg, action);
+        editText(f, action == CUT     ? TextEdit::Cut
+                    : action == COPY  ? TextEdit::Copy
+                    : action == PASTE ? TextEdit::Paste
+                                      : TextEdit::SelectAll);
     }
 }
 

@@ -45,19 +45,11 @@ std::u16string ShownValues::of(AA* w) {
     return {};
 }
 
-void ShownValues::take(std::initializer_list<AA*> widgets) {
-    take(std::vector<AA*>(widgets));
-}
-
 void ShownValues::take(const std::vector<AA*>& widgets) {
     values_.clear();
     values_.reserve(widgets.size());
     for (AA* w : widgets) values_.push_back(of(w));
     taken_ = true;
-}
-
-bool ShownValues::changed(std::initializer_list<AA*> widgets) const {
-    return changed(std::vector<AA*>(widgets));
 }
 
 bool ShownValues::changed(const std::vector<AA*>& widgets) const {

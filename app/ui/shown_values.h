@@ -2,7 +2,6 @@
 // so that a save writes only what the user changed.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,9 @@ public:
     static std::u16string of(vexomir::AA* w);
 
     /// Remembers what the widgets show now.
-    void take(std::initializer_list<vexomir::AA*> widgets);
     void take(const std::vector<vexomir::AA*>& widgets);
     /// Whether any widget shows something other than when `take` was last called with them
     /// (true before the first `take`).
-    bool changed(std::initializer_list<vexomir::AA*> widgets) const;
     bool changed(const std::vector<vexomir::AA*>& widgets) const;
     /// Whether widget `i` of the list given to `take` shows something else now.
     bool changedAt(size_t i, vexomir::AA* w) const;
