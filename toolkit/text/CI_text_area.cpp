@@ -919,6 +919,7 @@ void CI::keyPressed(KeyEvent& e) {
     dropPopups();
     int code = e.getKeyCode();
     if (code == KeyEvent::VK_DELETE) {
+        endVerticalRun();
         if (hilite_)
             deleteSelection();
         else
