@@ -16,22 +16,7 @@ using namespace stirpola::notesroad;
 
 namespace {
 
-class MainRoadNotesUpDown : public MainRoadNotesBoxes {
-protected:
-    /// The (line, column) where Up or Down should leave the caret on row r of the box for x.
-    static AN nearest(CI& ci, int r, int x) {
-        bool goesOn = r + 1 < ci.getDataSize() && ci.lineAt(AN(r + 1, 0)).row == ci.lineAt(AN(r, 0)).row;
-        return ci.lineAt(AN(r, row_places::nearestColumn(ci.rowText(r), x, ci.getFont(), goesOn)));
-    }
-    static ::testing::AssertionResult at(CI& ci, AN want, int row) {
-        AN got = ci.getCurrentPos();
-        if (got.row == want.row && got.col == want.col && ci.getCaretRow() == row)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "caret at line " << got.row << " column " << got.col << " on row "
-                                             << ci.getCaretRow() << ", wanted line " << want.row << " column "
-                                             << want.col << " on row " << row;
-    }
-};
+class MainRoadNotesUpDown : public MainRoadNotesBoxes {};
 
 }  // namespace
 
@@ -63,12 +48,12 @@ TEST_F(MainRoadNotesUpDown, DownAndUpInACouplesAndANotesRecordsNotesKeepTheCaret
             const int n = ci->getDataSize();
             for (int r = w.row + 1; r < n; ++r) {
                 key(KeyEvent::VK_DOWN);
-                ASSERT_TRUE(at(*ci, nearest(*ci, r, x), r)) << "Down to row " << r;
+                ASSERT_TRUE(row_places::caretAt(*ci, row_places::nearestPlace(*ci, r, x), r)) << "Down to row " << r;
                 if (r == w.row + 1) picture("notes-down-" + w.box.stem() + "-step" + std::to_string(step));
             }
             for (int r = n - 2; r >= 0; --r) {
                 key(KeyEvent::VK_UP);
-                ASSERT_TRUE(at(*ci, nearest(*ci, r, x), r)) << "Up to row " << r;
+                ASSERT_TRUE(row_places::caretAt(*ci, row_places::nearestPlace(*ci, r, x), r)) << "Up to row " << r;
             }
             EXPECT_FALSE(apply && apply->isEnabled()) << "moving the caret is no edit";
             leaveBox(pd, w.box);

@@ -57,10 +57,7 @@ struct Area {
     int lastRowOf(int line) const { return ci->firstRowOf(line + 1) - 1; }
     /// The x of row r's column c, and the (line, column) nearest an x on row r.
     int xAt(int r, int c) const { return row_places::xOf(ci->rowText(r), c, ci->getFont()); }
-    AN nearest(int r, int x) const {
-        bool goesOn = r + 1 < ci->getDataSize() && place(r + 1, 0).row == place(r, 0).row;
-        return place(r, row_places::nearestColumn(ci->rowText(r), x, ci->getFont(), goesOn));
-    }
+    AN nearest(int r, int x) const { return row_places::nearestPlace(*ci, r, x); }
 
     /// The text the band shows, read from the window: each character whose middle the band
     /// covers, a blank that runs past the edge when the band reaches the edge, and a line end

@@ -15,6 +15,7 @@
 
 using namespace harness;
 using row_places::nearestColumn;
+using row_places::caretAt;
 using row_places::xOf;
 
 namespace {
@@ -45,28 +46,13 @@ struct Area {
         h.idle();
     }
     Font font() const { return ci->getFont(); }
-    /// Whether row r's line goes on on the next row.
-    bool goesOn(int r) const {
-        return r + 1 < ci->getDataSize() && ci->lineAt(AN(r + 1, 0)).row == ci->lineAt(AN(r, 0)).row;
-    }
-    /// Where Up or Down should leave the caret on row r for a run that began at x.
-    AN nearest(int r, int x) const {
-        return ci->lineAt(AN(r, nearestColumn(ci->rowText(r), x, font(), goesOn(r))));
-    }
+    AN nearest(int r, int x) const { return row_places::nearestPlace(*ci, r, x); }
     /// The x of the caret on its row, from the rows' left edge.
     int caretX() const {
         AN at = ci->rowAt(ci->getCurrentPos());
         return xOf(ci->rowText(at.row), at.col, font());
     }
 };
-
-::testing::AssertionResult at(CI& ci, AN want, int row) {
-    AN got = ci.getCurrentPos();
-    if (got.row == want.row && got.col == want.col && ci.getCaretRow() == row) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "caret at line " << got.row << " column " << got.col << " on row "
-                                         << ci.getCaretRow() << ", wanted line " << want.row << " column "
-                                         << want.col << " on row " << row;
-}
 
 }  // namespace
 
@@ -93,16 +79,16 @@ TEST(CIUpDown, ARunOfUpAndDownKeepsTheCaretsXOverRowsAndLines) {
             int r = a.ci->getCaretRow();
             for (++r; r < n; ++r) {
                 a.h.key(KeyEvent::VK_DOWN);
-                ASSERT_TRUE(at(*a.ci, a.nearest(r, x), r)) << "Down to row " << r;
+                ASSERT_TRUE(caretAt(*a.ci, a.nearest(r, x), r)) << "Down to row " << r;
             }
             a.h.key(KeyEvent::VK_DOWN);
-            ASSERT_TRUE(at(*a.ci, AN(3, static_cast<int>(kNote[3].size())), n - 1)) << "Down on the last row";
+            ASSERT_TRUE(caretAt(*a.ci, AN(3, static_cast<int>(kNote[3].size())), n - 1)) << "Down on the last row";
             for (r = n - 2; r >= 0; --r) {
                 a.h.key(KeyEvent::VK_UP);
-                ASSERT_TRUE(at(*a.ci, a.nearest(r, x), r)) << "Up to row " << r;
+                ASSERT_TRUE(caretAt(*a.ci, a.nearest(r, x), r)) << "Up to row " << r;
             }
             a.h.key(KeyEvent::VK_UP);
-            ASSERT_TRUE(at(*a.ci, AN(0, 0), 0)) << "Up on the first row";
+            ASSERT_TRUE(caretAt(*a.ci, AN(0, 0), 0)) << "Up on the first row";
         }
         // As a user does it: Ctrl+Home, Right 20 times, Down, and a letter.
         a.h.key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
@@ -141,7 +127,7 @@ TEST(CIUpDown, TheNearerSideOfALettersMiddleAndBackThroughAShorterRow) {
         const int x = c * wi;
         a.h.key(KeyEvent::VK_DOWN);
         const int m = nearestColumn(text[1], x, f, false);
-        ASSERT_TRUE(at(*a.ci, AN(1, m), 1));
+        ASSERT_TRUE(caretAt(*a.ci, AN(1, m), 1));
         // The column found by hand: the wide letter under x, and the side of its middle.
         if (m > 0 && m <= 5) {
             int left = xOf(text[1], m - 1, f), right = xOf(text[1], m, f);
@@ -154,10 +140,10 @@ TEST(CIUpDown, TheNearerSideOfALettersMiddleAndBackThroughAShorterRow) {
             EXPECT_LT(2 * x, left + right) << "before a letter only left of its middle";
         }
         a.h.key(KeyEvent::VK_DOWN);
-        ASSERT_TRUE(at(*a.ci, AN(2, c), 2)) << "the x where the run began";
+        ASSERT_TRUE(caretAt(*a.ci, AN(2, c), 2)) << "the x where the run began";
         a.h.key(KeyEvent::VK_UP);
         a.h.key(KeyEvent::VK_UP);
-        ASSERT_TRUE(at(*a.ci, AN(0, c), 0)) << "and back";
+        ASSERT_TRUE(caretAt(*a.ci, AN(0, c), 0)) << "and back";
     }
     EXPECT_GT(before, 0) << "some x fell on a letter's left half";
     EXPECT_GT(after, 0) << "and some on its right half";
@@ -209,13 +195,13 @@ TEST(CIUpDown, AnotherKeyAClickOrAnEditEndsTheRun) {
         a.ci->setCurrentPos(AN(0, 25));
         const int x = a.caretX();
         a.h.key(KeyEvent::VK_DOWN);
-        ASSERT_TRUE(at(*a.ci, AN(1, 5), 1));
+        ASSERT_TRUE(caretAt(*a.ci, AN(1, 5), 1));
         s.act(a);
-        ASSERT_TRUE(at(*a.ci, AN(1, 5), 1)) << "the caret stands where it stood";
+        ASSERT_TRUE(caretAt(*a.ci, AN(1, 5), 1)) << "the caret stands where it stood";
         ASSERT_EQ(a.ci->lines(), text);
         a.h.key(KeyEvent::VK_DOWN);
         int from = s.ends ? xOf(u"short", 5, a.font()) : x;
-        EXPECT_TRUE(at(*a.ci, AN(2, nearestColumn(text[2], from, a.font(), false)), 2));
+        EXPECT_TRUE(caretAt(*a.ci, AN(2, nearestColumn(text[2], from, a.font(), false)), 2));
     }
 }
 
@@ -245,12 +231,7 @@ struct LongNote {
         Insets in = p->getInsets();
         return (p->getHeight() - in.top - in.bottom) / ci->getRowHeight();
     }
-    bool goesOn(int r) const {
-        return r + 1 < ci->getDataSize() && ci->lineAt(AN(r + 1, 0)).row == ci->lineAt(AN(r, 0)).row;
-    }
-    AN nearest(int r, int x) const {
-        return ci->lineAt(AN(r, nearestColumn(ci->rowText(r), x, ci->getFont(), goesOn(r))));
-    }
+    AN nearest(int r, int x) const { return row_places::nearestPlace(*ci, r, x); }
     ::testing::AssertionResult caretRowShows() {
         h.idle();
         int rh = ci->getRowHeight(), top = ci->getInsets().top + ci->getCaretRow() * rh + ci->getY();
@@ -279,7 +260,7 @@ TEST(CIUpDown, PageUpAndPageDownMoveByTheRowsShownKeepingTheX) {
         int y = t.ci->getY();
         int next = std::min(r + page, n - 1);
         t.h.key(KeyEvent::VK_PAGE_DOWN);
-        ASSERT_TRUE(at(*t.ci, t.nearest(next, x), next)) << "Page Down from row " << r;
+        ASSERT_TRUE(caretAt(*t.ci, t.nearest(next, x), next)) << "Page Down from row " << r;
         EXPECT_TRUE(t.caretRowShows());
         // The view moves by the page as far as the text goes on below it.
         int lowest = t.ed->getPortal()->getHeight() - t.ed->getPortal()->getInsets().top -
@@ -292,17 +273,17 @@ TEST(CIUpDown, PageUpAndPageDownMoveByTheRowsShownKeepingTheX) {
         r = next;
     }
     t.h.key(KeyEvent::VK_PAGE_DOWN);
-    ASSERT_TRUE(at(*t.ci, AN(59, static_cast<int>(t.text[59].size())), n - 1)) << "on the last row: its end";
+    ASSERT_TRUE(caretAt(*t.ci, AN(59, static_cast<int>(t.text[59].size())), n - 1)) << "on the last row: its end";
     while (r > 0) {
         int next = std::max(r - page, 0);
         t.h.key(KeyEvent::VK_PAGE_UP);
-        ASSERT_TRUE(at(*t.ci, t.nearest(next, x), next)) << "Page Up from row " << r;
+        ASSERT_TRUE(caretAt(*t.ci, t.nearest(next, x), next)) << "Page Up from row " << r;
         EXPECT_TRUE(t.caretRowShows());
         r = next;
     }
     EXPECT_EQ(t.ci->getY(), 0) << "back at the top";
     t.h.key(KeyEvent::VK_PAGE_UP);
-    EXPECT_TRUE(at(*t.ci, AN(0, 0), 0)) << "on the first row: its start";
+    EXPECT_TRUE(caretAt(*t.ci, AN(0, 0), 0)) << "on the first row: its start";
     EXPECT_TRUE(shownAsFresh(t.h, "ci-page-up"));
 }
 

@@ -2,9 +2,12 @@
 // the widths of the row's letters alone.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/text/CI_text_area.h"
 #include "toolkit/util/FB_static_services.h"
 
 namespace row_places {
@@ -27,6 +30,22 @@ inline int nearestColumn(const std::u16string& row, int x, const Font& f, bool g
         if (2 * x < left + right) return c;
     }
     return len;
+}
+
+/// Where Up or Down should leave the text area's caret on its shown row r for a run that began at
+/// x: the (line, column) of the nearest column.
+inline AN nearestPlace(const CI& ci, int r, int x) {
+    bool goesOn = r + 1 < ci.getDataSize() && ci.lineAt(AN(r + 1, 0)).row == ci.lineAt(AN(r, 0)).row;
+    return ci.lineAt(AN(r, nearestColumn(ci.rowText(r), x, ci.getFont(), goesOn)));
+}
+
+/// Whether the caret stands at (line, column) `want`, shown on row `row`.
+inline ::testing::AssertionResult caretAt(const CI& ci, AN want, int row) {
+    AN got = ci.getCurrentPos();
+    if (got.row == want.row && got.col == want.col && ci.getCaretRow() == row) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "caret at line " << got.row << " column " << got.col << " on row "
+                                         << ci.getCaretRow() << ", wanted line " << want.row << " column "
+                                         << want.col << " on row " << row;
 }
 
 }  // namespace row_places
