@@ -1,5 +1,6 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include <cstdint>
+#include <unordered_set>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
@@ -25,6 +26,10 @@ struct GedcomLoad::EventLists {
     BP eventfax{3, 3};
     BP eventwww{3, 3};
     BP eventnotes{5, 5};
+    /// The notes under the PLAC line of the program's own export: its place's (its global
+    /// address's) own, written under every event of that place and taken once.
+    BP placenotes{5, 5};
+    std::unordered_set<int> placesNoted;
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
     /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
@@ -65,6 +70,12 @@ void moveLines(BP& from, BP& to) {
 }
 
 // Moves the gathered lines into a record's notes (made only when there are lines to move).
+/// The lines of `from` from `at` on, moved to the end of `to`.
+void moveTail(BP& from, int at, BP& to) {
+    for (int i = at; i < from.size(); ++i) to.addNoCopy(from.get(i));
+    while (from.size() > at) from.remove(from.size() - 1);
+}
+
 void moveNotes(BP& from, PA& to) {
     if (from.size() > 0) to.editNotes().appendNoCopy(from);
     from.removeAll();
@@ -156,6 +167,11 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
+            // The notes the program's own export writes under every PLAC of a place are its
+            // place's once.
+            if (own.placenotes.size() > 0 && !(addrflag || count > 0 || hasForm) &&
+                own.placesNoted.insert(rec->iid).second)
+                moveNotes(own.placenotes, *rec);
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
                 setUser(*rec, SU::GEDCOM_PLAC, place);
             if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
@@ -185,6 +201,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place);
         if (hasForm) setUser(*a, SU::GEDCOM_FORM, form);
         moveNotes(own.eventnotes, *a);
+        moveNotes(own.placenotes, *a);
     }
     return true;
 }
@@ -199,12 +216,14 @@ struct EventRead {
     GedcomLoad& rw;
     BP& lines;
     PA& ge;
+    PA* pe = nullptr;        // the private event of the line
     std::u16string_view et;  // the event's tag
     uint64_t ec;             // its code
     PA& owner;
     std::u16string& place;
     bool havePlace = false;
     CharArray form;
+    CharArray name;         // the event's own name, from the program's own export (_NAME)
     bool addrflag = false;  // an ADDR line gave an address
     Ref<BP> struc;          // the structured address, made at an ADDR line
 
@@ -276,7 +295,10 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
         } else if (t3.is(tc("SOUR"))) {
             rw.readSourceStruc(l3, e.lines, &e.ge);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
+            int before = e.ge.notes->size();
             rw.readNoteStruc(l3, e.lines, &e.ge);
+            // The program's own export writes there the notes of the place itself.
+            if (rw.ownFile() && t3.is(tc("NOTE"))) moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
         } else {
             e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
@@ -517,7 +539,12 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (t.is(tc("SOUR"))) {
         rw.readSourceStruc(sl, e.lines, ge);
     } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
-        rw.readNoteStruc(sl, e.lines, ge);
+        // A note the program's own export marks as the private event's goes to it, not to the
+        // global event.
+        int before = ge->notes->size();
+        bool own = false;
+        rw.readNoteStruc(sl, e.lines, ge, &own);
+        if (own && e.pe) moveTail(ge->editNotes(), before, e.pe->editNotes());
     } else if (t.is(tc("ADDR"))) {
         e.addrflag = rw.readAddressStruc(sl, e.lines, &e.owner, own.eventad, structuredAddress(e.struc),
                                          own.eventnotes);
@@ -533,6 +560,8 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         return eventRole(e, e.owner, sl);
     } else if (t.is(tc("_OVER"))) {
         eventOverride(e, sl);
+    } else if (t.is(tc("_NAME")) && rw.ownFile()) {
+        e.name = rw.concField(sl, e.lines);
     } else {
         eventOtherLine(e, sl, t);
     }
@@ -570,10 +599,11 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     ge->type2 = static_cast<int8_t>(type);
     EventLists& own = eventLists();
     for (BP* l :
-         {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes})
+         {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes, &own.placenotes})
         l->removeAll();
     // The place text keeps its room from one event to the next.
     EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
+    e.pe = pe.get();
     e.place.clear();
     CharArray sl;
     LineTag t;
@@ -582,14 +612,18 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    nameEvent(*this, *ge, name);
+    // The name the program's own file gives the event stands: none is made for it.
+    if (e.name.isNull())
+        nameEvent(*this, *ge, name);
+    else
+        setUser(*ge, TU::EVENT_NAME, e.name);
     // The program's own export writes an event's category (the private event's, or else its
     // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
     // written with the global event's own type text, which stays the global event's.
     if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
         ge->type2 != rec::code::eventtype::OTHER)
         pe->type2 = ge->type2;
-    ids.add(ge->iid);
+    if (e.name.isNull()) ids.add(ge->iid);
     return pe;
 }
 

@@ -623,7 +623,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
-            rw.readNoteStruc(l3, st.lines, &priv);
+            // The program's own export writes the notes of the residence's place there.
+            rw.readNoteStruc(l3, st.lines, rw.ownFile() && t3 == tc("NOTE") ? &glob : &priv);
         } else if (t3 == tc("CONC")) {
             if (hasValue(l3, r)) {
                 rw.line().bz.reset();

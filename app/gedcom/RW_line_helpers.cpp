@@ -263,6 +263,20 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     if (value.started()) setUserText(rec, k, value.str());
 }
 
+CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
+    CharArray value = copyField(line, cur.aftertagpos);
+    const int below = cur.currlevel + 1;
+    gedtext::FieldJoin joined;
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        if (!t.is(tc("CONC"))) continue;
+        joined.start(value);
+        joined.append(fieldView(sl, cur.aftertagpos));
+    }
+    return joined.started() ? joined.text() : value;
+}
+
 // ---------------------------------------------------------------------------------------------
 // REFN
 

@@ -550,7 +550,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] <= u' ') ++i;
         text.beginAt(l0, i);
     }
-    CharArray line;
+    CharArray line, typedTitle;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
         if (text.join(t, line)) {
@@ -576,6 +576,9 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                     recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2.text, r, sl, &r.editNotes());
                 }
             }
+        } else if (ownfile && t.is(tc("_TITL"))) {
+            // The title typed in the program's window, where the import would make another.
+            typedTitle = concField(line, lines);
         } else if (t.is(tc("UID")) || t.is(tc("_UID"))) {
             // identifiers of other programs: not kept
         } else if (int kind = rwline::otherIdKind(t.code)) {
@@ -584,12 +587,10 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (r.notes->size() == 0) {
-        setUser(r, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
-    } else {
-        CharArray first = r.notes->get(0);
-        setUser(r, rec::notesrecord::user::TITLE, first.length() < 100 ? first : first.copyOfRange(0, 100));
-    }
+    if (!typedTitle.isNull())
+        setUser(r, rec::notesrecord::user::TITLE, typedTitle);
+    else
+        setUser(r, rec::notesrecord::user::TITLE, notesRecordTitle(r.notes->size() == 0 ? CharArray() : r.notes->get(0)));
 }
 
 // ---------------------------------------------------------------------------------------------

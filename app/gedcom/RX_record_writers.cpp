@@ -748,6 +748,12 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     yesNoteOf_ = nullptr;
     if (line_.length() > 0) assertEventLine();
     line_.reset();
+    // The global event's own name, which the import of the program's own file takes back in
+    // place of the one it would make; after the "Y", so that the event line stays as it was.
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray name = line(*global, TU::EVENT_NAME);
+        if (len(name) > 0) lit("2 _NAME ").writeTextLine(name);
+    }
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -1125,6 +1131,10 @@ void RX::writeGEDNote(PA& n) {
             lit(" ").writeTextLine(n.notes->get(i));
         }
     }
+    // A title typed in the window, which the import would not make of the text again.
+    CharArray title = line(n, rec::notesrecord::user::TITLE);
+    if (len(title) > 0 && !gedtext::equals(title, gedtext::notesRecordTitle(noteCount(n) > 0 ? n.notes->get(0) : CharArray())))
+        lit("1 _TITL ").writeTextLine(title);
     for (int i = 0; i < n.evidid->size(); ++i)
         if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
     writeRecordTrailer(&n);

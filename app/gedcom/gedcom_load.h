@@ -150,6 +150,9 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
+    /// The value of the cursor's line with the CONC lines one level below it joined on (the
+    /// writer cuts a long value so); any other line below it is passed over.
+    CharArray concField(const CharArray& line, BP& lines);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
@@ -213,7 +216,10 @@ public:
         bool joining_ = false;     // `run_` holds the list's line at_ with the CONC lines so far
         std::u16string run_;
     };
-    void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
+    /// `ownNote`: set when, in the program's own file, an `_OWN` line under the note says that its
+    /// lines are the private record's (a private event's beside its global event's); else such a
+    /// line is reported as any other.
+    void readNoteStruc(const CharArray& line, BP& lines, PA* holder, bool* ownNote = nullptr);
     void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
     void initSOUR();

@@ -53,6 +53,9 @@ private:
     std::u16string text_;
     bool started_ = false;
 };
+/// The title the import gives a NOTE record of that first line of text (null: a record of no
+/// text): the line cut to 100 characters, or "Gedcom NOTE record".
+CharArray notesRecordTitle(const CharArray& firstLine);
 /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
 /// ("N-50-22-54"); empty when the value is not in that form.
 CharArray convertLati(const CharArray& line, int pos);
