@@ -3,6 +3,7 @@
 // it back to the same kind of record in the same slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,4 +228,37 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(notWritten, "") << "texts the export does not hold";
     EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
+// Another program's person with other identities: the import notes them in an "OTHER IDENTITIES:"
+// block. A line of the block edited (or taken out) in the window, exported and loaded again, is as
+// it was edited, with no second block; the export of that load is the first export.
+TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+        "0 @I168@ INDI\n1 NAME John /Doe/\n1 REFN 168-A\n2 TYPE user\n1 RIN 168\n1 AFN 9X9X-1\n"
+        "1 NOTE A note of his own\n0 TRLR\n";
+    const struct Case {
+        const char* name;
+        std::function<void(BP&, int)> edit;  // given the notes and the place of the heading
+    } cases[] = {
+        {"as imported", [](BP&, int) {}},
+        {"a line edited", [](BP& n, int at) { n.set(at + 2, String("REFN 168-A (checked)").toCharArray()); }},
+        {"a line taken out", [](BP& n, int at) { n.remove(n.size() - 1); (void)at; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<PL> first = importText(ged);
+        Ref<PA> person = all(*first, PC::PERSON).at(0);
+        Lines imported = textIn(*person, notes());
+        auto heading = std::find(imported.begin(), imported.end(), "OTHER IDENTITIES:");
+        ASSERT_NE(heading, imported.end());
+        c.edit(person->editNotes(), static_cast<int>(heading - imported.begin()));
+        const Lines edited = textIn(*person, notes());
+
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        EXPECT_EQ(textIn(*all(*second, PC::PERSON).at(0), notes()), edited);
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
 }
