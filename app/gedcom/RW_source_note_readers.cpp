@@ -452,6 +452,23 @@ void GedcomLoad::takeAssessment(PA& r, int slot) {
     r.editNotes().remove(first, n - 1);
 }
 
+void GedcomLoad::takeArchiveTexts(PA& r) {
+    namespace XU = rec::archive::user;
+    const BP& notes = *r.notes;
+    int end = notes.size();
+    for (int k = XU::CONTACT; k >= XU::DESCRIPTION && end > 0; --k) {
+        const std::string_view label = kArchiveTextLabels[k - XU::DESCRIPTION];
+        CharArray l = notes.get(end - 1);
+        int n = l.lengthOrZero();
+        bool labelled = n > static_cast<int>(label.size());
+        for (size_t i = 0; labelled && i < label.size(); ++i) labelled = l[static_cast<int>(i)] == label[i];
+        if (!labelled) continue;
+        setUser(r, k, l.copyOfRange(static_cast<int>(label.size()), n));
+        --end;
+    }
+    if (end < notes.size()) r.editNotes().remove(end, notes.size() - 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // REPO
 
@@ -497,6 +514,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
     }
+    if (ownfile) takeArchiveTexts(r);
     if (!addressRead && own.recphon.size() == 0 && own.recemail.size() == 0 && own.recfax.size() == 0 &&
         own.recwww.size() == 0 && own.recnotes.size() == 0)
         return;

@@ -1151,7 +1151,7 @@ void RX::writeGEDArchive(PA& x) {
     lit("1 NAME ").val(line(x, XU::NAME)).writeLine();
     if (PA* a = rec(x.fwdiid)) writeArchiveAddress(a, 1);
     writeNotes(&x, 1);
-    static const char* const labels[] = {"Description: ", "Owner        ", "Contact:     "};
+    const auto& labels = gedtext::kArchiveTextLabels;
     bool started = false;
     for (int k = XU::DESCRIPTION; k <= XU::CONTACT; ++k) {
         CharArray t = line(x, k);

@@ -50,6 +50,14 @@ void RX::writeEventCitations(PA& e, int level) {
 void RX::writeEventDetail(PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
+    // The cause of an event; a death's is written with the person's cause of death.
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray cause = line(*global, rec::globalevent::user::CAUSE);
+        if (len(cause) > 0) {
+            flushPending();
+            num(level).lit(" CAUS ").val(cause).writeLine();
+        }
+    }
     writeEventCitations(e, level);
     writeNotes(&e, level);
 }

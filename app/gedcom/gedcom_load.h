@@ -230,6 +230,9 @@ public:
     /// the record's notes, each line behind "Evidence Assessment: ": those last lines of r's
     /// notes go back into the list slot `slot` (the label taken off).
     void takeAssessment(PA& r, int slot);
+    /// The description, owner and contact lines the program's own export ends an archive's notes
+    /// with (gedtext::kArchiveTextLabels), taken back into the archive's user lines.
+    void takeArchiveTexts(PA& r);
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);

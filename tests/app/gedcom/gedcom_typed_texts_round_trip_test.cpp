@@ -123,6 +123,16 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
+/// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
+/// of the table: a box that breaks another's round trip would hide that one's fault too).
+/// - person Birth Weight; title Full Version; nationality Abbreviation; religion Community;
+///   occupation Role and Type; private address Cause and Other Type; private event Time and Other
+///   Role; global event Officiator, Time and Religion; global address Description, Shortform and
+///   map references (of an event's place); global evidence Suggested By and Specifics: not written.
+/// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
+///   NAME value (in brackets), which the import reads as further name words.
+/// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
+///   "Medical Terms:" notes, which the import keeps as the description and the notes.
 /// Every text box of the editors of the records the export writes, with the record it writes to.
 std::vector<Case> cases() {
     namespace PU = rec::person::user;
@@ -177,6 +187,10 @@ std::vector<Case> cases() {
         {"global evidence", "Assessment", source, list(rec::globalevidence::slot::ASSESSMENT)},
         {"archive", "Name", archive, user(rec::archive::user::NAME)},
         {"archive", "Notes", archive, notes()},
+        {"global event (birth)", "Cause", birthEvent, user(TU::CAUSE)},
+        {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
+        {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
+        {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
     };
 }
 
