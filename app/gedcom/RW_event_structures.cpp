@@ -1,9 +1,12 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/shared_texts.h"
 
 namespace stirpola {
@@ -30,6 +33,8 @@ struct GedcomLoad::EventLists {
     /// address's) own, written under every event of that place and taken once.
     BP placenotes{5, 5};
     std::unordered_set<int> placesNoted;
+    /// Its other texts (owntexts::kOwnTexts), by user line.
+    std::vector<std::pair<int, CharArray>> placetexts;
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
     /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
@@ -299,6 +304,9 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
             rw.readNoteStruc(l3, e.lines, &e.ge);
             // The program's own export writes there the notes of the place itself.
             if (rw.ownFile() && t3.is(tc("NOTE"))) moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
+        } else if (const owntexts::OwnText* own = rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
+            // a text of the place's own, for its address once it is known
+            rw.eventLists().placetexts.emplace_back(own->line, rw.concField(l3, e.lines));
         } else {
             e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
@@ -562,6 +570,8 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         eventOverride(e, sl);
     } else if (t.is(tc("_NAME")) && rw.ownFile()) {
         e.name = rw.concField(sl, e.lines);
+    } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code)) {
+        // a text of the program's own
     } else {
         eventOtherLine(e, sl, t);
     }
@@ -601,6 +611,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     for (BP* l :
          {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes, &own.placenotes})
         l->removeAll();
+    own.placetexts.clear();
     // The place text keeps its room from one event to the next.
     EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
     e.pe = pe.get();
@@ -612,6 +623,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
+    if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
+        for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
     // The name the program's own file gives the event stands: none is made for it.
     if (e.name.isNull())
         nameEvent(*this, *ge, name);
@@ -851,6 +864,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
                 else
                     unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3.text, l3);
             }
+        } else if (ownText(&target, sl, lines, t.code)) {
+            // a text of the program's own
         } else {
             unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", t.text, sl);
         }

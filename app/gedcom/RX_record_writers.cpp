@@ -413,6 +413,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNotes(&p, 1);
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
+    writeOwnTexts(p, 1);
     writeRecordTrailer(&p);
 }
 
@@ -750,9 +751,11 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     line_.reset();
     // The global event's own name, which the import of the program's own file takes back in
     // place of the one it would make; after the "Y", so that the event line stays as it was.
+    writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         CharArray name = line(*global, TU::EVENT_NAME);
         if (len(name) > 0) lit("2 _NAME ").writeTextLine(name);
+        writeOwnTexts(*global, 2);
     }
 }
 
@@ -896,6 +899,7 @@ void RX::writeResidences(PA& p) {
         writeResiAddress(*n, 2);
         writeCitations(*n, 2);
         writeNotes(n, 2);
+        writeOwnTexts(*n, 2);
         line_.reset();
     }
 }
@@ -1226,6 +1230,7 @@ void RX::writeGEDSource(PA& v) {
     writeNotes(&v, 1);
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
+    writeOwnTexts(v, 1);
     writeRecordTrailer(&v);
 }
 

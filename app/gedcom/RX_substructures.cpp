@@ -1,5 +1,6 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/own_texts.h"
 
 namespace stirpola {
 
@@ -84,6 +85,17 @@ void RX::writeAttributeDetail(PA& r, int level) {
     if (r.type == EDUCATION || r.type == OCCUPATION) writeEventAddress(r, level);
     writeCitations(r, level);
     writeNotes(&r, level);
+    writeOwnTexts(r, level);
+}
+
+void RX::writeOwnTexts(PA& r, int level) {
+    for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
+        if (t.type != r.type) continue;
+        CharArray v = line(r, t.line);
+        if (len(v) == 0) continue;
+        flushPending();
+        num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
+    }
 }
 
 void RX::writeEventAddress(PA& r, int level) {
@@ -102,7 +114,10 @@ void RX::writeEventAddress(PA& r, int level) {
         // The notes of an event's place, two links away, go under its PLAC line (the place
         // structure takes notes). Those of an address the record links itself continue the
         // record's own note (writeNotes).
-        if (c != b) writePlaceNotes(*c, level + 1);
+        if (c != b) {
+            writePlaceNotes(*c, level + 1);
+            writeOwnTexts(*c, level + 1);
+        }
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);

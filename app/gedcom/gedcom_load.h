@@ -153,6 +153,9 @@ public:
     /// The value of the cursor's line with the CONC lines one level below it joined on (the
     /// writer cuts a long value so); any other line below it is passed over.
     CharArray concField(const CharArray& line, BP& lines);
+    /// In the program's own file, a line of r's type's own tag (owntexts::kOwnTexts): its value,
+    /// with its CONC lines, into r's user line. False, nothing read, for any other line or file.
+    bool ownText(PA* r, const CharArray& line, BP& lines, uint64_t code);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);

@@ -125,10 +125,8 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
 
 /// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
 /// of the table: a box that breaks another's round trip would hide that one's fault too).
-/// - person Birth Weight; title Full Version; nationality Abbreviation; religion Community;
-///   occupation Role and Type; private address Cause and Other Type; private event Time and Other
-///   Role; global event Officiator, Time and Religion; global address Description, Shortform and
-///   map references (of an event's place); global evidence Suggested By and Specifics: not written.
+/// - title Full Version; private address Other Type (its RESI TYPE line is the address kind's
+///   name, read back as the other type); the addresses' latitude and longitude: not written.
 /// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
 ///   NAME value (in brackets), which the import reads as further name words.
 /// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
@@ -191,6 +189,26 @@ std::vector<Case> cases() {
         {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
         {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
         {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
+        {"person", "Birth Weight", person, user(PU::BIRTH_WEIGHT)},
+        {"nationality", "Abbreviation", inSlot(PS::NATIONALITIES), user(rec::culture::user::ABBREVIATION)},
+        {"religion", "Abbreviation", inSlot(PS::RELIGIONS), user(rec::culture::user::ABBREVIATION)},
+        {"religion", "Community", inSlot(PS::RELIGIONS), user(rec::culture::user::COMMUNITY)},
+        {"education", "Role", inSlot(PS::EDUCATIONS), user(rec::career::user::ROLE)},
+        {"occupation", "Role", inSlot(PS::OCCUPATIONS), user(rec::career::user::ROLE)},
+        {"occupation", "Type", inSlot(PS::OCCUPATIONS), user(rec::career::user::TYPE)},
+        {"private address", "Cause", inSlot(PS::PRIVATE_ADDRESSES), user(rec::privateaddress::user::CAUSE)},
+        {"private event (birth)", "Time", birth, user(rec::privateevent::user::EVENT_TIME)},
+        {"private event (birth)", "Other Role", birth, user(rec::privateevent::user::OTHER_ROLE)},
+        {"global event (birth)", "Officiator", birthEvent, user(TU::OFFICIATOR)},
+        {"global event (birth)", "Time", birthEvent, user(TU::EVENT_TIME)},
+        {"global event (birth)", "Religion", birthEvent, user(TU::RELIGION)},
+        {"global address (birth place)", "Description", birthPlace, user(SU::DESCRIPTION)},
+        {"global address (birth place)", "Shortform", birthPlace, user(SU::SHORT_FORM)},
+        {"global address (birth place)", "Map OS Reference", birthPlace, user(SU::MAP_OS_REF)},
+        {"global address (birth place)", "Map UTM Reference", birthPlace, user(SU::MAP_UTM_REF)},
+        {"global address (birth place)", "Map Other Reference", birthPlace, user(SU::OTHER_MAP_REF)},
+        {"global evidence", "Suggested By", source, user(rec::globalevidence::user::SUGGESTED_BY)},
+        {"global evidence", "Specifics", source, user(rec::globalevidence::user::SPECIFICS)},
     };
 }
 
