@@ -74,13 +74,13 @@ void moveLines(BP& from, BP& to) {
     from.removeAll();
 }
 
-// Moves the gathered lines into a record's notes (made only when there are lines to move).
-/// The lines of `from` from `at` on, moved to the end of `to`.
+// The lines of `from` from `at` on, moved to the end of `to`.
 void moveTail(BP& from, int at, BP& to) {
     for (int i = at; i < from.size(); ++i) to.addNoCopy(from.get(i));
     while (from.size() > at) from.remove(from.size() - 1);
 }
 
+// Moves the gathered lines into a record's notes (made only when there are lines to move).
 void moveNotes(BP& from, PA& to) {
     if (from.size() > 0) to.editNotes().appendNoCopy(from);
     from.removeAll();
@@ -303,8 +303,10 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
             int before = e.ge.notes->size();
             rw.readNoteStruc(l3, e.lines, &e.ge);
             // The program's own export writes there the notes of the place itself.
-            if (rw.ownFile() && t3.is(tc("NOTE"))) moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
-        } else if (const owntexts::OwnText* own = rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
+            if (rw.ownFile() && t3.is(tc("NOTE")))
+                moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
+        } else if (const owntexts::OwnText* own =
+                       rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
             // a text of the place's own, for its address once it is known
             rw.eventLists().placetexts.emplace_back(own->line, rw.concField(l3, e.lines));
         } else {
@@ -608,8 +610,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
     EventLists& own = eventLists();
-    for (BP* l :
-         {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes, &own.placenotes})
+    for (BP* l : {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww,
+                  &own.eventnotes, &own.placenotes})
         l->removeAll();
     own.placetexts.clear();
     // The place text keeps its room from one event to the next.

@@ -610,7 +610,8 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
     if (!typedTitle.isNull())
         setUser(r, rec::notesrecord::user::TITLE, typedTitle);
     else
-        setUser(r, rec::notesrecord::user::TITLE, notesRecordTitle(r.notes->size() == 0 ? CharArray() : r.notes->get(0)));
+        setUser(r, rec::notesrecord::user::TITLE,
+                notesRecordTitle(r.notes->size() == 0 ? CharArray() : r.notes->get(0)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1137,7 +1137,8 @@ void RX::writeGEDNote(PA& n) {
     }
     // A title typed in the window, which the import would not make of the text again.
     CharArray title = line(n, rec::notesrecord::user::TITLE);
-    if (len(title) > 0 && !gedtext::equals(title, gedtext::notesRecordTitle(noteCount(n) > 0 ? n.notes->get(0) : CharArray())))
+    if (len(title) > 0 &&
+        !gedtext::equals(title, gedtext::notesRecordTitle(noteCount(n) > 0 ? n.notes->get(0) : CharArray())))
         lit("1 _TITL ").writeTextLine(title);
     for (int i = 0; i < n.evidid->size(); ++i)
         if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);

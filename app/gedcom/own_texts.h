@@ -1,4 +1,4 @@
-// app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no place for, each with the tag of the program's own that carries it.
+// app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
 #pragma once
 #include <cstdint>
 
@@ -17,7 +17,8 @@ struct OwnText {
     int line;
     const char* tag;
     uint64_t code;
-    consteval OwnText(char16_t ty, int l, const char* t) : type(ty), line(l), tag(t), code(GedcomLineCursor::tc(t)) {}
+    consteval OwnText(char16_t ty, int l, const char* t)
+        : type(ty), line(l), tag(t), code(GedcomLineCursor::tc(t)) {}
 };
 
 inline constexpr OwnText kOwnTexts[] = {

@@ -121,7 +121,8 @@ TEST_F(MainRoadTypedTextsExport, PlaceNotesAndTypedNoteTitleComeBack) {
     ASSERT_FALSE(exported.empty());
     int placeLines = 0, notedPlaces = 0;
     for (size_t i = 0; i + 2 < exported.size(); ++i) {
-        if (exported[i].find(" PLAC ") == std::string::npos || exported[i].find("Fontainebleau") == std::string::npos)
+        if (exported[i].find(" PLAC ") == std::string::npos ||
+            exported[i].find("Fontainebleau") == std::string::npos)
             continue;
         const int level = exported[i][0] - '0';
         ++placeLines;
@@ -148,7 +149,8 @@ TEST_F(MainRoadTypedTextsExport, PlaceNotesAndTypedNoteTitleComeBack) {
     address = openAddress(again, placeBack, notes);
     ASSERT_TRUE(address);
     Lines shown;
-    for (int i = 0; i < notes->getCI()->getDataSize(); ++i) shown.push_back(text(notes->getCI()->getChars(i)));
+    for (int i = 0; i < notes->getCI()->getDataSize(); ++i)
+        shown.push_back(text(notes->getCI()->getChars(i)));
     EXPECT_EQ(shown, placeNotes);
     picture("typed-texts-1-place-notes");
     clickCentre(address->returnButton());

@@ -74,7 +74,9 @@ struct Records {
         return nullptr;
     }
     PA* couple() const { return first(PC::COUPLE); }
-    PA* citation() const { return person && person->evidid->size() > 0 ? get(person->evidid->get(0)) : nullptr; }
+    PA* citation() const {
+        return person && person->evidid->size() > 0 ? get(person->evidid->get(0)) : nullptr;
+    }
 };
 
 using Locate = std::function<PA*(const Records&)>;
@@ -84,9 +86,15 @@ struct TextBox {
     enum Kind { User, List, Notes } kind;
     int at;
 };
-TextBox user(int k) { return {TextBox::User, k}; }
-TextBox list(int slot) { return {TextBox::List, slot}; }
-TextBox notes() { return {TextBox::Notes, 0}; }
+TextBox user(int k) {
+    return {TextBox::User, k};
+}
+TextBox list(int slot) {
+    return {TextBox::List, slot};
+}
+TextBox notes() {
+    return {TextBox::Notes, 0};
+}
 
 struct Case {
     const char* kind;   ///< the kind of record, as its editor is called
@@ -276,7 +284,11 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
     } cases[] = {
         {"as imported", [](BP&, int) {}},
         {"a line edited", [](BP& n, int at) { n.set(at + 2, String("REFN 168-A (checked)").toCharArray()); }},
-        {"a line taken out", [](BP& n, int at) { n.remove(n.size() - 1); (void)at; }},
+        {"a line taken out",
+         [](BP& n, int at) {
+             n.remove(n.size() - 1);
+             (void)at;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
