@@ -627,18 +627,19 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
         return pe;
     if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
         for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
-    // The name the program's own file gives the event stands: none is made for it.
-    if (e.name.isNull())
-        nameEvent(*this, *ge, name);
+    // The name the program's own file gives the event (on its _NAME line; none, no name) stands:
+    // none is made for it.
+    if (ownfile)
+        setUser(*ge, TU::EVENT_NAME, e.name.isNull() ? zerochar : e.name);
     else
-        setUser(*ge, TU::EVENT_NAME, e.name);
+        nameEvent(*this, *ge, name);
     // The program's own export writes an event's category (the private event's, or else its
     // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
     // written with the global event's own type text, which stays the global event's.
     if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
         ge->type2 != rec::code::eventtype::OTHER)
         pe->type2 = ge->type2;
-    if (e.name.isNull()) ids.add(ge->iid);
+    if (!ownfile) ids.add(ge->iid);
     return pe;
 }
 

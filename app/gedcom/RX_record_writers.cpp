@@ -750,7 +750,8 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     if (line_.length() > 0) assertEventLine();
     line_.reset();
     // The global event's own name, which the import of the program's own file takes back in
-    // place of the one it would make; after the "Y", so that the event line stays as it was.
+    // place of the one it would make (an event without one, made in the window, has none there
+    // either); after the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         CharArray name = line(*global, TU::EVENT_NAME);

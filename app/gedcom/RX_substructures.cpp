@@ -92,7 +92,7 @@ void RX::writeOwnTexts(PA& r, int level) {
     for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
         if (t.type != r.type) continue;
         CharArray v = line(r, t.line);
-        if (len(v) == 0) continue;
+        if (len(v) == 0 || equals2(v, t.blank)) continue;
         flushPending();
         num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
     }

@@ -17,8 +17,10 @@ struct OwnText {
     int line;
     const char* tag;
     uint64_t code;
-    consteval OwnText(char16_t ty, int l, const char* t)
-        : type(ty), line(l), tag(t), code(GedcomLineCursor::tc(t)) {}
+    /// The text the line's box saves when left empty (a time box's two colons): nothing to write.
+    const char* blank;
+    consteval OwnText(char16_t ty, int l, const char* t, const char* b = "")
+        : type(ty), line(l), tag(t), code(GedcomLineCursor::tc(t)), blank(b) {}
 };
 
 inline constexpr OwnText kOwnTexts[] = {
@@ -31,10 +33,10 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::OCCUPATION, rec::career::user::ROLE, "_ROLE"},
     {PC::OCCUPATION, rec::career::user::TYPE, "_KIND"},
     {PC::PRIVATEADDRESS, rec::privateaddress::user::CAUSE, "_CAUSE"},
-    {PC::PRIVATEEVENT, rec::privateevent::user::EVENT_TIME, "_PTIME"},
+    {PC::PRIVATEEVENT, rec::privateevent::user::EVENT_TIME, "_PTIME", "::"},
     {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_ROLE, "_PROLE"},
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
-    {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME"},
+    {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::SHORT_FORM, "_SHORT"},
