@@ -134,7 +134,13 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
 /// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
 /// of the table: a box that breaks another's round trip would hide that one's fault too).
 /// - title Full Version; private address Other Type (its RESI TYPE line is the address kind's
-///   name, read back as the other type); the addresses' latitude and longitude: not written.
+///   name, read back as the other type); the addresses' latitude and longitude; a source's
+///   description beside a document title of its own (the TITL line is the title): not written.
+/// - the texts of a value "other": a person's other birth, death and burial types and a couple's
+///   other type are on TYPE lines, which the import reads as the events' types; a couple's other
+///   end reason, a private or global address's other category, a residence's location beside its
+///   address, a source's other source and medium, an archive's other operator type and access are
+///   not written.
 /// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
 ///   NAME value (in brackets), which the import reads as further name words.
 /// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
