@@ -312,3 +312,31 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
     }
 }
+
+// The lines of the program's own tags are read only in its own file: in another program's file
+// a NOTE record's _TITL leaves the title the import makes, an event's _NAME and _BWEIGHT give no
+// text, an _OWN line leaves the note the global event's, and notes under PLAC stay the event's;
+// the unknown lines are reported as any other.
+TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n1 _BWEIGHT 3 kg\n"
+        "1 BIRT\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n2 _NAME A name\n"
+        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 TRLR\n";
+    Ref<PL> pl = importText(ged);
+    Records r(*pl);
+    ASSERT_TRUE(r.person);
+    EXPECT_EQ(textIn(*r.person, user(rec::person::user::BIRTH_WEIGHT)), Lines{});
+    PA* birth = r.event(PS::BIRTH_EVENT);
+    PA* global = r.forward(birth);
+    PA* place = r.forward(global);
+    ASSERT_TRUE(birth && global && place);
+    EXPECT_EQ(textIn(*birth, notes()), Lines{});
+    // (the unknown lines follow as the import reports them)
+    Lines eventNotes = textIn(*global, notes());
+    eventNotes.resize(std::min<size_t>(eventNotes.size(), 2));
+    EXPECT_EQ(eventNotes, (Lines{"Château royal", "Née au château"}));
+    EXPECT_EQ(textIn(*place, notes()), Lines{});
+    EXPECT_NE(textIn(*global, user(rec::globalevent::user::EVENT_NAME)), Lines{"A name"});
+    EXPECT_EQ(textIn(*r.first(PC::NOTESRECORD), user(rec::notesrecord::user::TITLE)), Lines{"First line"});
+}
