@@ -37,6 +37,9 @@ public:
     const std::vector<Box>& transcript() const { return transcript_; }
     /// Expected boxes not met yet.
     int pending() const { return static_cast<int>(script_.size()); }
+    /// Drops the expected boxes not met yet (a box that should have come and did not, noted by
+    /// the test).
+    void forget() { script_.clear(); }
     /// The text lines of the last box joined by "\n" ("" before the first).
     std::string lastText() const;
     /// Called with each box as it shows, before it is answered (to look at its picture or text).
