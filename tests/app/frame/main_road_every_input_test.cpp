@@ -19,6 +19,8 @@
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/core/colour_styles.h"
+#include "toolkit/text/EN_date_field.h"
 
 using namespace stirpola;
 using namespace vexomir;
@@ -113,6 +115,41 @@ protected:
         }
     }
 
+    /// Whether the input shows the pending colour on the screen: an entry field at its right end,
+    /// a text area at its foot, a date or time field over every part, separator and its filler.
+    /// Choice boxes show it only where their form allows it, check boxes never.
+    bool looksPending(const Input& in) {
+        Ref<IH> ih = in.widget->getIH();
+        if (!ih) return false;
+        const int32_t noted = notedColour(*ih).getRGB() & 0xFFFFFF;
+        Ref<RasterImage> img = rz->getSurfaceImage();
+        auto green = [&](AA* c, int x, int y) {
+            Point p = at(c, x, y);
+            return (img->getRGB(p.x, p.y) & 0xFFFFFF) == noted;
+        };
+        auto inner = [&](AA* c, bool foot) {
+            Insets i = c->getInsets();
+            return green(c, c->getWidth() - i.right - 2, foot ? c->getHeight() - i.bottom - 2 : i.top + 1);
+        };
+        switch (in.kind) {
+            case Kind::Text:
+                return inner(in.widget, false);
+            case Kind::Area:
+                return inner(in.widget, true);
+            case Kind::Parts: {
+                auto* pf = static_cast<PartsField*>(in.widget);
+                for (int i = 0; i < pf->getComponentCount(); ++i) {
+                    AA* c = pf->getComponent(i).get();
+                    // Inside the focus frame of a part.
+                    if (c->getWidth() > 6 && !green(c, 3, 3)) return false;
+                }
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
     /// Every input of the page `page` of the editor `ed` (the record shown kept open) tried in
     /// turn; `confirms`: an Apply of the record asks the shared-record question first.
     void tryPage(RecordEditor* ed, AA* page, const std::string& panel, const std::vector<AA*>& skip = {},
@@ -145,6 +182,7 @@ protected:
             faults_.add(panel, in, "takes no input though it is editable");
             return;
         }
+        if (!looksPending(in)) faults_.add(panel, in, "a change does not show the pending colour");
         if (!ed->applyButton()->isEnabled() || !ed->resetButton()->isEnabled()) {
             faults_.add(panel, in, "a change leaves Apply and Reset grey");
             ed->refill();
@@ -236,6 +274,44 @@ TEST_F(MainRoadEveryInput, TheGlobalEvidenceEditorTakesEveryEdit) {
         tryPage(p8, p8->tabs()->getTabComponents().at(static_cast<size_t>(tab)).get(), "global evidence tab " + std::to_string(tab + 1));
     }
     picture("every-input-evidence-document");
+    EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The Data Template tab with each template kind: free text, the census households of 1841 to 1901
+// and the five certificate forms, each on an evidence record of its own made in the Evidence tab.
+TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
+    harness::ScriptedBoxes boxes;
+    boxes_ = &boxes;
+    pd_ = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd_);
+    const int kinds = PA::getTemplateTypeList().length();
+    ASSERT_EQ(kinds, 14);
+    for (int kind = 0; kind < kinds; ++kind) {
+        SCOPED_TRACE(kind);
+        ctrlKey(u'V');
+        auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+        ASSERT_TRUE(p9);
+        clickCentre(p9->button(P9::ADD1));
+        const int id = p9->evidenceList()->getSelectedId();
+        ASSERT_GT(id, 0);
+        P8* p8 = openEvidence(id);
+        ASSERT_TRUE(p8);
+        showTab(p8, 3);
+        // The kind chosen as a user does: the list opened, stepped down to it, taken.
+        EA* type = p8->templateType();
+        clickCentre(type->getArrow());
+        for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        ASSERT_EQ(type->getSelectedIndex(), kind);
+        ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
+        if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
+        ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
+        tryPage(p8, p8->templatePanel(), "template " + utf8(type->getSelectedValue()));
+        if (kind == 11) picture("every-input-certificate");
+        if (kind == 3) picture("every-input-census");
+        clickCentre(p8->returnButton());
+    }
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
     EXPECT_EQ(boxes.pending(), 0);
 }
