@@ -169,6 +169,9 @@ void PartsField::genericSignalled(Object* source, int code) {
     int last = static_cast<int>(parts_.size()) - 1;
     switch (code) {
         case IR::TEXT_CHANGED:
+            // A part edited marks the whole field: every part shows the edit with it.
+            if (parts_[static_cast<size_t>(i)]->isPending())
+                for (auto& p : parts_) p->setPending(true);
             followPending();
             partTextChanged();
             break;

@@ -29,7 +29,8 @@ public:
     /// Parts take it; separators get colour style 8 (editable) or 7 and their colours again;
     /// the filler takes the first part's background.
     void setEditable(bool b) override;
-    /// The parts take it; the whole field shows the pending colour while a part is pending.
+    /// The parts take it. A part the user edits marks every part, and while the parts are
+    /// pending the whole field (separators and filler too) shows the pending colour.
     void setPending(bool b) override;
     /// True when any part is pending.
     bool isPending() override;

@@ -55,12 +55,20 @@ inline bool takesInput(AA* c) {
     return dynamic_cast<ToggleBase*>(c) != nullptr;
 }
 
-/// The inputs inside `root` in the order of its tree; `skip` are left out (with what is inside).
+/// Whether c is a record list (its search field is no field of a record) or a two-list chooser
+/// (its entry names a new choice for its own Add).
+inline bool chooser(AA* c) {
+    std::string n = c->className();
+    return n == "PB" || n == "EF";
+}
+
+/// The inputs inside `root` in the order of its tree; `skip` are left out (with what is inside),
+/// and so are the record lists and the two-list choosers.
 inline void collect(AA* root, std::vector<Input>& out, const std::vector<AA*>& skip = {}) {
     std::string caption;
     std::map<std::string, int> seen;
     auto walk = [&](auto&& self, AA* c) -> void {
-        if (!c->isShowing() || std::find(skip.begin(), skip.end(), c) != skip.end()) return;
+        if (!c->isShowing() || chooser(c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return;
         std::string cap = captionOf(c);
         if (!cap.empty()) {
             caption = cap;
@@ -96,8 +104,8 @@ inline std::string shown(const Input& in) {
             return utf8(static_cast<CG*>(in.widget)->getChars());
         case Kind::Parts:
             return utf8(static_cast<PartsField*>(in.widget)->getChars());
-        case Kind::Choice:
-            return std::to_string(static_cast<EA*>(in.widget)->getSelectedIndex());
+        case Kind::Choice:  // the text shown: the choice, or the choices of a multiple choice
+            return utf8(static_cast<EA*>(in.widget)->getTextField()->getText());
         case Kind::Area: {
             Ref<BP> lines = static_cast<CI*>(in.widget)->getCharsBP();
             std::string out;

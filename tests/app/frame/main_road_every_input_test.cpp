@@ -15,9 +15,11 @@
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
+#include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/text/EN_date_field.h"
@@ -27,6 +29,18 @@ using namespace vexomir;
 using namespace stirpola::everyinput;
 
 namespace {
+
+/// Inputs that show another record's value while their own holds none, by design: a private
+/// event shows its global event's end date while it has no end date of its own, so a qualifier
+/// chosen alone is stored but the global event's shows again.
+bool inheritsItsValue(const std::string& panel, const Input& in) {
+    return panel.find("private-event") != std::string::npos && in.name.rfind("End Date", 0) == 0;
+}
+
+/// Inputs whose pending colour is off by design: the task's log.
+bool showsNoPendingColour(const std::string& panel, const Input& in) {
+    return panel == "task" && in.name == "Log";
+}
 
 /// The inputs that failed, one line each: "panel / field: what went wrong".
 struct Faults {
@@ -42,21 +56,59 @@ struct Faults {
     }
 };
 
-class MainRoadEveryInput : public MainRoadTest {
+/// The buttons an input's edit answers to: those of the nearest editor around it, or of the
+/// nearest panel around it that shows an "Apply".
+struct Owner {
+    RecordEditor* editor = nullptr;
+    CP* apply = nullptr;
+    CP* reset = nullptr;
+    CP* back = nullptr;  // "Return", where the panel has one
+};
+
+/// The showing push button captioned `caption` inside c; null for none.
+CP* buttonIn(AA* c, const std::string& caption) {
+    if (!c->isShowing()) return nullptr;
+    if (auto* b = dynamic_cast<CP*>(c); b && b->getText().toUtf8() == caption) return b;
+    for (int i = 0; i < c->getComponentCount(); ++i)
+        if (CP* b = buttonIn(c->getComponent(i).get(), caption)) return b;
+    return nullptr;
+}
+
+Owner ownerOf(AA* w) {
+    for (AA* a = w->getParent(); a; a = a->getParent()) {
+        CP* apply = buttonIn(a, "Apply");
+        if (!apply) continue;
+        Owner o{nullptr, apply, buttonIn(a, "Reset"), buttonIn(a, "Return")};
+        for (AA* e = w->getParent(); e; e = e->getParent())
+            if (auto* ed = dynamic_cast<RecordEditor*>(e); ed && ed->applyButton() == apply) o.editor = ed;
+        return o;
+    }
+    return {};
+}
+
+/// The template type boxes of the evidence editors inside c: choosing a type is an action of its
+/// own (it empties the template at once), tried by the template test.
+void templateTypes(AA* c, std::vector<AA*>& out) {
+    if (auto* p8 = dynamic_cast<P8*>(c)) out.push_back(p8->templateType());
+    for (int i = 0; i < c->getComponentCount(); ++i) templateTypes(c->getComponent(i).get(), out);
+}
+
+class MainRoadEveryInput : public tour::Tourist {
 protected:
     harness::ScriptedBoxes* boxes_ = nullptr;
     PD* pd_ = nullptr;
     Faults faults_;
 
     void SetUp() override {
-        frametest::DataFolderTest::SetUp();
-        startWithData({"bourbon.ged"});
+        tour::Tourist::SetUp();
+        startTour({"bourbon.ged"}, false);
     }
 
     /// The user's change of an input: typing at the end of a text (digits where letters are
     /// refused), another digit in a date's or time's last part, the next choice (the one before
     /// at the end of the list), a line at the end of a text area, a click on a check box.
     void change(const Input& in, int round) {
+        reach(in.widget);
         const std::u16string word = round == 1 ? u"Zq" : round == 2 ? u"Wy" : u"Xk";
         switch (in.kind) {
             case Kind::Text: {
@@ -78,19 +130,23 @@ protected:
                     typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
                     return;
                 }
-                // The last part in the row (the day of a date, the minutes of a time).
-                CG* part = nullptr;
+                // The last part in the row (the day of a date, the minutes of a time) given
+                // another digit; a part that takes no digit (the hemisphere of a position) lets
+                // the part before it take one.
+                std::vector<CG*> parts;
                 for (int i = 0; i < pf->getComponentCount(); ++i)
-                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) part = cg;
-                ASSERT_TRUE(part);
-                std::string was = utf8(part->getChars());
-                clickCentre(part);
-                part->selectAll();
-                for (char16_t d : {u'1', u'2', u'3'})
-                    if (was != std::string(1, static_cast<char>(d))) {
-                        typeText(std::u16string(1, d));
-                        break;
-                    }
+                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) parts.push_back(cg);
+                const std::string was = shown(in);
+                for (auto it = parts.rbegin(); it != parts.rend() && shown(in) == was; ++it) {
+                    std::string before = utf8((*it)->getChars());
+                    clickCentre(*it);
+                    (*it)->selectAll();
+                    for (char16_t d : {u'1', u'2', u'3'})
+                        if (before != std::string(1, static_cast<char>(d))) {
+                            typeText(std::u16string(1, d));
+                            break;
+                        }
+                }
                 return;
             }
             case Kind::Choice: {
@@ -115,6 +171,23 @@ protected:
         }
     }
 
+    /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
+    bool inSight(AA* c) {
+        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
+        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
+            Point o = at(a, 0, 0);
+            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight()) return false;
+        }
+        return true;
+    }
+    /// The input brought into sight as a user does: the wheel over the scroll pane around it,
+    /// down and then up.
+    void reach(AA* c) {
+        EM* em = nullptr;
+        for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
+        for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
+    }
+
     /// Whether the input shows the pending colour on the screen: an entry field at its right end,
     /// a text area at its foot, a date or time field over every part, separator and its filler.
     /// Choice boxes show it only where their form allows it, check boxes never.
@@ -135,14 +208,15 @@ protected:
             case Kind::Text:
                 return inner(in.widget, false);
             case Kind::Area:
-                return inner(in.widget, true);
+                return inner(in.widget, false);
             case Kind::Parts: {
+                // Every part (inside its focus frame), the first separator and the filler.
                 auto* pf = static_cast<PartsField*>(in.widget);
-                for (int i = 0; i < pf->getComponentCount(); ++i) {
-                    AA* c = pf->getComponent(i).get();
-                    // Inside the focus frame of a part.
-                    if (c->getWidth() > 6 && !green(c, 3, 3)) return false;
-                }
+                std::vector<AA*> look{pf->separator(0), pf->filler()};
+                for (int i = 0; i < pf->getComponentCount(); ++i)
+                    if (auto* part = dynamic_cast<CG*>(pf->getComponent(i).get())) look.push_back(part);
+                for (AA* c : look)
+                    if (c && c->getWidth() > 6 && !green(c, 3, 3)) return false;
                 return true;
             }
             default:
@@ -150,26 +224,28 @@ protected:
         }
     }
 
-    /// Every input of the page `page` of the editor `ed` (the record shown kept open) tried in
-    /// turn; `confirms`: an Apply of the record asks the shared-record question first.
-    void tryPage(RecordEditor* ed, AA* page, const std::string& panel, const std::vector<AA*>& skip = {},
-                 bool confirms = false) {
-        ASSERT_TRUE(ed && ed->isShowing()) << panel;
-        PL& pl = *pd_->getFile();
-        const int id = ed->recordId();
-        ASSERT_GT(id, 0) << panel;
+    /// Every input of the page `page` tried in turn, each against the buttons of its owner.
+    /// Returns the number of inputs found.
+    size_t tryPage(AA* page, const std::string& panel, std::vector<AA*> skip = {}) {
+        templateTypes(page, skip);
         std::vector<Input> inputs;
         collect(page, inputs, skip);
-        EXPECT_FALSE(inputs.empty()) << panel << " shows no input";
         for (const Input& in : inputs) {
             ++faults_.tried;
-            tryInput(pl, ed, id, in, panel, confirms);
+            Owner owner = ownerOf(in.widget);
+            if (!owner.apply || !owner.reset) {
+                faults_.add(panel, in, "no Apply and Reset answer to it");
+                continue;
+            }
+            tryInput(owner, in, panel);
             // Whatever went wrong, the next input starts from the record as stored.
-            if (ed->applyButton()->isEnabled()) clickCentre(ed->resetButton());
+            if (owner.apply->isEnabled() && owner.reset->isShowing()) clickCentre(owner.reset);
         }
+        return inputs.size();
     }
 
-    void tryInput(PL& pl, RecordEditor* ed, int id, const Input& in, const std::string& panel, bool confirms) {
+    void tryInput(const Owner& o, const Input& in, const std::string& panel) {
+        PL& pl = *pd_->getFile();
         if (!in.widget->isShowing()) {
             faults_.add(panel, in, "no longer shows");
             return;
@@ -182,63 +258,77 @@ protected:
             faults_.add(panel, in, "takes no input though it is editable");
             return;
         }
-        if (!looksPending(in)) faults_.add(panel, in, "a change does not show the pending colour");
-        if (!ed->applyButton()->isEnabled() || !ed->resetButton()->isEnabled()) {
+        if (!showsNoPendingColour(panel, in) && !looksPending(in)) faults_.add(panel, in, "a change does not show the pending colour");
+        if (!o.apply->isEnabled() || !o.reset->isEnabled()) {
             faults_.add(panel, in, "a change leaves Apply and Reset grey");
-            ed->refill();
+            if (o.editor) o.editor->refill();
             return;
         }
-        // Apply: the record shown changes, no other.
-        if (confirms) boxes_->expect("Confirm changes to Global Object", "Yes");
-        clickCentre(ed->applyButton());
-        if (ed->applyButton()->isEnabled()) faults_.add(panel, in, "Apply leaves the edit pending");
+        // Apply: one record changes, beyond the change stamps: the one shown.
+        clickCentre(o.apply);
+        if (o.apply->isEnabled()) faults_.add(panel, in, "Apply leaves the edit pending");
         std::map<int, Lines> after = records(pl);
-        std::vector<int> changed = changedRecords(before, after);
-        if (changed != std::vector<int>{id}) {
-            std::string ids;
-            for (int c : changed) ids += " " + std::to_string(c);
-            faults_.add(panel, in, "Apply changes the records [" + ids + " ] in place of " + std::to_string(id));
-        } else {
-            Ref<PA> r = pl.get(id);
+        // A record the Apply made (the first medical entry of a person) and its owner's link to
+        // it are the edit's too.
+        std::vector<int> edited, made;
+        for (int id : changedRecords(before, after)) {
+            if (!before.count(id) || !after.count(id)) {
+                made.push_back(id);
+                continue;
+            }
             Ref<PA> old = stirpola::testing::readRecord(before[id]);
-            Lines diff = changedLines(before[id], after[id], utf8(old->user->get(rec::STAMP)),
-                                      utf8(r->user->get(rec::STAMP)));
-            if (diff.empty()) faults_.add(panel, in, "Apply stores nothing but the stamp");
+            Ref<PA> now = pl.get(id);
+            if (!changedLines(before[id], after[id], utf8(old->user->get(rec::STAMP)), utf8(now->user->get(rec::STAMP)))
+                     .empty())
+                edited.push_back(id);
         }
+        std::string ids;
+        for (int id : edited) ids += " " + std::to_string(id);
+        if (edited.empty() && made.empty())
+            faults_.add(panel, in, "Apply stores nothing");
+        else if (edited.size() > 1 || (made.empty() && o.editor && edited.front() != o.editor->recordId()))
+            faults_.add(panel, in, "Apply changes the records [" + ids + " ]");
         if (shown(in) != typed) faults_.add(panel, in, "after Apply shows [" + shown(in) + "], typed [" + typed + "]");
-        ed->refill();
-        settle();
-        if (shown(in) != typed)
-            faults_.add(panel, in, "a fresh fill shows [" + shown(in) + "], applied [" + typed + "]");
+        if (o.editor && !inheritsItsValue(panel, in)) {
+            o.editor->refill();
+            settle();
+            if (shown(in) != typed)
+                faults_.add(panel, in, "a fresh fill shows [" + shown(in) + "], applied [" + typed + "]");
+        }
 
         // Reset: what was shown comes back.
         change(in, 2);
-        if (!ed->resetButton()->isEnabled()) {
+        if (!o.reset->isEnabled()) {
             faults_.add(panel, in, "a second change leaves Reset grey");
-        } else {
-            clickCentre(ed->resetButton());
+        } else if (!inheritsItsValue(panel, in)) {
+            clickCentre(o.reset);
             if (shown(in) != typed) faults_.add(panel, in, "Reset shows [" + shown(in) + "], not [" + typed + "]");
-            if (ed->applyButton()->isEnabled()) faults_.add(panel, in, "Reset leaves Apply lit");
+            if (o.apply->isEnabled()) faults_.add(panel, in, "Reset leaves Apply lit");
+        } else {
+            clickCentre(o.reset);
         }
 
-        // With the change pending the editor is left only through the pending-edit question:
+        // With the change pending the panel is left only through the pending-edit question:
         // Return and the arrows are off, and a Return or a step that arrives all the same asks
         // first; No keeps the edit and the editor.
         change(in, 3);
-        if (!ed->applyButton()->isEnabled()) return;  // reported above
-        if (ed->returnButton()->isEnabled()) faults_.add(panel, in, "Return stays on with the edit pending");
-        std::vector<int> leaves{IT::RETURN};
-        if (ed->arrows()->isShowing()) leaves.push_back(IT::NEXT);
+        if (!o.apply->isEnabled()) return;  // reported above
+        if (o.back && o.back->isEnabled()) faults_.add(panel, in, "Return stays on with the edit pending");
+        if (!o.editor) return;
+        std::vector<int> leaves;
+        if (o.editor->returnButton()->isShowing()) leaves.push_back(IT::RETURN);
+        if (o.editor->arrows()->isShowing()) leaves.push_back(IT::NEXT);
         for (int action : leaves) {
             boxes_->expect("Unconfirmed Changes", "No");
-            ed->actionSignalled(action == IT::RETURN ? static_cast<Object*>(ed->returnButton()) : ed->arrows(), action);
+            o.editor->actionSignalled(
+                action == IT::RETURN ? static_cast<Object*>(o.editor->returnButton()) : o.editor->arrows(), action);
             settle();
             if (boxes_->pending() > 0) {
                 boxes_->forget();
                 faults_.add(panel, in, std::string(action == IT::RETURN ? "Return" : "the next-record arrow") +
                                            " leaves without the pending-edit question");
             }
-            if (!ed->isShowing() || !ed->applyButton()->isEnabled())
+            if (!o.editor->isShowing() || !o.apply->isEnabled())
                 faults_.add(panel, in, "No to the question drops the edit or leaves the editor");
         }
     }
@@ -251,11 +341,6 @@ protected:
         openShown(p9->evidenceList(), id);
         P8* p8 = p9->globalEditor();
         return p8 && p8->recordId() == id ? p8 : nullptr;
-    }
-    void showTab(P8* p8, int tab) {
-        p8->tabs()->requestTabChange(tab);
-        p8->tabs()->repaintBorder();
-        settle();
     }
 };
 
@@ -270,8 +355,8 @@ TEST_F(MainRoadEveryInput, TheGlobalEvidenceEditorTakesEveryEdit) {
     P8* p8 = openEvidence(first);
     ASSERT_TRUE(p8);
     for (int tab : {0, 1, 4}) {
-        showTab(p8, tab);
-        tryPage(p8, p8->tabs()->getTabComponents().at(static_cast<size_t>(tab)).get(), "global evidence tab " + std::to_string(tab + 1));
+        showTab(p8->tabs(), tab);
+        EXPECT_GT(tryPage(p8->tabs()->getTabComponents().at(static_cast<size_t>(tab)).get(), "global evidence tab " + std::to_string(tab + 1)), 0u);
     }
     picture("every-input-evidence-document");
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
@@ -297,7 +382,7 @@ TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
         ASSERT_GT(id, 0);
         P8* p8 = openEvidence(id);
         ASSERT_TRUE(p8);
-        showTab(p8, 3);
+        showTab(p8->tabs(), 3);
         // The kind chosen as a user does: the list opened, stepped down to it, taken.
         EA* type = p8->templateType();
         clickCentre(type->getArrow());
@@ -307,12 +392,56 @@ TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
         ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
         if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
         ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
-        tryPage(p8, p8->templatePanel(), "template " + utf8(type->getSelectedValue()));
+        EXPECT_GT(tryPage(p8->templatePanel(), "template " + utf8(type->getSelectedValue())), 0u);
         if (kind == 11) picture("every-input-certificate");
         if (kind == 3) picture("every-input-census");
         clickCentre(p8->returnButton());
     }
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The tour of every editor and tab with a record shown: the person's ten tabs and the birth
+// event's editor, the couple, the global and private events, addresses and groups (a group made
+// through the window, bourbon.ged has none), the evidence editor's tabs, the archive, the private
+// evidence, the note record and the task (made the same way).
+TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    boxes_ = &boxes;
+    pd_ = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd_);
+    tour::Cast cast(*pd_->getFile());
+    std::string shownNone;
+    for (const tour::Stop& stop : tour::stops()) {
+        if (stop.state != tour::State::Record) continue;
+        SCOPED_TRACE(stop.name);
+        AA* page = stop.show(*this, pd_, cast);
+        if (!page) {
+            faults_.lines.push_back(stop.name + ": the tour shows nothing");
+            continue;
+        }
+        if (tryPage(page, stop.name) == 0) shownNone += " " + stop.name;
+    }
+    // The naming, culture and occupation tabs show their records as cards: each list's first
+    // record opened (one made where the list is empty).
+    auto* p1 = dynamic_cast<P1*>(personTab(pd_, cast.rich, 0));
+    ASSERT_TRUE(p1);
+    for (int tab : {6, 7, 8}) {
+        P6* p6 = tab == 6 ? p1->naming() : tab == 7 ? p1->culture() : p1->occupation();
+        for (int k = 0; k < p6->listCount(); ++k) {
+            personTab(pd_, cast.rich, tab);
+            const std::string name = std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
+            if (!openOrAdd(p6->list(k), p6->addButton(k), p6) || !p6->card(k)->isShowing()) {
+                faults_.lines.push_back(name + ": no card shows");
+                continue;
+            }
+            EXPECT_GT(tryPage(p6->card(k), name), 0u) << name;
+            clickCentre(p6->card(k)->returnButton());
+        }
+    }
+    EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text()
+                                       << "\n  (no input on:" << shownNone << ")";
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -235,9 +235,12 @@ TEST(CompositeFields, ThePendingColourCoversTheWholeField) {
         return h.pixel(3, 3, en->part(0)) == colour;
     };
     ASSERT_TRUE(everywhere(white));
-    h.click(5, 12, 1, InputEvent::BUTTON1_MASK, en->part(0));
-    h.type(u"1901");
+    en->setText(String("1901-05-12"));
+    h.click(5, 12, 1, InputEvent::BUTTON1_MASK, en->part(2));
+    en->part(2)->selectAll();
+    h.type(u"3");
     EXPECT_TRUE(en->isPending());
+    EXPECT_TRUE(en->part(0)->isPending()) << "the day edited marks the year with it";
     EXPECT_TRUE(everywhere(noted)) << "the separators and the filler follow the parts";
     en->setPending(false);
     en->repaintDirect();
