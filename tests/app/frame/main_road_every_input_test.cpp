@@ -6,6 +6,7 @@
 // pending-edit question first. A failing test lists each input that does not, by panel and field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
+#include "app/templates/census_tables.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/app/frame/main_road_fixture.h"
@@ -98,6 +100,8 @@ protected:
     harness::ScriptedBoxes* boxes_ = nullptr;
     PD* pd_ = nullptr;
     Faults faults_;
+    int record_ = 0;
+    std::function<void()> again_;
 
     void SetUp() override {
         tour::Tourist::SetUp();
@@ -226,7 +230,13 @@ protected:
 
     /// Every input of the page `page` tried in turn, each against the buttons of its owner.
     /// Returns the number of inputs found.
-    size_t tryPage(AA* page, const std::string& panel, std::vector<AA*> skip = {}) {
+    /// `record`: the record the edits go to when it is not the editor's own (the computer file
+    /// of the evidence editor's file panel); `again`: what brings the inputs back after a fresh
+    /// fill of the editor (the file chosen again).
+    size_t tryPage(AA* page, const std::string& panel, std::vector<AA*> skip = {}, int record = 0,
+                   const std::function<void()>& again = {}) {
+        record_ = record;
+        again_ = again;
         templateTypes(page, skip);
         std::vector<Input> inputs;
         collect(page, inputs, skip);
@@ -286,12 +296,14 @@ protected:
         for (int id : edited) ids += " " + std::to_string(id);
         if (edited.empty() && made.empty())
             faults_.add(panel, in, "Apply stores nothing");
-        else if (edited.size() > 1 || (made.empty() && o.editor && edited.front() != o.editor->recordId()))
+        else if (edited.size() > 1 ||
+                 (made.empty() && o.editor && edited.front() != (record_ ? record_ : o.editor->recordId())))
             faults_.add(panel, in, "Apply changes the records [" + ids + " ]");
         if (shown(in) != typed) faults_.add(panel, in, "after Apply shows [" + shown(in) + "], typed [" + typed + "]");
         if (o.editor && !inheritsItsValue(panel, in)) {
             o.editor->refill();
             settle();
+            if (again_) again_();
             if (shown(in) != typed)
                 faults_.add(panel, in, "a fresh fill shows [" + shown(in) + "], applied [" + typed + "]");
         }
@@ -359,6 +371,25 @@ TEST_F(MainRoadEveryInput, TheGlobalEvidenceEditorTakesEveryEdit) {
         EXPECT_GT(tryPage(p8->tabs()->getTabComponents().at(static_cast<size_t>(tab)).get(), "global evidence tab " + std::to_string(tab + 1)), 0u);
     }
     picture("every-input-evidence-document");
+    clickCentre(p8->returnButton());
+
+    // The computer-file panel of tab 3, a file of the picture evidence chosen: its record (type
+    // Y) is the one the edits go to.
+    int pictures = 0;
+    IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE);
+    for (int i = 0; i < ids.length() && !pictures; ++i)
+        if (Ref<BB> files = pl.get(ids[i])->peekIds(rec::globalevidence::slot::FILES); files && files->size() > 0)
+            pictures = ids[i];
+    ASSERT_GT(pictures, 0);
+    p8 = openEvidence(pictures);
+    ASSERT_TRUE(p8);
+    showTab(p8->tabs(), 2);
+    chooseLine(p8->files(), 0);
+    ASSERT_GE(p8->fileSelection(), 0);
+    EXPECT_GT(tryPage(p8->filePanel(), "computer file", {}, p8->files()->getId(0),
+                      [&] { chooseLine(p8->files(), 0); }),
+              0u);
+    RecordProperty("inputs-tried", faults_.tried);
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
     EXPECT_EQ(boxes.pending(), 0);
 }
@@ -392,11 +423,15 @@ TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
         ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
         if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
         ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
+        // A census household is given two rows first: their cells are inputs too.
+        if (CensusTable* table = p8->templatePanel()->censusTable())
+            for (int row = 0; row < 2; ++row) clickCentre(table->addButton());
         EXPECT_GT(tryPage(p8->templatePanel(), "template " + utf8(type->getSelectedValue())), 0u);
         if (kind == 11) picture("every-input-certificate");
         if (kind == 3) picture("every-input-census");
         clickCentre(p8->returnButton());
     }
+    RecordProperty("inputs-tried", faults_.tried);
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
     EXPECT_EQ(boxes.pending(), 0);
 }
@@ -416,6 +451,12 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
     for (const tour::Stop& stop : tour::stops()) {
         if (stop.state != tour::State::Record) continue;
         SCOPED_TRACE(stop.name);
+        // The archive list stands beside the evidence list, under the evidence editor's card:
+        // the editor is left first, as a user does.
+        if (stop.name == "archive")
+            if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence)); p9 && p9->globalEditor() &&
+                                                                            p9->globalEditor()->isShowing())
+                clickCentre(p9->globalEditor()->returnButton());
         AA* page = stop.show(*this, pd_, cast);
         if (!page) {
             faults_.lines.push_back(stop.name + ": the tour shows nothing");
@@ -423,6 +464,7 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
         }
         if (tryPage(page, stop.name) == 0) shownNone += " " + stop.name;
     }
+    RecordProperty("pages-without-inputs", shownNone);
     // The naming, culture and occupation tabs show their records as cards: each list's first
     // record opened (one made where the list is empty).
     auto* p1 = dynamic_cast<P1*>(personTab(pd_, cast.rich, 0));
@@ -440,6 +482,7 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
             clickCentre(p6->card(k)->returnButton());
         }
     }
+    RecordProperty("inputs-tried", faults_.tried);
     EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text()
                                        << "\n  (no input on:" << shownNone << ")";
     EXPECT_EQ(boxes.pending(), 0);
