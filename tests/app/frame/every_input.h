@@ -35,13 +35,18 @@ struct Input {
     std::string name;
 };
 
-inline std::string utf8(const String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
-inline std::string utf8(const CharArray& c) { return c.isNull() ? std::string() : String::fromChars(c).toUtf8(); }
+inline std::string utf8(const String& s) {
+    return s.isNull() ? std::string() : s.toUtf8();
+}
+inline std::string utf8(const CharArray& c) {
+    return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
+}
 
 /// The text of a caption: a label or a display field that is not itself an input.
 inline std::string captionOf(AA* c) {
     if (auto* cl = dynamic_cast<CL*>(c)) return utf8(cl->getText());
-    if (auto* cm = dynamic_cast<CM*>(c); cm && !dynamic_cast<EA*>(cm->getParent())) return utf8(cm->getText());
+    if (auto* cm = dynamic_cast<CM*>(c); cm && !dynamic_cast<EA*>(cm->getParent()))
+        return utf8(cm->getText());
     return "";
 }
 
@@ -78,12 +83,18 @@ inline void collect(AA* root, std::vector<Input>& out, const std::vector<AA*>& s
         if (String title = c->getBorderText(); !title.isNull() && title.length() > 0) caption = utf8(title);
         Kind kind;
         bool input = true;
-        if (dynamic_cast<PartsField*>(c)) kind = Kind::Parts;
-        else if (dynamic_cast<CG*>(c)) kind = Kind::Text;
-        else if (dynamic_cast<EA*>(c)) kind = Kind::Choice;
-        else if (dynamic_cast<CI*>(c)) kind = Kind::Area;
-        else if (dynamic_cast<ToggleBase*>(c)) kind = Kind::Toggle;
-        else input = false;
+        if (dynamic_cast<PartsField*>(c))
+            kind = Kind::Parts;
+        else if (dynamic_cast<CG*>(c))
+            kind = Kind::Text;
+        else if (dynamic_cast<EA*>(c))
+            kind = Kind::Choice;
+        else if (dynamic_cast<CI*>(c))
+            kind = Kind::Area;
+        else if (dynamic_cast<ToggleBase*>(c))
+            kind = Kind::Toggle;
+        else
+            input = false;
         if (input) {
             if (takesInput(c)) {
                 std::string name = caption.empty() ? c->className() : caption;
@@ -127,7 +138,8 @@ inline std::map<int, Lines> records(PL& pl) {
 }
 
 /// The ids of the records that differ between two listings (made, gone or changed).
-inline std::vector<int> changedRecords(const std::map<int, Lines>& before, const std::map<int, Lines>& after) {
+inline std::vector<int> changedRecords(const std::map<int, Lines>& before,
+                                       const std::map<int, Lines>& after) {
     std::vector<int> out;
     for (const auto& [id, lines] : after) {
         auto it = before.find(id);
@@ -148,7 +160,8 @@ inline Lines changedLines(const Lines& before, const Lines& after, const std::st
     for (size_t i = 0; i < n; ++i) {
         std::string a = i < after.size() ? after[i] : "<none>", b = i < before.size() ? before[i] : "<none>";
         if (a == b) continue;
-        if (!stampAfter.empty() && a.find(stampAfter) != std::string::npos && b.find(stampBefore) != std::string::npos)
+        if (!stampAfter.empty() && a.find(stampAfter) != std::string::npos &&
+            b.find(stampBefore) != std::string::npos)
             continue;
         out.push_back(a);
     }

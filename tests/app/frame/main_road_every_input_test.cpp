@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,7 +179,8 @@ protected:
         Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
         for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
             Point o = at(a, 0, 0);
-            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight()) return false;
+            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight())
+                return false;
         }
         return true;
     }
@@ -192,8 +192,9 @@ protected:
         for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
     }
 
-    /// Whether the input shows the pending colour on the screen: an entry field at its right end,
-    /// a text area at its foot, a date or time field over every part, separator and its filler.
+    /// Whether the input shows the pending colour on the screen: an entry field and a text area
+    /// at the right end of their first row, a date or time field over every part, the first
+    /// separator and the filler.
     /// Choice boxes show it only where their form allows it, check boxes never.
     bool looksPending(const Input& in) {
         Ref<IH> ih = in.widget->getIH();
@@ -204,15 +205,12 @@ protected:
             Point p = at(c, x, y);
             return (img->getRGB(p.x, p.y) & 0xFFFFFF) == noted;
         };
-        auto inner = [&](AA* c, bool foot) {
-            Insets i = c->getInsets();
-            return green(c, c->getWidth() - i.right - 2, foot ? c->getHeight() - i.bottom - 2 : i.top + 1);
-        };
         switch (in.kind) {
             case Kind::Text:
-                return inner(in.widget, false);
-            case Kind::Area:
-                return inner(in.widget, false);
+            case Kind::Area: {
+                Insets i = in.widget->getInsets();
+                return green(in.widget, in.widget->getWidth() - i.right - 2, i.top + 1);
+            }
             case Kind::Parts: {
                 // Every part (inside its focus frame), the first separator and the filler.
                 auto* pf = static_cast<PartsField*>(in.widget);
@@ -228,10 +226,9 @@ protected:
         }
     }
 
-    /// Every input of the page `page` tried in turn, each against the buttons of its owner.
-    /// Returns the number of inputs found.
-    /// `record`: the record the edits go to when it is not the editor's own (the computer file
-    /// of the evidence editor's file panel); `again`: what brings the inputs back after a fresh
+    /// Every input of the page `page` tried in turn, each against the buttons of its owner;
+    /// the number of inputs found. `record`: the record the edits go to when it is not the editor's own (the
+    /// computer file of the evidence editor's file panel); `again`: what brings the inputs back after a fresh
     /// fill of the editor (the file chosen again).
     size_t tryPage(AA* page, const std::string& panel, std::vector<AA*> skip = {}, int record = 0,
                    const std::function<void()>& again = {}) {
@@ -268,7 +265,8 @@ protected:
             faults_.add(panel, in, "takes no input though it is editable");
             return;
         }
-        if (!showsNoPendingColour(panel, in) && !looksPending(in)) faults_.add(panel, in, "a change does not show the pending colour");
+        if (!showsNoPendingColour(panel, in) && !looksPending(in))
+            faults_.add(panel, in, "a change does not show the pending colour");
         if (!o.apply->isEnabled() || !o.reset->isEnabled()) {
             faults_.add(panel, in, "a change leaves Apply and Reset grey");
             if (o.editor) o.editor->refill();
@@ -288,7 +286,8 @@ protected:
             }
             Ref<PA> old = stirpola::testing::readRecord(before[id]);
             Ref<PA> now = pl.get(id);
-            if (!changedLines(before[id], after[id], utf8(old->user->get(rec::STAMP)), utf8(now->user->get(rec::STAMP)))
+            if (!changedLines(before[id], after[id], utf8(old->user->get(rec::STAMP)),
+                              utf8(now->user->get(rec::STAMP)))
                      .empty())
                 edited.push_back(id);
         }
@@ -299,7 +298,8 @@ protected:
         else if (edited.size() > 1 ||
                  (made.empty() && o.editor && edited.front() != (record_ ? record_ : o.editor->recordId())))
             faults_.add(panel, in, "Apply changes the records [" + ids + " ]");
-        if (shown(in) != typed) faults_.add(panel, in, "after Apply shows [" + shown(in) + "], typed [" + typed + "]");
+        if (shown(in) != typed)
+            faults_.add(panel, in, "after Apply shows [" + shown(in) + "], typed [" + typed + "]");
         if (o.editor && !inheritsItsValue(panel, in)) {
             o.editor->refill();
             settle();
@@ -314,7 +314,8 @@ protected:
             faults_.add(panel, in, "a second change leaves Reset grey");
         } else if (!inheritsItsValue(panel, in)) {
             clickCentre(o.reset);
-            if (shown(in) != typed) faults_.add(panel, in, "Reset shows [" + shown(in) + "], not [" + typed + "]");
+            if (shown(in) != typed)
+                faults_.add(panel, in, "Reset shows [" + shown(in) + "], not [" + typed + "]");
             if (o.apply->isEnabled()) faults_.add(panel, in, "Reset leaves Apply lit");
         } else {
             clickCentre(o.reset);
@@ -333,12 +334,14 @@ protected:
         for (int action : leaves) {
             boxes_->expect("Unconfirmed Changes", "No");
             o.editor->actionSignalled(
-                action == IT::RETURN ? static_cast<Object*>(o.editor->returnButton()) : o.editor->arrows(), action);
+                action == IT::RETURN ? static_cast<Object*>(o.editor->returnButton()) : o.editor->arrows(),
+                action);
             settle();
             if (boxes_->pending() > 0) {
                 boxes_->forget();
-                faults_.add(panel, in, std::string(action == IT::RETURN ? "Return" : "the next-record arrow") +
-                                           " leaves without the pending-edit question");
+                faults_.add(panel, in,
+                            std::string(action == IT::RETURN ? "Return" : "the next-record arrow") +
+                                " leaves without the pending-edit question");
             }
             if (!o.editor->isShowing() || !o.apply->isEnabled())
                 faults_.add(panel, in, "No to the question drops the edit or leaves the editor");
@@ -356,32 +359,22 @@ protected:
     }
 };
 
-// The global evidence editor: its Basic, Document and Notes tabs, every field of each.
-TEST_F(MainRoadEveryInput, TheGlobalEvidenceEditorTakesEveryEdit) {
+// The computer-file panel of the evidence editor's tab 3, a file of an evidence with files chosen:
+// its record (type Y) is the one the edits go to. (The editor's other tabs are stops of the tour.)
+TEST_F(MainRoadEveryInput, TheComputerFilePanelTakesEveryEdit) {
     harness::ScriptedBoxes boxes;
     boxes_ = &boxes;
     pd_ = loadNavigator("bourbon.ged", boxes);
     ASSERT_TRUE(pd_);
     PL& pl = *pd_->getFile();
-    const int first = pl.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE)[0];
-    P8* p8 = openEvidence(first);
-    ASSERT_TRUE(p8);
-    for (int tab : {0, 1, 4}) {
-        showTab(p8->tabs(), tab);
-        EXPECT_GT(tryPage(p8->tabs()->getTabComponents().at(static_cast<size_t>(tab)).get(), "global evidence tab " + std::to_string(tab + 1)), 0u);
-    }
-    picture("every-input-evidence-document");
-    clickCentre(p8->returnButton());
-
-    // The computer-file panel of tab 3, a file of the picture evidence chosen: its record (type
-    // Y) is the one the edits go to.
     int pictures = 0;
     IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE);
     for (int i = 0; i < ids.length() && !pictures; ++i)
-        if (Ref<BB> files = pl.get(ids[i])->peekIds(rec::globalevidence::slot::FILES); files && files->size() > 0)
+        if (Ref<BB> files = pl.get(ids[i])->peekIds(rec::globalevidence::slot::FILES);
+            files && files->size() > 0)
             pictures = ids[i];
     ASSERT_GT(pictures, 0);
-    p8 = openEvidence(pictures);
+    P8* p8 = openEvidence(pictures);
     ASSERT_TRUE(p8);
     showTab(p8->tabs(), 2);
     chooseLine(p8->files(), 0);
@@ -454,8 +447,8 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
         // The archive list stands beside the evidence list, under the evidence editor's card:
         // the editor is left first, as a user does.
         if (stop.name == "archive")
-            if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence)); p9 && p9->globalEditor() &&
-                                                                            p9->globalEditor()->isShowing())
+            if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+                p9 && p9->globalEditor() && p9->globalEditor()->isShowing())
                 clickCentre(p9->globalEditor()->returnButton());
         AA* page = stop.show(*this, pd_, cast);
         if (!page) {
@@ -473,7 +466,8 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
         P6* p6 = tab == 6 ? p1->naming() : tab == 7 ? p1->culture() : p1->occupation();
         for (int k = 0; k < p6->listCount(); ++k) {
             personTab(pd_, cast.rich, tab);
-            const std::string name = std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
+            const std::string name =
+                std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
             if (!openOrAdd(p6->list(k), p6->addButton(k), p6) || !p6->card(k)->isShowing()) {
                 faults_.lines.push_back(name + ": no card shows");
                 continue;
@@ -483,8 +477,8 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
         }
     }
     RecordProperty("inputs-tried", faults_.tried);
-    EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text()
-                                       << "\n  (no input on:" << shownNone << ")";
+    EXPECT_EQ(faults_.lines.size(), 0u)
+        << faults_.tried << " inputs tried:" << faults_.text() << "\n  (no input on:" << shownNone << ")";
     EXPECT_EQ(boxes.pending(), 0);
 }
 
