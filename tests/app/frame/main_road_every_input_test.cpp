@@ -6,6 +6,7 @@
 // pending-edit question first. A failing test lists each input that does not, by panel and field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/model/PA_record.h"
 #include "app/model/record_slots.h"
 #include "app/templates/census_tables.h"
@@ -21,6 +23,7 @@
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/core/colour_styles.h"
 #include "toolkit/text/EN_date_field.h"
@@ -185,8 +188,21 @@ protected:
         return true;
     }
     /// The input brought into sight as a user does: the wheel over the scroll pane around it,
-    /// down and then up.
+    /// down and then up; the arrows of the evidence tabs' bars (a form wider or taller than the
+    /// tab at a large font step).
     void reach(AA* c) {
+        for (AA* a = c->getParent(); a; a = a->getParent())
+            if (auto* box = dynamic_cast<EvidenceScroll*>(a))
+                for (EL* bar : {box->sideBar(), box->bar()}) {
+                    const bool sideways = bar == box->sideBar();
+                    for (int k = 0; bar && bar->isShowing() && k < 400; ++k) {
+                        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2), o = at(box->portal(), 0, 0);
+                        int at = sideways ? p.x - o.x : p.y - o.y;
+                        int room = sideways ? box->portal()->getWidth() : box->portal()->getHeight();
+                        if (at >= 0 && at < room) break;
+                        clickCentre(at < 0 ? bar->towardsHomeArrow() : bar->awayFromHomeArrow());
+                    }
+                }
         EM* em = nullptr;
         for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
         for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
@@ -203,13 +219,17 @@ protected:
         Ref<RasterImage> img = rz->getSurfaceImage();
         auto green = [&](AA* c, int x, int y) {
             Point p = at(c, x, y);
+            if (p.x < 0 || p.y < 0 || p.x >= img->getWidth() || p.y >= img->getHeight()) return false;
             return (img->getRGB(p.x, p.y) & 0xFFFFFF) == noted;
         };
         switch (in.kind) {
             case Kind::Text:
             case Kind::Area: {
-                Insets i = in.widget->getInsets();
-                return green(in.widget, in.widget->getWidth() - i.right - 2, i.top + 1);
+                // The right end of the first row, or as far right as it shows.
+                int right = in.widget->getWidth() - in.widget->getInsets().right - 2;
+                for (AA* a = in.widget->getParent(); a && !a->isRootPane(); a = a->getParent())
+                    right = std::min(right, at(a, a->getWidth(), 0).x - at(in.widget, 0, 0).x - 3);
+                return green(in.widget, right, in.widget->getInsets().top + 1);
             }
             case Kind::Parts: {
                 // Every part (inside its focus frame), the first separator and the filler.
@@ -348,6 +368,50 @@ protected:
         }
     }
 
+    /// Each template kind on an evidence record of its own, made in the Evidence tab.
+    void everyTemplateKind() {
+        harness::ScriptedBoxes boxes;
+        boxes_ = &boxes;
+        pd_ = loadNavigator("bourbon.ged", boxes);
+        ASSERT_TRUE(pd_);
+        const int kinds = PA::getTemplateTypeList().length();
+        ASSERT_EQ(kinds, 14);
+        for (int kind = 0; kind < kinds; ++kind) {
+            SCOPED_TRACE(kind);
+            ctrlKey(u'V');
+            auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+            ASSERT_TRUE(p9);
+            clickCentre(p9->button(P9::ADD1));
+            const int id = p9->evidenceList()->getSelectedId();
+            ASSERT_GT(id, 0);
+            P8* p8 = openEvidence(id);
+            ASSERT_TRUE(p8);
+            showTab(p8->tabs(), 3);
+            // The kind chosen as a user does: the list opened, stepped down to it, taken.
+            EA* type = p8->templateType();
+            clickCentre(type->getArrow());
+            for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
+            key(KeyEvent::VK_ENTER, 0, u'\n');
+            ASSERT_EQ(type->getSelectedIndex(), kind);
+            ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
+            if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
+            ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
+            // A census household is given two rows first: their cells are inputs too.
+            if (CensusTable* table = p8->templatePanel()->censusTable())
+                for (int row = 0; row < 2; ++row) {
+                    reach(table->addButton());
+                    clickCentre(table->addButton());
+                }
+            EXPECT_GT(tryPage(p8->templatePanel(), "template " + utf8(type->getSelectedValue())), 0u);
+            if (kind == 11) picture("every-input-certificate");
+            if (kind == 3) picture("every-input-census");
+            clickCentre(p8->returnButton());
+        }
+        RecordProperty("inputs-tried", faults_.tried);
+        EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+
     /// The global evidence `id` opened from the whole file's Evidence tab.
     P8* openEvidence(int id) {
         ctrlKey(u'V');
@@ -390,43 +454,13 @@ TEST_F(MainRoadEveryInput, TheComputerFilePanelTakesEveryEdit) {
 // The Data Template tab with each template kind: free text, the census households of 1841 to 1901
 // and the five certificate forms, each on an evidence record of its own made in the Evidence tab.
 TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
-    harness::ScriptedBoxes boxes;
-    boxes_ = &boxes;
-    pd_ = loadNavigator("bourbon.ged", boxes);
-    ASSERT_TRUE(pd_);
-    const int kinds = PA::getTemplateTypeList().length();
-    ASSERT_EQ(kinds, 14);
-    for (int kind = 0; kind < kinds; ++kind) {
-        SCOPED_TRACE(kind);
-        ctrlKey(u'V');
-        auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
-        ASSERT_TRUE(p9);
-        clickCentre(p9->button(P9::ADD1));
-        const int id = p9->evidenceList()->getSelectedId();
-        ASSERT_GT(id, 0);
-        P8* p8 = openEvidence(id);
-        ASSERT_TRUE(p8);
-        showTab(p8->tabs(), 3);
-        // The kind chosen as a user does: the list opened, stepped down to it, taken.
-        EA* type = p8->templateType();
-        clickCentre(type->getArrow());
-        for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
-        key(KeyEvent::VK_ENTER, 0, u'\n');
-        ASSERT_EQ(type->getSelectedIndex(), kind);
-        ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
-        if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
-        ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
-        // A census household is given two rows first: their cells are inputs too.
-        if (CensusTable* table = p8->templatePanel()->censusTable())
-            for (int row = 0; row < 2; ++row) clickCentre(table->addButton());
-        EXPECT_GT(tryPage(p8->templatePanel(), "template " + utf8(type->getSelectedValue())), 0u);
-        if (kind == 11) picture("every-input-certificate");
-        if (kind == 3) picture("every-input-census");
-        clickCentre(p8->returnButton());
-    }
-    RecordProperty("inputs-tried", faults_.tried);
-    EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
-    EXPECT_EQ(boxes.pending(), 0);
+    everyTemplateKind();
+}
+
+// The same at the largest font step, where the template's rows are taller than the tab and scroll.
+TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryTemplateKindTakesEveryEdit) {
+    restartAtFontStep(6);
+    everyTemplateKind();
 }
 
 // The tour of every editor and tab with a record shown: the person's ten tabs and the birth
