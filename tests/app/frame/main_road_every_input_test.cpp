@@ -412,6 +412,56 @@ protected:
         EXPECT_EQ(boxes.pending(), 0);
     }
 
+    /// Every stop of the tour with a record shown, and the cards of the person's name tabs.
+    void everyStop() {
+        harness::ScriptedBoxes boxes;
+        boxes.standing("Confirm changes to Global Object", "Yes");
+        boxes_ = &boxes;
+        pd_ = loadNavigator("bourbon.ged", boxes);
+        ASSERT_TRUE(pd_);
+        tour::Cast cast(*pd_->getFile());
+        std::string shownNone;
+        for (const tour::Stop& stop : tour::stops()) {
+            if (stop.state != tour::State::Record) continue;
+            SCOPED_TRACE(stop.name);
+            // The archive list stands beside the evidence list, under the evidence editor's card:
+            // the editor is left first, as a user does.
+            if (stop.name == "archive")
+                if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+                    p9 && p9->globalEditor() && p9->globalEditor()->isShowing())
+                    clickCentre(p9->globalEditor()->returnButton());
+            AA* page = stop.show(*this, pd_, cast);
+            if (!page) {
+                faults_.lines.push_back(stop.name + ": the tour shows nothing");
+                continue;
+            }
+            if (tryPage(page, stop.name) == 0) shownNone += " " + stop.name;
+        }
+        RecordProperty("pages-without-inputs", shownNone);
+        // The naming, culture and occupation tabs show their records as cards: each list's first
+        // record opened (one made where the list is empty).
+        auto* p1 = dynamic_cast<P1*>(personTab(pd_, cast.rich, 0));
+        ASSERT_TRUE(p1);
+        for (int tab : {6, 7, 8}) {
+            P6* p6 = tab == 6 ? p1->naming() : tab == 7 ? p1->culture() : p1->occupation();
+            for (int k = 0; k < p6->listCount(); ++k) {
+                personTab(pd_, cast.rich, tab);
+                const std::string name =
+                    std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
+                if (!openOrAdd(p6->list(k), p6->addButton(k), p6) || !p6->card(k)->isShowing()) {
+                    faults_.lines.push_back(name + ": no card shows");
+                    continue;
+                }
+                EXPECT_GT(tryPage(p6->card(k), name), 0u) << name;
+                clickCentre(p6->card(k)->returnButton());
+            }
+        }
+        RecordProperty("inputs-tried", faults_.tried);
+        EXPECT_EQ(faults_.lines.size(), 0u)
+            << faults_.tried << " inputs tried:" << faults_.text() << "\n  (no input on:" << shownNone << ")";
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+
     /// The global evidence `id` opened from the whole file's Evidence tab.
     P8* openEvidence(int id) {
         ctrlKey(u'V');
@@ -468,52 +518,13 @@ TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryTemplateKindTakesEveryEdit) 
 // through the window, bourbon.ged has none), the evidence editor's tabs, the archive, the private
 // evidence, the note record and the task (made the same way).
 TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
-    harness::ScriptedBoxes boxes;
-    boxes.standing("Confirm changes to Global Object", "Yes");
-    boxes_ = &boxes;
-    pd_ = loadNavigator("bourbon.ged", boxes);
-    ASSERT_TRUE(pd_);
-    tour::Cast cast(*pd_->getFile());
-    std::string shownNone;
-    for (const tour::Stop& stop : tour::stops()) {
-        if (stop.state != tour::State::Record) continue;
-        SCOPED_TRACE(stop.name);
-        // The archive list stands beside the evidence list, under the evidence editor's card:
-        // the editor is left first, as a user does.
-        if (stop.name == "archive")
-            if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
-                p9 && p9->globalEditor() && p9->globalEditor()->isShowing())
-                clickCentre(p9->globalEditor()->returnButton());
-        AA* page = stop.show(*this, pd_, cast);
-        if (!page) {
-            faults_.lines.push_back(stop.name + ": the tour shows nothing");
-            continue;
-        }
-        if (tryPage(page, stop.name) == 0) shownNone += " " + stop.name;
-    }
-    RecordProperty("pages-without-inputs", shownNone);
-    // The naming, culture and occupation tabs show their records as cards: each list's first
-    // record opened (one made where the list is empty).
-    auto* p1 = dynamic_cast<P1*>(personTab(pd_, cast.rich, 0));
-    ASSERT_TRUE(p1);
-    for (int tab : {6, 7, 8}) {
-        P6* p6 = tab == 6 ? p1->naming() : tab == 7 ? p1->culture() : p1->occupation();
-        for (int k = 0; k < p6->listCount(); ++k) {
-            personTab(pd_, cast.rich, tab);
-            const std::string name =
-                std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
-            if (!openOrAdd(p6->list(k), p6->addButton(k), p6) || !p6->card(k)->isShowing()) {
-                faults_.lines.push_back(name + ": no card shows");
-                continue;
-            }
-            EXPECT_GT(tryPage(p6->card(k), name), 0u) << name;
-            clickCentre(p6->card(k)->returnButton());
-        }
-    }
-    RecordProperty("inputs-tried", faults_.tried);
-    EXPECT_EQ(faults_.lines.size(), 0u)
-        << faults_.tried << " inputs tried:" << faults_.text() << "\n  (no input on:" << shownNone << ")";
-    EXPECT_EQ(boxes.pending(), 0);
+    everyStop();
+}
+
+// The same at the largest font step, where forms scroll and fields stand out of sight.
+TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryEditorOfTheTourTakesEveryEdit) {
+    restartAtFontStep(6);
+    everyStop();
 }
 
 }  // namespace
