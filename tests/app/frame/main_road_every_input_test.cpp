@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,7 @@ protected:
     PD* pd_ = nullptr;
     Faults faults_;
     int record_ = 0;
+    std::optional<std::map<int, Lines>> stored_;
     std::function<void()> again_;
 
     void SetUp() override {
@@ -254,6 +256,7 @@ protected:
                    const std::function<void()>& again = {}) {
         record_ = record;
         again_ = again;
+        stored_.reset();
         templateTypes(page, skip);
         std::vector<Input> inputs;
         collect(page, inputs, skip);
@@ -278,7 +281,9 @@ protected:
             return;
         }
         const std::string was = shown(in);
-        std::map<int, Lines> before = records(pl);
+        // The store as the last Apply left it, while nothing else ran since (Reset and a No to
+        // the question store nothing; a fault that does shows at the next input).
+        std::map<int, Lines> before = stored_ ? std::move(*stored_) : records(pl);
         change(in, 1);
         const std::string typed = shown(in);
         if (typed == was) {
@@ -296,6 +301,7 @@ protected:
         clickCentre(o.apply);
         if (o.apply->isEnabled()) faults_.add(panel, in, "Apply leaves the edit pending");
         std::map<int, Lines> after = records(pl);
+        stored_ = after;  // a copy: `after` is read below
         // A record the Apply made (the first medical entry of a person) and its owner's link to
         // it are the edit's too.
         std::vector<int> edited, made;
