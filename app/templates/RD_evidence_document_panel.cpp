@@ -129,8 +129,11 @@ void RD::build() {
     if (cert_) add(cert_, Constraint("P"));
     if (getABOrNull()) trees(this);
     if (header_[4]) header_[4]->setEditable(false);
+    // Every input tells the host of its edits: the receiver given at construction, and the one
+    // added before the build.
     IR* remembered = gl_;
     gl_ = nullptr;
+    addGenericReceiver(ir_);
     addGenericReceiver(remembered);
     inputsOn(notifying_);
 }

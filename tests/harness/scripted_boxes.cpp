@@ -43,6 +43,11 @@ ScriptedBoxes& ScriptedBoxes::expect(const std::string& titlePart, const std::st
     return *this;
 }
 
+ScriptedBoxes& ScriptedBoxes::standing(const std::string& titlePart, const std::string& button) {
+    standing_.emplace_back(titlePart, button);
+    return *this;
+}
+
 std::string ScriptedBoxes::lastText() const {
     std::string s;
     if (transcript_.empty()) return s;
@@ -56,6 +61,13 @@ void ScriptedBoxes::answer(Dialog& d) {
     box.title = d.getTitle().toUtf8();
     std::vector<CP*> buttons;
     if (auto* ad = dynamic_cast<AD*>(&d)) walk(ad->getRootPane()->getContentPane(), box, buttons);
+    if (script_.empty() || box.title.find(script_.front().first) == std::string::npos) {
+        for (const auto& [title, button] : standing_)
+            if (box.title.find(title) != std::string::npos) {
+                script_.emplace_front(title, button);
+                break;
+            }
+    }
     if (script_.empty() || box.title.find(script_.front().first) == std::string::npos) {
         ADD_FAILURE() << "unexpected box \"" << box.title << "\""
                       << (script_.empty() ? std::string() : ", expected \"" + script_.front().first + "\"");

@@ -37,6 +37,12 @@ public:
     const std::vector<Box>& transcript() const { return transcript_; }
     /// Expected boxes not met yet.
     int pending() const { return static_cast<int>(script_.size()); }
+    /// Drops the expected boxes not met yet (a box that should have come and did not, noted by
+    /// the test).
+    void forget() { script_.clear(); }
+    /// A standing answer: a box whose title holds `titlePart`, met while no expected box matches
+    /// it, is answered with `button` (and kept in the transcript) wherever it comes.
+    ScriptedBoxes& standing(const std::string& titlePart, const std::string& button);
     /// The text lines of the last box joined by "\n" ("" before the first).
     std::string lastText() const;
     /// Called with each box as it shows, before it is answered (to look at its picture or text).
@@ -45,6 +51,7 @@ public:
 private:
     void answer(vexomir::Dialog& d);
     std::deque<std::pair<std::string, std::string>> script_;
+    std::vector<std::pair<std::string, std::string>> standing_;
     std::vector<Box> transcript_;
     std::function<void(vexomir::Dialog&)> look_;
 };

@@ -3,6 +3,7 @@
 #include "toolkit/text/parts_field.h"
 
 #include "toolkit/core/LD_row_layout.h"
+#include "toolkit/core/colour_styles.h"
 
 namespace vexomir {
 
@@ -96,11 +97,12 @@ void PartsField::setEditable(bool b) {
             if (ih) cm->uiColors(*ih);
         }
     }
-    if (filler_) filler_->setBackground(parts_[0]->getBackground());
+    if (filler_) filler_->setBackground(fillerColour());
 }
 
 void PartsField::setPending(bool b) {
     for (auto& p : parts_) p->setPending(b);
+    followPending();
 }
 
 bool PartsField::isPending() {
@@ -111,13 +113,39 @@ bool PartsField::isPending() {
 
 void PartsField::setPendingAllowed(bool b) {
     for (auto& p : parts_) p->setPendingAllowed(b);
+    pendingallowed_ = b;
+    followPending();
+}
+
+void PartsField::followPending() {
+    bool on = pendingallowed_ && isPending();
+    if (on == pendinglook_) return;
+    pendinglook_ = on;
+    if (style_ != OVERALL) return;
+    // The separators the parts' background reaches, and the filler, show the field's state
+    // with the parts: the whole field reads as edited, as an entry field does.
+    for (size_t i = 0; i < seps_.size() && (!matchfirst_ || i == 0); ++i) {
+        seps_[i]->setPendingAllowed(on);
+        seps_[i]->setPending(on);
+        seps_[i]->repaintDirect();
+    }
+    if (filler_) {
+        filler_->setBackground(fillerColour());
+        filler_->repaintDirect();
+    }
+}
+
+Color PartsField::fillerColour() const {
+    Ref<IH> ih = getIH();
+    return pendinglook_ && ih ? notedColour(*ih) : parts_[0]->getBackground();
 }
 
 void PartsField::matchBackground(bool onlyFirst) {
+    matchfirst_ = onlyFirst;
     if (style_ != OVERALL) return;
     Color bg = parts_[0]->getBackground();
     for (size_t i = 0; i < seps_.size() && (!onlyFirst || i == 0); ++i) seps_[i]->setBackground(bg);
-    if (filler_) filler_->setBackground(bg);
+    if (filler_) filler_->setBackground(fillerColour());
 }
 
 // ---- moving between parts ----
@@ -141,6 +169,10 @@ void PartsField::genericSignalled(Object* source, int code) {
     int last = static_cast<int>(parts_.size()) - 1;
     switch (code) {
         case IR::TEXT_CHANGED:
+            // A part edited marks the whole field: every part shows the edit with it.
+            if (parts_[static_cast<size_t>(i)]->isPending())
+                for (auto& p : parts_) p->setPending(true);
+            followPending();
             partTextChanged();
             break;
         case IR::MAX_CHARS_REACHED:

@@ -29,6 +29,8 @@ public:
     /// Parts take it; separators get colour style 8 (editable) or 7 and their colours again;
     /// the filler takes the first part's background.
     void setEditable(bool b) override;
+    /// The parts take it. A part the user edits marks every part, and while the parts are
+    /// pending the whole field (separators and filler too) shows the pending colour.
     void setPending(bool b) override;
     /// True when any part is pending.
     bool isPending() override;
@@ -96,6 +98,11 @@ protected:
 
 private:
     int partIndex(Object* source) const;
+    /// While a part is pending (and pending marks are allowed) the separators that match the
+    /// parts and the filler show the pending colour too; back to the parts' background after.
+    void followPending();
+    Color fillerColour() const;
+    bool pendingallowed_ = true, pendinglook_ = false, matchfirst_ = false;
     uint8_t style_;
     char16_t delim_;
     std::vector<int> textorder_;

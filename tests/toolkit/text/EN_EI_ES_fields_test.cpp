@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/widget_harness.h"
+#include "toolkit/core/colour_styles.h"
 #include "toolkit/text/EI_time_field.h"
 #include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/ES_position_field.h"
@@ -218,4 +219,34 @@ TEST(CompositeFields, EditableAndPendingReachEveryPart) {
     auto single = make<EN>(EN::INDIVIDUAL);
     EXPECT_EQ(single->getBorderType(), AA::NONE);
     EXPECT_EQ(single->part(0)->getBorderType(), AA::STANDARD);
+}
+
+// Typing into a part shows the pending colour over the whole field, its separators and filler
+// too, as an entry field shows it; a cleared mark takes it away, and a field whose pending marks
+// are not allowed never shows it.
+TEST(CompositeFields, ThePendingColourCoversTheWholeField) {
+    WidgetHarness h;
+    auto en = h.place(make<EN>(), 10, 10, 260, 24);
+    const int noted = notedColour(*en->getIH()).getRGB() & 0xFFFFFF;
+    const int white = en->part(0)->getBackground().getRGB() & 0xFFFFFF;
+    auto everywhere = [&](int colour) {
+        for (AA* c : {static_cast<AA*>(en->separator(0)), static_cast<AA*>(en->separator(1)), en->filler()})
+            if (h.pixel(3, 3, c) != colour) return false;
+        return h.pixel(3, 3, en->part(0)) == colour;
+    };
+    ASSERT_TRUE(everywhere(white));
+    en->setText(String("1901-05-12"));
+    h.click(5, 12, 1, InputEvent::BUTTON1_MASK, en->part(2));
+    en->part(2)->selectAll();
+    h.type(u"3");
+    EXPECT_TRUE(en->isPending());
+    EXPECT_TRUE(en->part(0)->isPending()) << "the day edited marks the year with it";
+    EXPECT_TRUE(everywhere(noted)) << "the separators and the filler follow the parts";
+    en->setPending(false);
+    en->repaintDirect();
+    EXPECT_TRUE(everywhere(white)) << "the mark cleared";
+    en->setPendingAllowed(false);
+    h.click(5, 12, 1, InputEvent::BUTTON1_MASK, en->part(1));
+    h.type(u"05");
+    EXPECT_TRUE(everywhere(white)) << "no pending colour where it is not allowed";
 }

@@ -1,0 +1,536 @@
+// tests/app/frame/main_road_every_input_test.cpp - every input of every editor takes its edit, in the
+// running program with bourbon.ged: for each entry field, date field, choice box, text area and check
+// box a user changes, Apply and Reset light; Apply stores the change in the record shown and nothing
+// else (the whole store compared before and after), the field shows it still and a fresh fill of the
+// record shows it too; Reset brings back what was shown; Return with the change pending asks the
+// pending-edit question first. A failing test lists each input that does not, by panel and field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
+#include "app/model/PA_record.h"
+#include "app/model/record_slots.h"
+#include "app/templates/census_tables.h"
+#include "tests/app/frame/editor_tour.h"
+#include "tests/app/frame/every_input.h"
+#include "tests/app/frame/main_road_fixture.h"
+#include "tests/harness/scripted_boxes.h"
+#include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/controls/EL_scroll_bar.h"
+#include "toolkit/core/CH_tab_panel.h"
+#include "toolkit/core/colour_styles.h"
+#include "toolkit/text/EN_date_field.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using namespace stirpola::everyinput;
+
+namespace {
+
+/// Inputs that show another record's value while their own holds none, by design: a private
+/// event shows its global event's end date while it has no end date of its own, so a qualifier
+/// chosen alone is stored but the global event's shows again.
+bool inheritsItsValue(const std::string& panel, const Input& in) {
+    return panel.find("private-event") != std::string::npos && in.name.rfind("End Date", 0) == 0;
+}
+
+/// Inputs whose pending colour is off by design: the task's log.
+bool showsNoPendingColour(const std::string& panel, const Input& in) {
+    return panel == "task" && in.name == "Log";
+}
+
+/// The inputs that failed, one line each: "panel / field: what went wrong".
+struct Faults {
+    std::vector<std::string> lines;
+    int tried = 0;
+    void add(const std::string& panel, const Input& in, const std::string& what) {
+        lines.push_back(panel + " / " + in.name + " (" + in.widget->className() + "): " + what);
+    }
+    std::string text() const {
+        std::ostringstream out;
+        for (const std::string& l : lines) out << "\n  " << l;
+        return out.str();
+    }
+};
+
+/// The buttons an input's edit answers to: those of the nearest editor around it, or of the
+/// nearest panel around it that shows an "Apply".
+struct Owner {
+    RecordEditor* editor = nullptr;
+    CP* apply = nullptr;
+    CP* reset = nullptr;
+    CP* back = nullptr;  // "Return", where the panel has one
+};
+
+/// The showing push button captioned `caption` inside c; null for none.
+CP* buttonIn(AA* c, const std::string& caption) {
+    if (!c->isShowing()) return nullptr;
+    if (auto* b = dynamic_cast<CP*>(c); b && b->getText().toUtf8() == caption) return b;
+    for (int i = 0; i < c->getComponentCount(); ++i)
+        if (CP* b = buttonIn(c->getComponent(i).get(), caption)) return b;
+    return nullptr;
+}
+
+Owner ownerOf(AA* w) {
+    for (AA* a = w->getParent(); a; a = a->getParent()) {
+        CP* apply = buttonIn(a, "Apply");
+        if (!apply) continue;
+        Owner o{nullptr, apply, buttonIn(a, "Reset"), buttonIn(a, "Return")};
+        for (AA* e = w->getParent(); e; e = e->getParent())
+            if (auto* ed = dynamic_cast<RecordEditor*>(e); ed && ed->applyButton() == apply) o.editor = ed;
+        return o;
+    }
+    return {};
+}
+
+/// The template type boxes of the evidence editors inside c: choosing a type is an action of its
+/// own (it empties the template at once), tried by the template test.
+void templateTypes(AA* c, std::vector<AA*>& out) {
+    if (auto* p8 = dynamic_cast<P8*>(c)) out.push_back(p8->templateType());
+    for (int i = 0; i < c->getComponentCount(); ++i) templateTypes(c->getComponent(i).get(), out);
+}
+
+class MainRoadEveryInput : public tour::Tourist {
+protected:
+    harness::ScriptedBoxes* boxes_ = nullptr;
+    PD* pd_ = nullptr;
+    Faults faults_;
+    int record_ = 0;
+    std::optional<std::map<int, Lines>> stored_;
+    std::function<void()> again_;
+
+    void SetUp() override {
+        tour::Tourist::SetUp();
+        startTour({"bourbon.ged"}, false);
+    }
+
+    /// The user's change of an input: typing at the end of a text (digits where letters are
+    /// refused), another digit in a date's or time's last part, the next choice (the one before
+    /// at the end of the list), a line at the end of a text area, a click on a check box.
+    void change(const Input& in, int round) {
+        reach(in.widget);
+        const std::u16string word = round == 1 ? u"Zq" : round == 2 ? u"Wy" : u"Xk";
+        switch (in.kind) {
+            case Kind::Text: {
+                auto* cg = static_cast<CG*>(in.widget);
+                std::string was = shown(in);
+                clickCentre(cg);
+                key(KeyEvent::VK_END);
+                typeText(word);
+                if (shown(in) == was) {
+                    cg->selectAll();
+                    typeText(std::u16string(1, static_cast<char16_t>(u'0' + round)));
+                }
+                return;
+            }
+            case Kind::Parts: {
+                auto* pf = static_cast<PartsField*>(in.widget);
+                // An empty date is given a whole one, as a user types it.
+                if (auto* en = dynamic_cast<EN*>(pf); en && en->getLength() == 0) {
+                    typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
+                    return;
+                }
+                // The last part in the row (the day of a date, the minutes of a time) given
+                // another digit; a part that takes no digit (the hemisphere of a position) lets
+                // the part before it take one.
+                std::vector<CG*> parts;
+                for (int i = 0; i < pf->getComponentCount(); ++i)
+                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) parts.push_back(cg);
+                const std::string was = shown(in);
+                for (auto it = parts.rbegin(); it != parts.rend() && shown(in) == was; ++it) {
+                    std::string before = utf8((*it)->getChars());
+                    clickCentre(*it);
+                    (*it)->selectAll();
+                    for (char16_t d : {u'1', u'2', u'3'})
+                        if (before != std::string(1, static_cast<char>(d))) {
+                            typeText(std::u16string(1, d));
+                            break;
+                        }
+                }
+                return;
+            }
+            case Kind::Choice: {
+                auto* ea = static_cast<EA*>(in.widget);
+                bool up = ea->getSelectedIndex() + 1 >= ea->dataSize();
+                clickCentre(ea->getArrow());
+                key(up ? KeyEvent::VK_UP : KeyEvent::VK_DOWN);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                return;
+            }
+            case Kind::Area: {
+                auto* ci = static_cast<CI*>(in.widget);
+                click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+                key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                typeText(word);
+                return;
+            }
+            case Kind::Toggle:
+                clickCentre(in.widget);
+                return;
+        }
+    }
+
+    /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
+    bool inSight(AA* c) {
+        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
+        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
+            Point o = at(a, 0, 0);
+            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight())
+                return false;
+        }
+        return true;
+    }
+    /// The input brought into sight as a user does: the wheel over the scroll pane around it,
+    /// down and then up; the arrows of the evidence tabs' bars (a form wider or taller than the
+    /// tab at a large font step).
+    void reach(AA* c) {
+        for (AA* a = c->getParent(); a; a = a->getParent())
+            if (auto* box = dynamic_cast<EvidenceScroll*>(a))
+                for (EL* bar : {box->sideBar(), box->bar()}) {
+                    const bool sideways = bar == box->sideBar();
+                    for (int k = 0; bar && bar->isShowing() && k < 400; ++k) {
+                        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2), o = at(box->portal(), 0, 0);
+                        int at = sideways ? p.x - o.x : p.y - o.y;
+                        int room = sideways ? box->portal()->getWidth() : box->portal()->getHeight();
+                        if (at >= 0 && at < room) break;
+                        clickCentre(at < 0 ? bar->towardsHomeArrow() : bar->awayFromHomeArrow());
+                    }
+                }
+        EM* em = nullptr;
+        for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
+        for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
+    }
+
+    /// Whether the input shows the pending colour on the screen: an entry field and a text area
+    /// at the right end of their first row, a date or time field over every part, the first
+    /// separator and the filler.
+    /// Choice boxes show it only where their form allows it, check boxes never.
+    bool looksPending(const Input& in) {
+        Ref<IH> ih = in.widget->getIH();
+        if (!ih) return false;
+        const int32_t noted = notedColour(*ih).getRGB() & 0xFFFFFF;
+        Ref<RasterImage> img = rz->getSurfaceImage();
+        auto green = [&](AA* c, int x, int y) {
+            Point p = at(c, x, y);
+            if (p.x < 0 || p.y < 0 || p.x >= img->getWidth() || p.y >= img->getHeight()) return false;
+            return (img->getRGB(p.x, p.y) & 0xFFFFFF) == noted;
+        };
+        switch (in.kind) {
+            case Kind::Text:
+            case Kind::Area: {
+                // The right end of the first row, or as far right as it shows.
+                int right = in.widget->getWidth() - in.widget->getInsets().right - 2;
+                for (AA* a = in.widget->getParent(); a && !a->isRootPane(); a = a->getParent())
+                    right = std::min(right, at(a, a->getWidth(), 0).x - at(in.widget, 0, 0).x - 3);
+                return green(in.widget, right, in.widget->getInsets().top + 1);
+            }
+            case Kind::Parts: {
+                // Every part (inside its focus frame), the first separator and the filler.
+                auto* pf = static_cast<PartsField*>(in.widget);
+                std::vector<AA*> look{pf->separator(0), pf->filler()};
+                for (int i = 0; i < pf->getComponentCount(); ++i)
+                    if (auto* part = dynamic_cast<CG*>(pf->getComponent(i).get())) look.push_back(part);
+                for (AA* c : look)
+                    if (c && c->getWidth() > 6 && !green(c, 3, 3)) return false;
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    /// Every input of the page `page` tried in turn, each against the buttons of its owner;
+    /// the number of inputs found. `record`: the record the edits go to when it is not the editor's own (the
+    /// computer file of the evidence editor's file panel); `again`: what brings the inputs back after a fresh
+    /// fill of the editor (the file chosen again).
+    size_t tryPage(AA* page, const std::string& panel, std::vector<AA*> skip = {}, int record = 0,
+                   const std::function<void()>& again = {}) {
+        record_ = record;
+        again_ = again;
+        stored_.reset();
+        templateTypes(page, skip);
+        std::vector<Input> inputs;
+        collect(page, inputs, skip);
+        for (const Input& in : inputs) {
+            ++faults_.tried;
+            Owner owner = ownerOf(in.widget);
+            if (!owner.apply || !owner.reset) {
+                faults_.add(panel, in, "no Apply and Reset answer to it");
+                continue;
+            }
+            tryInput(owner, in, panel);
+            // Whatever went wrong, the next input starts from the record as stored.
+            if (owner.apply->isEnabled() && owner.reset->isShowing()) clickCentre(owner.reset);
+        }
+        return inputs.size();
+    }
+
+    void tryInput(const Owner& o, const Input& in, const std::string& panel) {
+        PL& pl = *pd_->getFile();
+        if (!in.widget->isShowing()) {
+            faults_.add(panel, in, "no longer shows");
+            return;
+        }
+        const std::string was = shown(in);
+        // The store as the last Apply left it, while nothing else ran since (Reset and a No to
+        // the question store nothing; a fault that does shows at the next input).
+        std::map<int, Lines> before = stored_ ? std::move(*stored_) : records(pl);
+        change(in, 1);
+        const std::string typed = shown(in);
+        if (typed == was) {
+            faults_.add(panel, in, "takes no input though it is editable");
+            return;
+        }
+        if (!showsNoPendingColour(panel, in) && !looksPending(in))
+            faults_.add(panel, in, "a change does not show the pending colour");
+        if (!o.apply->isEnabled() || !o.reset->isEnabled()) {
+            faults_.add(panel, in, "a change leaves Apply and Reset grey");
+            if (o.editor) o.editor->refill();
+            return;
+        }
+        // Apply: one record changes, beyond the change stamps: the one shown.
+        clickCentre(o.apply);
+        if (o.apply->isEnabled()) faults_.add(panel, in, "Apply leaves the edit pending");
+        std::map<int, Lines> after = records(pl);
+        stored_ = after;  // a copy: `after` is read below
+        // A record the Apply made (the first medical entry of a person) and its owner's link to
+        // it are the edit's too.
+        std::vector<int> edited, made;
+        for (int id : changedRecords(before, after)) {
+            if (!before.count(id) || !after.count(id)) {
+                made.push_back(id);
+                continue;
+            }
+            Ref<PA> old = stirpola::testing::readRecord(before[id]);
+            Ref<PA> now = pl.get(id);
+            if (!changedLines(before[id], after[id], utf8(old->user->get(rec::STAMP)),
+                              utf8(now->user->get(rec::STAMP)))
+                     .empty())
+                edited.push_back(id);
+        }
+        std::string ids;
+        for (int id : edited) ids += " " + std::to_string(id);
+        if (edited.empty() && made.empty())
+            faults_.add(panel, in, "Apply stores nothing");
+        else if (edited.size() > 1 ||
+                 (made.empty() && o.editor && edited.front() != (record_ ? record_ : o.editor->recordId())))
+            faults_.add(panel, in, "Apply changes the records [" + ids + " ]");
+        if (shown(in) != typed)
+            faults_.add(panel, in, "after Apply shows [" + shown(in) + "], typed [" + typed + "]");
+        if (o.editor && !inheritsItsValue(panel, in)) {
+            o.editor->refill();
+            settle();
+            if (again_) again_();
+            if (shown(in) != typed)
+                faults_.add(panel, in, "a fresh fill shows [" + shown(in) + "], applied [" + typed + "]");
+        }
+
+        // Reset: what was shown comes back.
+        change(in, 2);
+        if (!o.reset->isEnabled()) {
+            faults_.add(panel, in, "a second change leaves Reset grey");
+        } else if (!inheritsItsValue(panel, in)) {
+            clickCentre(o.reset);
+            if (shown(in) != typed)
+                faults_.add(panel, in, "Reset shows [" + shown(in) + "], not [" + typed + "]");
+            if (o.apply->isEnabled()) faults_.add(panel, in, "Reset leaves Apply lit");
+        } else {
+            clickCentre(o.reset);
+        }
+
+        // With the change pending the panel is left only through the pending-edit question:
+        // Return and the arrows are off, and a Return or a step that arrives all the same asks
+        // first; No keeps the edit and the editor.
+        change(in, 3);
+        if (!o.apply->isEnabled()) return;  // reported above
+        if (o.back && o.back->isEnabled()) faults_.add(panel, in, "Return stays on with the edit pending");
+        if (!o.editor) return;
+        std::vector<int> leaves;
+        if (o.editor->returnButton()->isShowing()) leaves.push_back(IT::RETURN);
+        if (o.editor->arrows()->isShowing()) leaves.push_back(IT::NEXT);
+        for (int action : leaves) {
+            boxes_->expect("Unconfirmed Changes", "No");
+            o.editor->actionSignalled(
+                action == IT::RETURN ? static_cast<Object*>(o.editor->returnButton()) : o.editor->arrows(),
+                action);
+            settle();
+            if (boxes_->pending() > 0) {
+                boxes_->forget();
+                faults_.add(panel, in,
+                            std::string(action == IT::RETURN ? "Return" : "the next-record arrow") +
+                                " leaves without the pending-edit question");
+            }
+            if (!o.editor->isShowing() || !o.apply->isEnabled())
+                faults_.add(panel, in, "No to the question drops the edit or leaves the editor");
+        }
+    }
+
+    /// Each template kind on an evidence record of its own, made in the Evidence tab.
+    void everyTemplateKind() {
+        harness::ScriptedBoxes boxes;
+        boxes_ = &boxes;
+        pd_ = loadNavigator("bourbon.ged", boxes);
+        ASSERT_TRUE(pd_);
+        const int kinds = PA::getTemplateTypeList().length();
+        ASSERT_EQ(kinds, 14);
+        for (int kind = 0; kind < kinds; ++kind) {
+            SCOPED_TRACE(kind);
+            ctrlKey(u'V');
+            auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+            ASSERT_TRUE(p9);
+            clickCentre(p9->button(P9::ADD1));
+            const int id = p9->evidenceList()->getSelectedId();
+            ASSERT_GT(id, 0);
+            P8* p8 = openEvidence(id);
+            ASSERT_TRUE(p8);
+            showTab(p8->tabs(), 3);
+            // The kind chosen as a user does: the list opened, stepped down to it, taken.
+            EA* type = p8->templateType();
+            clickCentre(type->getArrow());
+            for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
+            key(KeyEvent::VK_ENTER, 0, u'\n');
+            ASSERT_EQ(type->getSelectedIndex(), kind);
+            ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
+            if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
+            ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);
+            // A census household is given two rows first: their cells are inputs too.
+            if (CensusTable* table = p8->templatePanel()->censusTable())
+                for (int row = 0; row < 2; ++row) {
+                    reach(table->addButton());
+                    clickCentre(table->addButton());
+                }
+            EXPECT_GT(tryPage(p8->templatePanel(), "template " + utf8(type->getSelectedValue())), 0u);
+            if (kind == 11) picture("every-input-certificate");
+            if (kind == 3) picture("every-input-census");
+            clickCentre(p8->returnButton());
+        }
+        RecordProperty("inputs-tried", faults_.tried);
+        EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+
+    /// Every stop of the tour with a record shown, and the cards of the person's name tabs.
+    void everyStop() {
+        harness::ScriptedBoxes boxes;
+        boxes.standing("Confirm changes to Global Object", "Yes");
+        boxes_ = &boxes;
+        pd_ = loadNavigator("bourbon.ged", boxes);
+        ASSERT_TRUE(pd_);
+        tour::Cast cast(*pd_->getFile());
+        std::string shownNone;
+        for (const tour::Stop& stop : tour::stops()) {
+            if (stop.state != tour::State::Record) continue;
+            SCOPED_TRACE(stop.name);
+            // The archive list stands beside the evidence list, under the evidence editor's card:
+            // the editor is left first, as a user does.
+            if (stop.name == "archive")
+                if (auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+                    p9 && p9->globalEditor() && p9->globalEditor()->isShowing())
+                    clickCentre(p9->globalEditor()->returnButton());
+            AA* page = stop.show(*this, pd_, cast);
+            if (!page) {
+                faults_.lines.push_back(stop.name + ": the tour shows nothing");
+                continue;
+            }
+            if (tryPage(page, stop.name) == 0) shownNone += " " + stop.name;
+        }
+        RecordProperty("pages-without-inputs", shownNone);
+        // The naming, culture and occupation tabs show their records as cards: each list's first
+        // record opened (one made where the list is empty).
+        auto* p1 = dynamic_cast<P1*>(personTab(pd_, cast.rich, 0));
+        ASSERT_TRUE(p1);
+        for (int tab : {6, 7, 8}) {
+            P6* p6 = tab == 6 ? p1->naming() : tab == 7 ? p1->culture() : p1->occupation();
+            for (int k = 0; k < p6->listCount(); ++k) {
+                personTab(pd_, cast.rich, tab);
+                const std::string name =
+                    std::string("person-") + tour::kPersonTabs[tab] + "-card-" + std::to_string(k);
+                if (!openOrAdd(p6->list(k), p6->addButton(k), p6) || !p6->card(k)->isShowing()) {
+                    faults_.lines.push_back(name + ": no card shows");
+                    continue;
+                }
+                EXPECT_GT(tryPage(p6->card(k), name), 0u) << name;
+                clickCentre(p6->card(k)->returnButton());
+            }
+        }
+        RecordProperty("inputs-tried", faults_.tried);
+        EXPECT_EQ(faults_.lines.size(), 0u)
+            << faults_.tried << " inputs tried:" << faults_.text() << "\n  (no input on:" << shownNone << ")";
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+
+    /// The global evidence `id` opened from the whole file's Evidence tab.
+    P8* openEvidence(int id) {
+        ctrlKey(u'V');
+        auto* p9 = dynamic_cast<P9*>(pd_->page(NavTab::Evidence));
+        if (!p9) return nullptr;
+        openShown(p9->evidenceList(), id);
+        P8* p8 = p9->globalEditor();
+        return p8 && p8->recordId() == id ? p8 : nullptr;
+    }
+};
+
+// The computer-file panel of the evidence editor's tab 3, a file of an evidence with files chosen:
+// its record (type Y) is the one the edits go to. (The editor's other tabs are stops of the tour.)
+TEST_F(MainRoadEveryInput, TheComputerFilePanelTakesEveryEdit) {
+    harness::ScriptedBoxes boxes;
+    boxes_ = &boxes;
+    pd_ = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd_);
+    PL& pl = *pd_->getFile();
+    int pictures = 0;
+    IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE);
+    for (int i = 0; i < ids.length() && !pictures; ++i)
+        if (Ref<BB> files = pl.get(ids[i])->peekIds(rec::globalevidence::slot::FILES);
+            files && files->size() > 0)
+            pictures = ids[i];
+    ASSERT_GT(pictures, 0);
+    P8* p8 = openEvidence(pictures);
+    ASSERT_TRUE(p8);
+    showTab(p8->tabs(), 2);
+    chooseLine(p8->files(), 0);
+    ASSERT_GE(p8->fileSelection(), 0);
+    EXPECT_GT(tryPage(p8->filePanel(), "computer file", {}, p8->files()->getId(0),
+                      [&] { chooseLine(p8->files(), 0); }),
+              0u);
+    RecordProperty("inputs-tried", faults_.tried);
+    EXPECT_EQ(faults_.lines.size(), 0u) << faults_.tried << " inputs tried:" << faults_.text();
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The Data Template tab with each template kind: free text, the census households of 1841 to 1901
+// and the five certificate forms, each on an evidence record of its own made in the Evidence tab.
+TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
+    everyTemplateKind();
+}
+
+// The same at the largest font step, where the template's rows are taller than the tab and scroll.
+TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryTemplateKindTakesEveryEdit) {
+    restartAtFontStep(6);
+    everyTemplateKind();
+}
+
+// The tour of every editor and tab with a record shown: the person's ten tabs and the birth
+// event's editor, the couple, the global and private events, addresses and groups (a group made
+// through the window, bourbon.ged has none), the evidence editor's tabs, the archive, the private
+// evidence, the note record and the task (made the same way).
+TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
+    everyStop();
+}
+
+// The same at the largest font step, where forms scroll and fields stand out of sight.
+TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryEditorOfTheTourTakesEveryEdit) {
+    restartAtFontStep(6);
+    everyStop();
+}
+
+}  // namespace
