@@ -27,6 +27,13 @@ bool emptyText(const CharArray& a) {
     return a.isNull() || a.length() == 0;
 }
 
+/// A date text with a digit or an unknown part ("?") in it says something of the date.
+bool holdsDatePart(const CharArray& a) {
+    for (int i = 0; i < a.length(); i++)
+        if ((a[i] >= u'0' && a[i] <= u'9') || a[i] == u'?') return true;
+    return false;
+}
+
 using Line = PANativeLines::Line;
 
 int len(Line l) {
@@ -465,8 +472,10 @@ void PANativeLines::writeVDates(PA& r, Writer& w, BZ& bz) {
     for (int k = 0; k < 8; k++) {
         const CharArray& t = dateText(r, k);
         if (emptyText(t)) continue;
+        // A date field left empty stores "--" (or its parts' dashes): such a text counts as
+        // empty here. One that holds a day or a month without a year ("--01-01") is kept.
         bool isDate = k % 2 == 0;
-        if (isDate && t.length() >= 2 && t[0] == u'-' && t[1] == u'-') continue;
+        if (isDate && t.length() >= 2 && t[0] == u'-' && t[1] == u'-' && !holdsDatePart(t)) continue;
         last = k;
     }
     for (int k = 0; k <= last; k++) {

@@ -175,7 +175,10 @@ TEST(PANativeLines, TextsUserFieldsAndDates) {
         Lines lines;
     } dates[] = {
         {0, "2000-01-01", {"BC2000-01-01"}},
-        {0, "--01-01", {}},
+        {0, "--", {}},
+        {0, "-- ", {}},
+        {0, "--01-01", {"BC--01-01"}},  // a day and a month without a year are not lost
+        {0, "--?", {"BC--?"}},
         {7, "late", {"BC", "BC", "BC", "BC", "BC", "BC", "BC", "BClate"}},
     };
     for (const auto& d : dates) {
