@@ -219,16 +219,18 @@ protected:
     }
     std::string status(PD* pd) { return pd->getStatus()->getText().toUtf8(); }
     /// Options > "Font Size" > `entry`, chosen with the mouse.
-    void chooseFontSize(const std::string& entry) {
+    void chooseFontSize(const std::string& entry) { chooseOption("Font Size", entry); }
+    /// Options > `submenu` > `entry` ("Colour Theme" > "Red"), chosen with the mouse.
+    void chooseOption(const std::string& submenu, const std::string& entry) {
         auto* options = dynamic_cast<DC*>(rz->findMenuEntry({"Options"}));
-        auto* fontSize = dynamic_cast<DC*>(rz->findMenuEntry({"Options", "Font Size"}));
-        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
-        ASSERT_TRUE(options && fontSize && chosen);
+        auto* menu = dynamic_cast<DC*>(rz->findMenuEntry({"Options", submenu}));
+        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", submenu, entry}));
+        ASSERT_TRUE(options && menu && chosen) << submenu << " > " << entry;
         clickCentre(options);
-        ASSERT_TRUE(fontSize->isShowing());
-        EXPECT_TRUE(fontSize->isEnabled()) << "a size can be chosen";
-        clickCentre(fontSize);
-        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
+        ASSERT_TRUE(menu->isShowing());
+        EXPECT_TRUE(menu->isEnabled()) << "an entry can be chosen";
+        clickCentre(menu);
+        ASSERT_TRUE(chosen->isShowing()) << "the entries are listed";
         clickCentre(chosen);
         EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
     }
