@@ -467,8 +467,27 @@ void PI::setEditable(bool b) {
         else
             w->setEditable(on);
     });
-    // A private group's type, name and purpose are its global group's: shown, never saved.
-    if (format_ == Layout::Group) applyGroupState();
+    applyRecordState();
+}
+
+void PI::applyRecordState() {
+    if (!init_) return;
+    switch (format_) {
+        case Layout::Marriage:
+            applyMarriageState();
+            return;
+        case Layout::Group:
+            // A private group's type, name and purpose are its global group's: shown, never saved.
+            applyGroupState();
+            return;
+        case Layout::Birth:
+        case Layout::Death:
+        case Layout::Burial:
+            applySpecialEventState();
+            return;
+        default:
+            return;
+    }
 }
 
 void PI::setPending(bool b) {
