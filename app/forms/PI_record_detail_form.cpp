@@ -224,6 +224,8 @@ void PI::uiCalc() {
     minxref_ = sample->getSizeFor(String(s.value)).width;
     pempty_->setId(0);
     li_->updateSizes(minxref_, cellh, 0, 0, labxw_);
+    // A size taken from the old cells (a host's row sized beneath the form) is forgotten.
+    invalidate();
 }
 
 // ---- loading, saving, repainting ----
