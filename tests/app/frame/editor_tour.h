@@ -307,6 +307,15 @@ public:
         showTab(p1->tabs(), index);
         return p1;
     }
+    /// Back from the editor a card layout shows to the lists under it, with the editor's
+    /// "Return" (the same page again shows no new current record).
+    void backToLists(LC* cards) {
+        for (int i = 0; i < 3 && cards; i++) {
+            auto* editor = dynamic_cast<RecordEditor*>(cards->getVisibleObject());
+            if (!editor || !editor->returnButton()->isEnabled()) return;
+            clickCentre(editor->returnButton());
+        }
+    }
     /// Line `row` of a list opened (double click); `page` when the list has that line, else null.
     AA* openRow(PB* list, int row, AA* page) {
         if (!list || list->getCD()->getDataSize() <= row) return nullptr;
@@ -400,7 +409,9 @@ inline std::vector<Stop> stops() {
     v.push_back({"archive", State::Record, [](Tourist& t, PD* pd, const Cast&) -> AA* {
                      t.wholeFile(pd, u'V');
                      auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-                     return p9 ? t.openRow(p9->archiveList(), 0, p9) : nullptr;
+                     if (!p9) return nullptr;
+                     t.backToLists(p9->cards());
+                     return t.openRow(p9->archiveList(), 0, p9);
                  }});
     v.push_back({"evidence-private", State::Record, [](Tourist& t, PD* pd, const Cast& c) -> AA* {
                      t.person(pd, c.rich, u'V');
