@@ -212,28 +212,17 @@ void AA::repaintMoved() {
     }
 }
 
-void AA::forgetSizes() {
+void AA::invalidate() {
     prfsz_ = setprfsz_;
     hasPrfsz_ = hasSetprfsz_;
     if (lm_) lm_->invalidateLayout(this);
-}
-
-void AA::invalidate() {
-    forgetSizes();
     valid_ = false;
-    // Each ancestor made invalid forgets its sizes too: its layout and preferred size were
-    // reckoned from this component's old size (a label's new text, a row given a new width).
-    // One already invalid is being laid out or will be, and keeps what its layout holds.
     if (strayInvalid.load(std::memory_order_relaxed) == 0) {
-        for (AA* c = getParent(); c && c->valid_; c = c->getParent()) {
-            c->forgetSizes();
-            c->valid_ = false;
-        }
+        for (AA* c = getParent(); c && c->valid_; c = c->getParent()) c->valid_ = false;
         return;
     }
     for (AA* c = this; c; c = c->getParent()) {
         c->setStray(false);  // its parent is made invalid now, if it has one
-        if (c != this && c->valid_) c->forgetSizes();
         c->valid_ = false;
     }
 }

@@ -104,8 +104,7 @@ public:
     /// Lays this component out when invalid, then its children.
     virtual void validate();
     /// Resets the cached preferred size to the explicit one, tells the layout manager, then marks
-    /// this component and its ancestors invalid; each ancestor made invalid forgets its cached
-    /// sizes as well.
+    /// this component and its ancestors invalid.
     virtual void invalidate();
     bool isValid() const { return valid_; }
     /// How many components are invalid inside a valid parent (a validation left a child that
@@ -424,8 +423,6 @@ private:
     /// Drops the parent link (the child taken out or its parent gone).
     void unparent();
     void setStray(bool b);
-    /// The cached preferred size back to the explicit one, the layout manager's sizes forgotten.
-    void forgetSizes();
     /// Repaints the showing containers the outermost validation laid out anew (AA_component.cpp).
     static void repaintMoved();
     int calcHeight();
