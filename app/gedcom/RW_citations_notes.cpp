@@ -158,7 +158,7 @@ bool GedcomLoad::NoteLines::join(const LineTag& tag, const CharArray& line) {
 // ---------------------------------------------------------------------------------------------
 // note structure
 
-void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
+void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder, bool* ownNote) {
     if (!holder) return;
     int L = cur.currlevel + 1;
     int vpos = cur.aftertagpos, cpos = cur.contpos;
@@ -185,7 +185,10 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
     if (pointer && tagt[0] > 0) {
         Ref<PA> rec = findOrCreate(tagt, NOTESRECORD, lines);
         if (!rec) return;
-        setUser(*rec, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
+        // The program's own file has its NOTE records after the records that point at them but
+        // before its SOUR and REPO records: a pointer read after the record leaves its title.
+        if (!ownfile || getUser(*rec, rec::notesrecord::user::TITLE).lengthOrZero() == 0)
+            setUser(*rec, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
         holder->editNoteid().add(rec->iid);
         rec->editRefby().add(holder->iid);
         linked(*holder, *rec);
@@ -238,6 +241,12 @@ void GedcomLoad::readNoteStruc(const CharArray& line, BP& lines, PA* holder) {
             case tc("QUAY"):
                 quality(sl, *holder);
                 break;
+            case tc("_OWN"):
+                if (ownfile && ownNote) {
+                    *ownNote = true;
+                    break;
+                }
+                [[fallthrough]];
             default:
                 if (text.join(t, sl)) break;  // a continuation with a cross-reference before its tag
                 bz.reset();

@@ -86,6 +86,9 @@ bool GedcomLoad::otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray
     bool heading = false;
     for (int k = 0; k < notes.size() && !heading; ++k) heading = sameText(notes.get(k), otherIdsHeading());
     if (!heading) return false;
+    // In the program's own file the block is the user's text since the import that made it:
+    // lines edited in the window do not call for another block.
+    if (ownfile) return true;
     const BB& types = *rec.previdtypes;
     for (size_t i = 0; i < block.size(); ++i) {
         int kind = static_cast<int>(i) < types.size() ? types.get(static_cast<int>(i)) : -1;

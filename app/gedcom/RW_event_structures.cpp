@@ -1,8 +1,12 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/shared_texts.h"
 
 namespace stirpola {
@@ -25,6 +29,12 @@ struct GedcomLoad::EventLists {
     BP eventfax{3, 3};
     BP eventwww{3, 3};
     BP eventnotes{5, 5};
+    /// The notes under the PLAC line of the program's own export: its place's (its global
+    /// address's) own, written under every event of that place and taken once.
+    BP placenotes{5, 5};
+    std::unordered_set<int> placesNoted;
+    /// Its other texts (owntexts::kOwnTexts), by user line.
+    std::vector<std::pair<int, CharArray>> placetexts;
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
     /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
@@ -62,6 +72,12 @@ int valuePosition(const CharArray& line) {
 void moveLines(BP& from, BP& to) {
     to.appendNoCopy(from);
     from.removeAll();
+}
+
+// The lines of `from` from `at` on, moved to the end of `to`.
+void moveTail(BP& from, int at, BP& to) {
+    for (int i = at; i < from.size(); ++i) to.addNoCopy(from.get(i));
+    while (from.size() > at) from.remove(from.size() - 1);
 }
 
 // Moves the gathered lines into a record's notes (made only when there are lines to move).
@@ -156,6 +172,11 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
             rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
         }
         if (rec) {
+            // The notes the program's own export writes under every PLAC of a place are its
+            // place's once.
+            if (own.placenotes.size() > 0 && !(addrflag || count > 0 || hasForm) &&
+                own.placesNoted.insert(rec->iid).second)
+                moveNotes(own.placenotes, *rec);
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
                 setUser(*rec, SU::GEDCOM_PLAC, place);
             if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
@@ -185,6 +206,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         if (hasPlace) setUser(*a, SU::GEDCOM_PLAC, place);
         if (hasForm) setUser(*a, SU::GEDCOM_FORM, form);
         moveNotes(own.eventnotes, *a);
+        moveNotes(own.placenotes, *a);
     }
     return true;
 }
@@ -199,12 +221,14 @@ struct EventRead {
     GedcomLoad& rw;
     BP& lines;
     PA& ge;
+    PA* pe = nullptr;        // the private event of the line
     std::u16string_view et;  // the event's tag
     uint64_t ec;             // its code
     PA& owner;
     std::u16string& place;
     bool havePlace = false;
     CharArray form;
+    CharArray name;         // the event's own name, from the program's own export (_NAME)
     bool addrflag = false;  // an ADDR line gave an address
     Ref<BP> struc;          // the structured address, made at an ADDR line
 
@@ -276,7 +300,15 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
         } else if (t3.is(tc("SOUR"))) {
             rw.readSourceStruc(l3, e.lines, &e.ge);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
+            int before = e.ge.notes->size();
             rw.readNoteStruc(l3, e.lines, &e.ge);
+            // The program's own export writes there the notes of the place itself.
+            if (rw.ownFile() && t3.is(tc("NOTE")))
+                moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
+        } else if (const owntexts::OwnText* own =
+                       rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
+            // a text of the place's own, for its address once it is known
+            rw.eventLists().placetexts.emplace_back(own->line, rw.concField(l3, e.lines));
         } else {
             e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
@@ -517,7 +549,12 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (t.is(tc("SOUR"))) {
         rw.readSourceStruc(sl, e.lines, ge);
     } else if (t.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
-        rw.readNoteStruc(sl, e.lines, ge);
+        // A note the program's own export marks as the private event's goes to it, not to the
+        // global event.
+        int before = ge->notes->size();
+        bool own = false;
+        rw.readNoteStruc(sl, e.lines, ge, &own);
+        if (own && e.pe) moveTail(ge->editNotes(), before, e.pe->editNotes());
     } else if (t.is(tc("ADDR"))) {
         e.addrflag = rw.readAddressStruc(sl, e.lines, &e.owner, own.eventad, structuredAddress(e.struc),
                                          own.eventnotes);
@@ -533,6 +570,10 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         return eventRole(e, e.owner, sl);
     } else if (t.is(tc("_OVER"))) {
         eventOverride(e, sl);
+    } else if (t.is(tc("_NAME")) && rw.ownFile()) {
+        e.name = rw.concField(sl, e.lines);
+    } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code)) {
+        // a text of the program's own
     } else {
         eventOtherLine(e, sl, t);
     }
@@ -569,11 +610,13 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     setUserText(*ge, TU::OTHER_EVENT_TYPE, et);
     ge->type2 = static_cast<int8_t>(type);
     EventLists& own = eventLists();
-    for (BP* l :
-         {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww, &own.eventnotes})
+    for (BP* l : {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww,
+                  &own.eventnotes, &own.placenotes})
         l->removeAll();
+    own.placetexts.clear();
     // The place text keeps its room from one event to the next.
     EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
+    e.pe = pe.get();
     e.place.clear();
     CharArray sl;
     LineTag t;
@@ -582,14 +625,21 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    nameEvent(*this, *ge, name);
+    if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
+        for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
+    // The name the program's own file gives the event (on its _NAME line; none, no name) stands:
+    // none is made for it.
+    if (ownfile)
+        setUser(*ge, TU::EVENT_NAME, e.name.isNull() ? zerochar : e.name);
+    else
+        nameEvent(*this, *ge, name);
     // The program's own export writes an event's category (the private event's, or else its
     // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
     // written with the global event's own type text, which stays the global event's.
     if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
         ge->type2 != rec::code::eventtype::OTHER)
         pe->type2 = ge->type2;
-    ids.add(ge->iid);
+    if (!ownfile) ids.add(ge->iid);
     return pe;
 }
 
@@ -817,6 +867,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
                 else
                     unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3.text, l3);
             }
+        } else if (ownText(&target, sl, lines, t.code)) {
+            // a text of the program's own
         } else {
             unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", t.text, sl);
         }

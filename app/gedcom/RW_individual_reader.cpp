@@ -623,7 +623,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
-            rw.readNoteStruc(l3, st.lines, &priv);
+            // The program's own export writes the notes of the residence's place there.
+            rw.readNoteStruc(l3, st.lines, rw.ownFile() && t3 == tc("NOTE") ? &glob : &priv);
         } else if (t3 == tc("CONC")) {
             if (hasValue(l3, r)) {
                 rw.line().bz.reset();
@@ -733,6 +734,8 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.readNoteStruc(l2, st.lines, priv.get());
         } else if (t == tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
+        } else if (rw.ownText(priv.get(), l2, st.lines, t)) {
+            // a text of the program's own
         } else {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
         }
@@ -1000,6 +1003,8 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
         rw.noteValue(person, "INDI._IFLAGS: ", line);
     } else if (is({tc("HTML"), tc("_HTML")})) {
         // written by some programs for their own pages; nothing to keep
+    } else if (rw.ownText(&person, line, st.lines, rw.line().cur.tagcode)) {
+        // a text of the program's own
     } else {
         unrecognised(rw, st, "INDI", line);
     }

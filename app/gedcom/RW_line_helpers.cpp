@@ -3,6 +3,7 @@
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
 #include "platform/lang/lang_errors.h"
@@ -261,6 +262,28 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
         }
     }
     if (value.started()) setUserText(rec, k, value.str());
+}
+
+CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
+    CharArray value = copyField(line, cur.aftertagpos);
+    const int below = cur.currlevel + 1;
+    gedtext::FieldJoin joined;
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        if (!t.is(tc("CONC"))) continue;
+        joined.start(value);
+        joined.append(fieldView(sl, cur.aftertagpos));
+    }
+    return joined.started() ? joined.text() : value;
+}
+
+bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code) {
+    if (!ownfile || !r) return false;
+    const owntexts::OwnText* t = owntexts::find(r->type, code);
+    if (!t) return false;
+    setUser(*r, t->line, concField(line, lines));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -420,6 +420,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
             // kept among the record's other ids
+        } else if (ownText(&r, line, lines, t.code)) {
+            // a text of the program's own
         } else {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
@@ -450,6 +452,23 @@ void GedcomLoad::takeAssessment(PA& r, int slot) {
         assessment.add(l, std::min(l.lengthOrZero(), static_cast<int>(label.size())));
     }
     r.editNotes().remove(first, n - 1);
+}
+
+void GedcomLoad::takeArchiveTexts(PA& r) {
+    namespace XU = rec::archive::user;
+    const BP& notes = *r.notes;
+    int end = notes.size();
+    for (int k = XU::CONTACT; k >= XU::DESCRIPTION && end > 0; --k) {
+        const std::string_view label = kArchiveTextLabels[k - XU::DESCRIPTION];
+        CharArray l = notes.get(end - 1);
+        int n = l.lengthOrZero();
+        bool labelled = n > static_cast<int>(label.size());
+        for (size_t i = 0; labelled && i < label.size(); ++i) labelled = l[static_cast<int>(i)] == label[i];
+        if (!labelled) continue;
+        setUser(r, k, l.copyOfRange(static_cast<int>(label.size()), n));
+        --end;
+    }
+    if (end < notes.size()) r.editNotes().remove(end, notes.size() - 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -497,6 +516,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
     }
+    if (ownfile) takeArchiveTexts(r);
     if (!addressRead && own.recphon.size() == 0 && own.recemail.size() == 0 && own.recfax.size() == 0 &&
         own.recwww.size() == 0 && own.recnotes.size() == 0)
         return;
@@ -550,7 +570,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             while (i < n && l0[i] <= u' ') ++i;
         text.beginAt(l0, i);
     }
-    CharArray line;
+    CharArray line, typedTitle;
     LineTag t;
     while (cur.nextTagLine(lines, 1, line, t)) {
         if (text.join(t, line)) {
@@ -576,6 +596,9 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
                     recordReport("UNRECOGNISED NOTE.NOTE TAG: ", t2.text, r, sl, &r.editNotes());
                 }
             }
+        } else if (ownfile && t.is(tc("_TITL"))) {
+            // The title typed in the program's window, where the import would make another.
+            typedTitle = concField(line, lines);
         } else if (t.is(tc("UID")) || t.is(tc("_UID"))) {
             // identifiers of other programs: not kept
         } else if (int kind = rwline::otherIdKind(t.code)) {
@@ -584,12 +607,11 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());
         }
     }
-    if (r.notes->size() == 0) {
-        setUser(r, rec::notesrecord::user::TITLE, String("Gedcom NOTE record").toCharArray());
-    } else {
-        CharArray first = r.notes->get(0);
-        setUser(r, rec::notesrecord::user::TITLE, first.length() < 100 ? first : first.copyOfRange(0, 100));
-    }
+    if (!typedTitle.isNull())
+        setUser(r, rec::notesrecord::user::TITLE, typedTitle);
+    else
+        setUser(r, rec::notesrecord::user::TITLE,
+                notesRecordTitle(r.notes->size() == 0 ? CharArray() : r.notes->get(0)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -328,6 +328,14 @@ private:
     /// True for the record types that the export writes as level-0 records of their own.
     static bool writtenAsRecord(char16_t type);
     bool hasNotesToWrite(PA& r);
+    /// The notes of a global address under its PLAC line at `level` (the place structure's own).
+    void writePlaceNotes(PA& place, int level);
+    /// r's texts that GEDCOM 5.5 has no place for, each on a line of its own tag at `level`
+    /// (owntexts::kOwnTexts); nothing for an empty one.
+    void writeOwnTexts(PA& r, int level);
+    /// True when the notes of r's linked address are written under r's PLAC line, not in r's
+    /// note: a residence whose address has a place.
+    bool notesUnderPlace(const PA& r, const PA& linked);
     void writeRecordTrailer(PA* r);
 
     /// The record with that id, or null (ids <= 0 and ids the store does not hold). Once the

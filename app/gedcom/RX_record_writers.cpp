@@ -413,6 +413,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNotes(&p, 1);
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
+    writeOwnTexts(p, 1);
     writeRecordTrailer(&p);
 }
 
@@ -748,6 +749,15 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     yesNoteOf_ = nullptr;
     if (line_.length() > 0) assertEventLine();
     line_.reset();
+    // The global event's own name, which the import of the program's own file takes back in
+    // place of the one it would make (an event without one, made in the window, has none there
+    // either); after the "Y", so that the event line stays as it was.
+    writeOwnTexts(e, 2);
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray name = line(*global, TU::EVENT_NAME);
+        if (len(name) > 0) lit("2 _NAME ").writeTextLine(name);
+        writeOwnTexts(*global, 2);
+    }
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -890,6 +900,7 @@ void RX::writeResidences(PA& p) {
         writeResiAddress(*n, 2);
         writeCitations(*n, 2);
         writeNotes(n, 2);
+        writeOwnTexts(*n, 2);
         line_.reset();
     }
 }
@@ -1125,6 +1136,11 @@ void RX::writeGEDNote(PA& n) {
             lit(" ").writeTextLine(n.notes->get(i));
         }
     }
+    // A title typed in the window, which the import would not make of the text again.
+    CharArray title = line(n, rec::notesrecord::user::TITLE);
+    if (len(title) > 0 &&
+        !gedtext::equals(title, gedtext::notesRecordTitle(noteCount(n) > 0 ? n.notes->get(0) : CharArray())))
+        lit("1 _TITL ").writeTextLine(title);
     for (int i = 0; i < n.evidid->size(); ++i)
         if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
     writeRecordTrailer(&n);
@@ -1141,7 +1157,7 @@ void RX::writeGEDArchive(PA& x) {
     lit("1 NAME ").val(line(x, XU::NAME)).writeLine();
     if (PA* a = rec(x.fwdiid)) writeArchiveAddress(a, 1);
     writeNotes(&x, 1);
-    static const char* const labels[] = {"Description: ", "Owner        ", "Contact:     "};
+    const auto& labels = gedtext::kArchiveTextLabels;
     bool started = false;
     for (int k = XU::DESCRIPTION; k <= XU::CONTACT; ++k) {
         CharArray t = line(x, k);
@@ -1216,6 +1232,7 @@ void RX::writeGEDSource(PA& v) {
     writeNotes(&v, 1);
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
+    writeOwnTexts(v, 1);
     writeRecordTrailer(&v);
 }
 

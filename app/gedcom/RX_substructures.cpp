@@ -1,5 +1,6 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/own_texts.h"
 
 namespace stirpola {
 
@@ -50,6 +51,14 @@ void RX::writeEventCitations(PA& e, int level) {
 void RX::writeEventDetail(PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
+    // The cause of an event; a death's is written with the person's cause of death.
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray cause = line(*global, rec::globalevent::user::CAUSE);
+        if (len(cause) > 0) {
+            flushPending();
+            num(level).lit(" CAUS ").val(cause).writeLine();
+        }
+    }
     writeEventCitations(e, level);
     writeNotes(&e, level);
 }
@@ -76,6 +85,17 @@ void RX::writeAttributeDetail(PA& r, int level) {
     if (r.type == EDUCATION || r.type == OCCUPATION) writeEventAddress(r, level);
     writeCitations(r, level);
     writeNotes(&r, level);
+    writeOwnTexts(r, level);
+}
+
+void RX::writeOwnTexts(PA& r, int level) {
+    for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
+        if (t.type != r.type) continue;
+        CharArray v = line(r, t.line);
+        if (len(v) == 0 || equals2(v, t.blank)) continue;
+        flushPending();
+        num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
+    }
 }
 
 void RX::writeEventAddress(PA& r, int level) {
@@ -91,6 +111,13 @@ void RX::writeEventAddress(PA& r, int level) {
     if (len(place) > 0) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
+        // The notes of an event's place, two links away, go under its PLAC line (the place
+        // structure takes notes). Those of an address the record links itself continue the
+        // record's own note (writeNotes).
+        if (c != b) {
+            writePlaceNotes(*c, level + 1);
+            writeOwnTexts(*c, level + 1);
+        }
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);
@@ -174,6 +201,7 @@ void RX::writeResiAddress(PA& n, int level) {
         if (len(place) > 0) {
             flushPending();
             num(level).lit(" PLAC ").val(place).writeLine();
+            writePlaceNotes(*g, level + 1);
             writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
             return;
         }
@@ -231,12 +259,21 @@ void RX::writeAssessmentNote(PA& r, const BP* lines, int level) {
     }
 }
 
+void RX::writePlaceNotes(PA& place, int level) {
+    for (int i = 0; i < noteCount(place); ++i) writeNoteLine(level, i == 0, place.notes->get(i));
+}
+
+bool RX::notesUnderPlace(const PA& r, const PA& linked) {
+    return r.type == PRIVATEADDRESS && linked.type == GLOBALADDRESS &&
+           len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
+}
+
 bool RX::hasNotesToWrite(PA& r) {
         for (int i = 0; i < r.noteid->size(); ++i)
             if (rec(r.noteid->get(i), NOTESRECORD)) return true;
     if (noteCount(r) > 0) return true;
     PA* linked = rec(r.fwdiid);
-    return linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0;
+    return linked && !writtenAsRecord(linked->type) && !notesUnderPlace(r, *linked) && noteCount(*linked) > 0;
 }
 
 bool RX::writtenAsRecord(char16_t type) {
@@ -252,15 +289,21 @@ void RX::writeNotes(PA* r, int level) {
         }
     int own = noteCount(*r);
     for (int i = 0; i < own; ++i) writeNoteLine(level, i == 0, r->notes->get(i));
+    // A private event's own note is marked so, for the import of the program's own file, which
+    // otherwise gives an event's notes to its global event; the global event's follow in a note
+    // of their own.
+    bool marked = own > 0 && r->type == PRIVATEEVENT;
+    if (marked) num(level + 1).lit(" _OWN").writeLine();
     // The notes of a linked record that has no record of its own in the export (a global event,
-    // a global address) continue this note. Those of a linked family, source or repository are
-    // left to its own record: repeated here they would be read back as this record's notes, and
-    // every further round trip would add them once more.
+    // a global address) continue this note; a residence's place has them under its PLAC line.
+    // Those of a linked family, source or repository are left to its own record: repeated here
+    // they would be read back as this record's notes, and every further round trip would add
+    // them once more.
     PA* linked = rec(r->fwdiid);
-    if (linked && !writtenAsRecord(linked->type) && noteCount(*linked) > 0) {
+    if (linked && !writtenAsRecord(linked->type) && !notesUnderPlace(*r, *linked) && noteCount(*linked) > 0) {
         int from = linked == yesNoteOf_ ? 1 : 0;
         for (int i = from; i < linked->notes->size(); ++i)
-            writeNoteLine(level, i == from && own == 0, linked->notes->get(i));
+            writeNoteLine(level, i == from && (own == 0 || marked), linked->notes->get(i));
     }
 }
 

@@ -150,6 +150,12 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
+    /// The value of the cursor's line with the CONC lines one level below it joined on (the
+    /// writer cuts a long value so); any other line below it is passed over.
+    CharArray concField(const CharArray& line, BP& lines);
+    /// In the program's own file, a line of r's type's own tag (owntexts::kOwnTexts): its value,
+    /// with its CONC lines, into r's user line. False, nothing read, for any other line or file.
+    bool ownText(PA* r, const CharArray& line, BP& lines, uint64_t code);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
@@ -213,7 +219,10 @@ public:
         bool joining_ = false;     // `run_` holds the list's line at_ with the CONC lines so far
         std::u16string run_;
     };
-    void readNoteStruc(const CharArray& line, BP& lines, PA* holder);
+    /// `ownNote`: set when, in the program's own file, an `_OWN` line under the note says that its
+    /// lines are the private record's (a private event's beside its global event's); else such a
+    /// line is reported as any other.
+    void readNoteStruc(const CharArray& line, BP& lines, PA* holder, bool* ownNote = nullptr);
     void readSourceStruc(const CharArray& line, BP& lines, PA* owner);
     Ref<PA> readSOURStruc(const CharArray& line, BP& lines, PA* owner);
     void initSOUR();
@@ -224,6 +233,9 @@ public:
     /// the record's notes, each line behind "Evidence Assessment: ": those last lines of r's
     /// notes go back into the list slot `slot` (the label taken off).
     void takeAssessment(PA& r, int slot);
+    /// The description, owner and contact lines the program's own export ends an archive's notes
+    /// with (gedtext::kArchiveTextLabels), taken back into the archive's user lines.
+    void takeArchiveTexts(PA& r);
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);

@@ -99,4 +99,9 @@ CharArray formatOfFileName(const CharArray& name) {
     return f;
 }
 
+CharArray notesRecordTitle(const CharArray& firstLine) {
+    if (firstLine.isNull()) return String("Gedcom NOTE record").toCharArray();
+    return firstLine.length() < 100 ? firstLine : firstLine.copyOfRange(0, 100);
+}
+
 }  // namespace stirpola::gedtext

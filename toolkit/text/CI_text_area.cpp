@@ -692,6 +692,7 @@ bool CI::replaceRange(AN a, AN b, const std::u16string& t) {
 }
 
 void CI::edited(int before, bool signal) {
+    endVerticalRun();
     prevrow_ = -1;
     hilite_ = false;
     bool was = showsPending();
@@ -918,6 +919,7 @@ void CI::keyPressed(KeyEvent& e) {
     dropPopups();
     int code = e.getKeyCode();
     if (code == KeyEvent::VK_DELETE) {
+        endVerticalRun();
         if (hilite_)
             deleteSelection();
         else

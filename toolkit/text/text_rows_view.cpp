@@ -92,6 +92,7 @@ void TextRowsView::rowEdited(int r) {
 }
 
 void TextRowsView::rowsReplaced() {
+    endVerticalRun();
     curr_ = AN();
     prevrow_ = -1;
     hilite_ = false;
@@ -99,6 +100,7 @@ void TextRowsView::rowsReplaced() {
 }
 
 void TextRowsView::rowsRead() {
+    endVerticalRun();
     prevrow_ = -1;
     hilite_ = false;
     widthsStale();
@@ -470,6 +472,73 @@ void TextRowsView::goTextEnd() {
     repaintRow(curr_.row);
 }
 
+int TextRowsView::caretRowX() {
+    int r = curr_.row;
+    doTable(r);
+    return rowOffset(r, tablen_ > 0 ? tab_[tablen_ - 1] : 0) + getInsertX();
+}
+
+int TextRowsView::columnNearX(int r, int x) {
+    doTable(r);
+    const int len = tablen_;
+    if (len == 0) return 0;
+    x -= rowOffset(r, tab_[len - 1]);
+    CharArray c = rowChars(r);
+    int last = len;
+    if (!endsLine(r) && c[len - 1] == u' ') --last;
+    auto inPair = [&](int col) {
+        return col > 0 && col < len && c[col - 1] >= 0xD800 && c[col - 1] <= 0xDBFF && c[col] >= 0xDC00 &&
+               c[col] <= 0xDFFF;
+    };
+    // The places' x grow along the row: the nearest is the last one not farther than the one
+    // before it (a tie goes to the later place, as x on a letter's middle lands after it).
+    int best = 0, bestd = std::abs(x);
+    for (int col = 1; col <= last; ++col) {
+        if (inPair(col)) continue;
+        int d = std::abs(leftX(col) - x);
+        if (d > bestd) break;
+        best = col;
+        bestd = d;
+    }
+    return best;
+}
+
+bool TextRowsView::moveRows(int rows) {
+    int n = getDataSize();
+    if (n == 0 || rows == 0) return false;
+    int row = std::clamp(curr_.row, 0, n - 1);
+    bool run = goalx_ >= 0 && goalat_.row == curr_.row && goalat_.col == curr_.col;
+    if (!run) goalx_ = caretRowX();
+    AN to;
+    if (rows < 0 && row == 0) {
+        to = AN(0, 0);
+    } else if (rows > 0 && row == n - 1) {
+        to = AN(n - 1, rowLength(n - 1));
+    } else {
+        int target = std::clamp(row + rows, 0, n - 1);
+        to = AN(target, columnNearX(target, goalx_));
+    }
+    bool moved = to.row != curr_.row || to.col != curr_.col;
+    if (to.row != curr_.row) prevrow_ = -1;
+    curr_ = to;
+    goalat_ = to;
+    return moved;
+}
+
+int TextRowsView::pageRows() {
+    if (rowheight_ <= 0) return 1;
+    Insets in = getInsets();
+    int shown = getScrollerY() && getParent() ? portalInnerHeight() : getHeight() - in.top - in.bottom;
+    return std::max(1, shown / rowheight_);
+}
+
+void TextRowsView::scrollRows(int rows) {
+    if (!getScrollerY() || !getParent()) return;
+    int lowest = std::min(0, portalInnerHeight() - getHeight());
+    int64_t to = int64_t(getY()) - int64_t(rows) * rowheight_;
+    scrollTo(static_cast<int>(std::clamp<int64_t>(to, lowest, 0)));
+}
+
 bool TextRowsView::moveByKey(int code, bool ctrl, bool viewer, bool& moved) {
     int n = getDataSize();
     int row = curr_.row;
@@ -484,25 +553,19 @@ bool TextRowsView::moveByKey(int code, bool ctrl, bool viewer, bool& moved) {
             return true;
         case KeyEvent::VK_UP:
         case KeyEvent::VK_KP_UP:
-            // To the end of the row above.
-            if (ctrl) return false;
-            if (row > 0 && n > 0) {
-                curr_.row = std::min(row, n) - 1;
-                curr_.col = rowLength(curr_.row);
-                prevrow_ = -1;
-                moved = true;
-            }
-            return true;
         case KeyEvent::VK_DOWN:
         case KeyEvent::VK_KP_DOWN:
-            // To the start of the row below.
             if (ctrl) return false;
-            if (row < n - 1) {
-                curr_ = AN(row + 1, 0);
-                prevrow_ = -1;
-                moved = true;
-            }
+            moved = moveRows(code == KeyEvent::VK_UP || code == KeyEvent::VK_KP_UP ? -1 : 1);
             return true;
+        case KeyEvent::VK_PAGE_UP:
+        case KeyEvent::VK_PAGE_DOWN: {
+            if (ctrl) return false;
+            int page = code == KeyEvent::VK_PAGE_UP ? -pageRows() : pageRows();
+            moved = moveRows(page);
+            if (moved) scrollRows(curr_.row - row);
+            return true;
+        }
         case KeyEvent::VK_HOME:
             if (ctrl || viewer) {
                 goTextStart();
@@ -533,6 +596,11 @@ void TextRowsView::navigationKey(KeyEvent& e, bool viewer) {
     int row = curr_.row;
     bool shown = hilite_;
     AN anchor = selectionAnchor();
+    bool vertical = code == KeyEvent::VK_UP || code == KeyEvent::VK_KP_UP || code == KeyEvent::VK_DOWN ||
+                    code == KeyEvent::VK_KP_DOWN || code == KeyEvent::VK_PAGE_UP || code == KeyEvent::VK_PAGE_DOWN;
+    bool modifier = code == KeyEvent::VK_SHIFT || code == KeyEvent::VK_CONTROL || code == KeyEvent::VK_ALT ||
+                    code == KeyEvent::VK_META;
+    if (!vertical && !modifier) endVerticalRun();
     bool moved = false;
     // With Shift, plain Home and End of the viewer go to the row's ends as in the area.
     if (!moveByKey(code, ctrl, viewer && !shift, moved)) return;
@@ -603,6 +671,7 @@ void TextRowsView::processMouseMotionEvent(MouseEvent& e) {
 void TextRowsView::mousePressed(MouseEvent& e) {
     if (buffered_ || !isEnabled() || (e.getModifiers() & InputEvent::BUTTON1_MASK) == 0) return;
     Ref<Object> keep = selfRef();
+    endVerticalRun();
     if (dropsPopupsOnPress()) dropPopups();
     requestFocus();
     if (movesOnPress()) setInsertXY({e.getX(), e.getY()});
@@ -705,6 +774,7 @@ void TextRowsView::uiFonts(IH& ih) {
     cursorht_ = rowheight_ - 1;
     prevrow_ = -1;
     hilite_ = false;
+    endVerticalRun();
     // The rows are laid out in the new font unwrapped, as before a first showing: a width the
     // old font's rows asked for (an area sized by its widest row) does not stay; the layout
     // that follows gives the area its width and wraps them to it.

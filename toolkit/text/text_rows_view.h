@@ -141,11 +141,19 @@ protected:
     virtual int textWidth(bool portal);
 
     void applyBackground(IH& ih, bool editable);
-    /// The navigation keys both share (arrows, Home, End); `viewer` makes plain Home and End go
-    /// to the text's ends. With Shift held each moves the insertion point as it does without,
-    /// and the selection runs from where it was started (its anchor) to the insertion point,
-    /// across rows and lines. Consumes what it handles.
+    /// The navigation keys both share (arrows, Page Up, Page Down, Home, End); `viewer` makes
+    /// plain Home and End go to the text's ends. With Shift held each moves the insertion point
+    /// as it does without, and the selection runs from where it was started (its anchor) to the
+    /// insertion point, across rows and lines. Consumes what it handles.
+    ///
+    /// Up, Down, Page Up and Page Down go to the place nearest the caret's x on the row they
+    /// reach (one row, or as many rows as the view shows, which the view scrolls by too); a run
+    /// of them keeps the x where the run began, so a shorter row on the way does not pull the
+    /// caret to the left. Up on the first row goes to its start, Down on the last to its end.
+    /// Any other key, a press of the mouse, an edit or a new text ends the run.
     void navigationKey(KeyEvent& e, bool viewer);
+    /// The next Up or Down starts a new run from the caret's x.
+    void endVerticalRun() { goalx_ = -1; }
     /// Left or Right without Shift: one place along the text; false when there is none. The
     /// rows view steps along its rows; the area along its lines.
     virtual bool stepAlong(bool right);
@@ -228,11 +236,29 @@ private:
     /// The insertion point moved by a navigation key as without Shift; false when the key is
     /// none of them (`ctrl`: Ctrl held).
     bool moveByKey(int code, bool ctrl, bool viewer, bool& moved);
+    /// The insertion point `rows` rows down (up when negative) at the run's x, as Up, Down,
+    /// Page Up and Page Down move it; false when it stays.
+    bool moveRows(int rows);
+    /// The rows the view shows whole (at least 1): a page for Page Up and Page Down.
+    int pageRows();
+    /// The view moved by the rows the insertion point moved (Page Up, Page Down), as far as the
+    /// text reaches.
+    void scrollRows(int rows);
+    /// The x of the insertion point on its row, from the row's left inset.
+    int caretRowX();
+    /// The column of row r nearest the x (from the left inset): a letter's left half lands
+    /// before it, its right half after it; the place where a wrapped row ends after a blank is
+    /// the next row's start, so it is not taken on this row.
+    int columnNearX(int r, int x);
     void goTextStart();
     void goTextEnd();
     int widest();
     int leftX(int col);
     AN anchor_, moving_;  // the selection's anchor and moving end
+    // The x a run of Up and Down keeps (-1: no run) and the place the run's last key left the
+    // insertion point: moved from there by anything else, the run is over.
+    int goalx_ = -1;
+    AN goalat_;
     WeakRef<Object> scrollerLife_;
     IF* scrollery_ = nullptr;
     bool scrollerWeak_ = false;

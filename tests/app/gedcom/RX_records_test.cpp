@@ -567,9 +567,10 @@ TEST_F(RXIndividual, EventPlaceAddressCitationAndNotes) {
     link(*p, 14, 10);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
-              (Lines{"1 CENS ", "2 PLAC Leeds, Yorkshire", "2 ADDR 1 Main Street", "3 CONT Leeds", "2 SOUR @S20@",
-                     "3 DATA", "4 DATE 3 APR 1881", "3 NOTE Evidence Assessment: fits",
-                     "4 CONT Evidence Assessment: well", "2 NOTE own note", "3 CONT global note", "3 CONT second"}));
+              (Lines{"1 CENS ", "2 PLAC Leeds, Yorkshire", "2 ADDR 1 Main Street", "3 CONT Leeds",
+                     "2 SOUR @S20@", "3 DATA", "4 DATE 3 APR 1881", "3 NOTE Evidence Assessment: fits",
+                     "4 CONT Evidence Assessment: well", "2 NOTE own note", "3 _OWN", "2 NOTE global note",
+                     "3 CONT second"}));
 }
 
 TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
@@ -731,7 +732,8 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
     text(*reli, 1, "Methodist");
     note(*birth, {"at home"});
     l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 2, l.begin() + 5), (Lines{"1 BIRT", "2 NOTE at home", "1 RELI Methodist"}));
+    EXPECT_EQ(Lines(l.begin() + 2, l.begin() + 6),
+              (Lines{"1 BIRT", "2 NOTE at home", "3 _OWN", "1 RELI Methodist"}));
 }
 
 TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
@@ -971,8 +973,10 @@ TEST(RXRoundTrip, EventCitationsComeBack) {
     ASSERT_NE(birth, indi.end());
     Lines events;
     for (auto at = birth; at != indi.end(); ++at) events.push_back(std::regex_replace(*at, std::regex("@S[0-9]+@"), "@S@"));
-    EXPECT_EQ(events, (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "1 DEAT", "2 SOUR @S@",
-                             "3 PAGE p. 9", "3 QUAY 2", "1 CHR ", "2 TYPE RELIGIOUS", "2 SOUR @S@"}));
+    EXPECT_EQ(events,
+              (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "2 _NAME Birth:  Lee Ann ",
+                     "1 DEAT", "2 SOUR @S@", "3 PAGE p. 9", "3 QUAY 2", "2 _NAME Death:  Lee Ann ", "1 CHR ",
+                     "2 TYPE RELIGIOUS", "2 SOUR @S@", "2 _NAME Christening:  Lee Ann "}));
     EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }
 

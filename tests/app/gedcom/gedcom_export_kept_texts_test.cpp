@@ -120,7 +120,8 @@ TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
     EXPECT_EQ(again[1].first, "Military");
     EXPECT_EQ(again[4].first, "_FA1");
     EXPECT_EQ(again[5].first, "DIV");
-    EXPECT_EQ(again[7], (std::pair<std::string, std::string>{"SEPA", "Event: (SEPA)  Hall=Lee"}));
+    // Each event's name is its own again (the export's _NAME line), not one the import makes anew.
+    EXPECT_EQ(again, globalEvents(*first));
 }
 
 class KeptWindowTexts : public testing_support::GedcomWriterFixture {

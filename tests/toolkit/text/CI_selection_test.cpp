@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/text/row_places.h"
 #include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/CV_text_viewer.h"
 #include "toolkit/util/FB_static_services.h"
@@ -54,6 +55,9 @@ struct Area {
     AN place(int r, int c) const { return ci->lineAt(AN(r, c)); }
     int rowLen(int r) const { return static_cast<int>(ci->rowText(r).size()); }
     int lastRowOf(int line) const { return ci->firstRowOf(line + 1) - 1; }
+    /// The x of row r's column c, and the (line, column) nearest an x on row r.
+    int xAt(int r, int c) const { return row_places::xOf(ci->rowText(r), c, ci->getFont()); }
+    AN nearest(int r, int x) const { return row_places::nearestPlace(*ci, r, x); }
 
     /// The text the band shows, read from the window: each character whose middle the band
     /// covers, a blank that runs past the edge when the band reaches the edge, and a line end
@@ -167,19 +171,19 @@ std::vector<Case> cases() {
              int n = static_cast<int>(kText[0].size());
              return std::pair{AN(1, 3), AN(0, n - 2)};
          }},
-        {"Shift+Down row by row",
+        {"Shift+Down row by row at the caret's x",
          [=](Area& a) {
              a.caretTo(0, 4);
              shiftKey(a, KeyEvent::VK_DOWN, 2);
-             return std::pair{AN(0, 4), a.place(2, 0)};
+             return std::pair{AN(0, 4), a.nearest(2, a.xAt(0, 4))};
          }},
-        {"Shift+Up row by row over a line end",
+        {"Shift+Up row by row over a line end at the caret's x",
          [=](Area& a) {
-             AN from = a.place(a.lastRowOf(0) + 1, 4);
+             int r = a.lastRowOf(0) + 1;
+             AN from = a.place(r, 4);
              a.caretTo(from.row, from.col);
              shiftKey(a, KeyEvent::VK_UP, 2);
-             int r = a.lastRowOf(0) - 1;
-             return std::pair{from, a.place(r, a.rowLen(r))};
+             return std::pair{from, a.nearest(r - 2, a.xAt(r, 4))};
          }},
         {"Shift+End and Shift+Home of a shown row",
          [=](Area& a) {
@@ -329,7 +333,7 @@ TEST(CISelection, AHugeNoteIsSelectedCopiedCutAndPastedWhole) {
 }
 
 // The text viewer's rows are its lines: Shift+Right and Shift+Down run over a row's end and
-// Shift+Up back, as its insertion point goes (Up to the end of the row above).
+// Shift+Up back, as its insertion point goes (Up and Down at the x where they began).
 TEST(CISelection, TheViewerSelectsOverItsRowEndsToo) {
     WidgetHarness h;
     auto cv = make<CV>();
@@ -341,12 +345,19 @@ TEST(CISelection, TheViewerSelectsOverItsRowEndsToo) {
     cv->setCurrentPos(AN(0, 7));
     for (int i = 0; i < 4; ++i) h.key(KeyEvent::VK_RIGHT, InputEvent::SHIFT_MASK);
     EXPECT_EQ(cv->getHilitedString().str(), u"ow\ns");
+    const int x = row_places::xOf(u"second", 1, cv->getFont());
+    auto column = [&](const std::u16string& row) {
+        return static_cast<size_t>(row_places::nearestColumn(row, x, cv->getFont(), false));
+    };
     h.key(KeyEvent::VK_DOWN, InputEvent::SHIFT_MASK);
-    EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond\n");
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond\n" + std::u16string(u"third row").substr(0, column(u"third row")));
     h.key(KeyEvent::VK_UP, InputEvent::SHIFT_MASK);
-    EXPECT_EQ(cv->getHilitedString().str(), u"ow\nsecond") << "to the end of the row above";
+    EXPECT_EQ(cv->getHilitedString().str(), u"ow\ns") << "back up at the same x";
     h.key(KeyEvent::VK_UP, InputEvent::SHIFT_MASK);
-    EXPECT_EQ(cv->getHilitedString().str(), u"ow") << "and again, on the anchor's row";
+    const size_t first = column(u"first row");
+    ASSERT_LT(first, 7u);
+    EXPECT_EQ(cv->getHilitedString().str(), std::u16string(u"first row").substr(first, 7 - first))
+        << "and again, over the anchor";
 }
 
 // Every GEDCOM file of the test data, its lines as a note at a narrow width: Shift+Ctrl+End from

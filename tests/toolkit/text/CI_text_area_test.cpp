@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/harness/widget_harness.h"
+#include "tests/toolkit/text/row_places.h"
 #include "tests/toolkit/core/error_text.h"
 #include "tests/toolkit/text/text_files.h"
 #include "toolkit/core/AH_theme.h"
@@ -290,9 +291,11 @@ TEST(CI, PositionsAndSelections) {
     EXPECT_EQ(a.ci->getCurrentPos().row, 1);
     EXPECT_EQ(a.ci->getCurrentPos().col, 3) << "Ctrl+End ends at the end of the shorter last row";
     a.h.key(KeyEvent::VK_UP);
-    EXPECT_EQ(a.ci->getCurrentPos().col, 21) << "Up goes to the end of the row above";
+    EXPECT_EQ(a.ci->getCurrentPos().col,
+              row_places::nearestColumn(u"a long first row here", a.width(u"abc"), a.ci->getFont(), false))
+        << "Up goes to the place nearest the caret's x on the row above";
     a.h.key(KeyEvent::VK_DOWN);
-    EXPECT_EQ(a.ci->getCurrentPos().col, 0) << "Down to the start of the row below";
+    EXPECT_EQ(a.ci->getCurrentPos().col, 3) << "Down back to where the run began";
 
     a.h.keyDown(KeyEvent::VK_A, InputEvent::CTRL_MASK);
     a.h.keyUp(KeyEvent::VK_A, InputEvent::CTRL_MASK);

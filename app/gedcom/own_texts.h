@@ -1,0 +1,57 @@
+// app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
+#pragma once
+#include <cstdint>
+
+#include "app/gedcom/RW_line_cursor.h"
+#include "app/model/PC_record_constants.h"
+#include "app/model/record_slots.h"
+
+namespace stirpola::owntexts {
+
+/// One user line of a record type, written by the export under the record's structure (its INDI
+/// record, event, attribute, residence, event place or SOUR record) behind `tag`, which the
+/// import of the program's own file reads back into that line; other readers pass it over.
+/// Tags are unique within a structure: a private and a global event share one.
+struct OwnText {
+    char16_t type;
+    int line;
+    const char* tag;
+    uint64_t code;
+    /// The text the line's box saves when left empty (a time box's two colons): nothing to write.
+    const char* blank;
+    consteval OwnText(char16_t ty, int l, const char* t, const char* b = "")
+        : type(ty), line(l), tag(t), code(GedcomLineCursor::tc(t)), blank(b) {}
+};
+
+inline constexpr OwnText kOwnTexts[] = {
+    {PC::PERSON, rec::person::user::BIRTH_WEIGHT, "_BWEIGHT"},
+    {PC::NATIONALITY, rec::culture::user::ABBREVIATION, "_ABBR"},
+    {PC::RELIGION, rec::culture::user::ABBREVIATION, "_ABBR"},
+    {PC::RELIGION, rec::culture::user::COMMUNITY, "_COMMUN"},
+    {PC::EDUCATION, rec::career::user::ROLE, "_ROLE"},
+    {PC::EDUCATION, rec::career::user::TYPE, "_KIND"},
+    {PC::OCCUPATION, rec::career::user::ROLE, "_ROLE"},
+    {PC::OCCUPATION, rec::career::user::TYPE, "_KIND"},
+    {PC::PRIVATEADDRESS, rec::privateaddress::user::CAUSE, "_CAUSE"},
+    {PC::PRIVATEEVENT, rec::privateevent::user::EVENT_TIME, "_PTIME", "::"},
+    {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_ROLE, "_PROLE"},
+    {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
+    {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
+    {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::SHORT_FORM, "_SHORT"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_OS_REF, "_MAPOS"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_UTM_REF, "_MAPUTM"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_MAP_REF, "_MAPREF"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::SUGGESTED_BY, "_SUGG"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::SPECIFICS, "_SPEC"},
+};
+
+/// The entry of a record type that a tag code names; null when none.
+inline const OwnText* find(char16_t type, uint64_t code) {
+    for (const OwnText& e : kOwnTexts)
+        if (e.type == type && e.code == code) return &e;
+    return nullptr;
+}
+
+}  // namespace stirpola::owntexts

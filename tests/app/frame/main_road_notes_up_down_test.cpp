@@ -1,0 +1,63 @@
+// tests/app/frame/main_road_notes_up_down_test.cpp - Up and Down in the program's notes boxes keep the caret's
+// x: bourbon.ged's couple 605 and notes record 318, brought up from the navigator, at the default font step
+// and the largest. From a place inside a row the caret goes down to the last row and up again to the first,
+// each row taking it at the place nearest the x where it began.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/frame/main_road_notes_boxes.h"
+#include "tests/harness/scripted_boxes.h"
+#include "tests/toolkit/text/row_places.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using namespace stirpola::notesroad;
+
+namespace {
+
+class MainRoadNotesUpDown : public MainRoadNotesBoxes {};
+
+}  // namespace
+
+TEST_F(MainRoadNotesUpDown, DownAndUpInACouplesAndANotesRecordsNotesKeepTheCaretsX) {
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bourbon.ged", boxes);
+        struct Walk {
+            const NotesBox& box;
+            int id, row, col;
+        };
+        // The notes record first: its list holds the whole file's while no couple is current.
+        for (const Walk& w : {Walk{kBoxes[0], 318, 3, 10}, Walk{kBoxes[6], 605, 0, 20}}) {
+            SCOPED_TRACE(std::string(w.box.name) + " " + std::to_string(w.id));
+            CP* apply = nullptr;
+            ED* ed = openBox(pd, w.box, w.id, apply);
+            ASSERT_TRUE(ed);
+            CI* ci = ed->getCI();
+            ASSERT_GT(ci->getDataSize(), w.row + 1);
+            // Ctrl+Home, Down to the row, Home, Right to the column: as the hand got there.
+            click(ci, ci->getInsets().left + 4, ci->getInsets().top + ci->getRowHeight() / 2);
+            ASSERT_TRUE(ci->hasFocus());
+            key(KeyEvent::VK_HOME, InputEvent::CTRL_MASK);
+            for (int r = 0; r < w.row; ++r) key(KeyEvent::VK_DOWN);
+            key(KeyEvent::VK_HOME);
+            for (int c = 0; c < w.col; ++c) key(KeyEvent::VK_RIGHT);
+            ASSERT_EQ(ci->getCaretRow(), w.row);
+            const int x = row_places::xOf(ci->rowText(w.row), w.col, ci->getFont());
+            const int n = ci->getDataSize();
+            for (int r = w.row + 1; r < n; ++r) {
+                key(KeyEvent::VK_DOWN);
+                ASSERT_TRUE(row_places::caretAt(*ci, row_places::nearestPlace(*ci, r, x), r)) << "Down to row " << r;
+                if (r == w.row + 1) picture("notes-down-" + w.box.stem() + "-step" + std::to_string(step));
+            }
+            for (int r = n - 2; r >= 0; --r) {
+                key(KeyEvent::VK_UP);
+                ASSERT_TRUE(row_places::caretAt(*ci, row_places::nearestPlace(*ci, r, x), r)) << "Up to row " << r;
+            }
+            EXPECT_FALSE(apply && apply->isEnabled()) << "moving the caret is no edit";
+            leaveBox(pd, w.box);
+        }
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+}

@@ -1,0 +1,342 @@
+// tests/app/gedcom/gedcom_typed_texts_round_trip_test.cpp - every text an editor writes into a record,
+// each a text of its own, is in the GEDCOM export, and the program's own import of the export gives
+// it back to the same kind of record in the same slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using stirpola::testing_support::all;
+using stirpola::testing_support::comparable;
+using stirpola::testing_support::exportStore;
+using stirpola::testing_support::importText;
+using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+namespace PS = rec::person::slot;
+
+/// One person of every kind of linked record the export writes (names, culture, career, residence,
+/// medical notes, birth, death and burial events with their places, an event of its own), her couple
+/// with its marriage, a note record, a source cited by her and the archive that holds it.
+const std::string kFile =
+    "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Lady Anne /Capet/\n2 NPFX Lady\n1 SEX F\n"
+    "1 BIRT\n2 DATE 1 JAN 1600\n2 PLAC Fontainebleau\n"
+    "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
+    "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
+    "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n1 OCCU Lady in waiting\n"
+    "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
+    "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
+    "0 @N1@ NOTE A note record's text\n"
+    "0 @S1@ SOUR\n1 TITL Registre paroissial\n1 REPO @R1@\n"
+    "0 @R1@ REPO\n1 NAME Archives nationales\n0 TRLR\n";
+
+/// The records a case looks at, found by their place in the store (the person is the only woman).
+struct Records {
+    PL& pl;
+    PA* person = nullptr;
+    explicit Records(PL& p) : pl(p) {
+        for (const Ref<PA>& r : all(pl, PC::PERSON))
+            if (r->type2 == rec::code::sex::FEMALE) person = r.get();
+    }
+    PA* get(int id) const { return id > 0 ? pl.get(id).get() : nullptr; }
+    PA* first(char16_t type) const {
+        auto v = all(pl, type);
+        return v.empty() ? nullptr : v.front().get();
+    }
+    PA* inSlot(int slot) const {
+        const BB* ids = person ? person->idsIn(slot) : nullptr;
+        return ids && ids->size() > 0 ? get(ids->get(0)) : nullptr;
+    }
+    PA* event(int slot) const { return person ? get(person->peekIntValue(slot)) : nullptr; }
+    PA* forward(PA* r) const { return r ? get(r->fwdiid) : nullptr; }
+    /// The person's event of her own (not her birth, death or burial).
+    PA* ownEvent() const {
+        const BB* ids = person ? person->idsIn(PS::PRIVATE_EVENTS) : nullptr;
+        for (int i = 0; ids && i < ids->size(); ++i) {
+            int id = ids->get(i);
+            if (id != person->peekIntValue(PS::BIRTH_EVENT) && id != person->peekIntValue(PS::DEATH_EVENT) &&
+                id != person->peekIntValue(PS::BURIAL_EVENT))
+                return get(id);
+        }
+        return nullptr;
+    }
+    PA* couple() const { return first(PC::COUPLE); }
+    PA* citation() const {
+        return person && person->evidid->size() > 0 ? get(person->evidid->get(0)) : nullptr;
+    }
+};
+
+using Locate = std::function<PA*(const Records&)>;
+
+/// Where a text goes in its record: a user line, a list of lines, or the notes.
+struct TextBox {
+    enum Kind { User, List, Notes } kind;
+    int at;
+};
+TextBox user(int k) {
+    return {TextBox::User, k};
+}
+TextBox list(int slot) {
+    return {TextBox::List, slot};
+}
+TextBox notes() {
+    return {TextBox::Notes, 0};
+}
+
+struct Case {
+    const char* kind;   ///< the kind of record, as its editor is called
+    const char* field;  ///< the editor's field
+    Locate locate;
+    TextBox slot;
+    std::function<void(PA&)> prepare = {};  ///< what the editor sets beside the text (a code "other")
+};
+
+Lines textIn(PA& r, const TextBox& s) {
+    switch (s.kind) {
+        case TextBox::User: {
+            std::string t = r.user && r.user->size() > s.at ? str(r.user->get(s.at)) : "";
+            return t.empty() ? Lines{} : Lines{t};
+        }
+        case TextBox::List:
+        case TextBox::Notes: {
+            const BP* l = s.kind == TextBox::Notes ? r.notes.ifHeld() : r.linesIn(s.at);
+            Lines v;
+            for (int i = 0; l && i < l->size(); ++i) v.push_back(str(l->get(i)));
+            return v;
+        }
+    }
+    return {};
+}
+
+void setText(PA& r, const TextBox& s, const Lines& text) {
+    if (s.kind == TextBox::User) {
+        r.user->set(s.at, String::fromUtf8(text.front()));
+        return;
+    }
+    BP& l = s.kind == TextBox::Notes ? r.editNotes() : r.editLines(s.at);
+    l.removeAll();
+    for (const std::string& t : text) l.add(String::fromUtf8(t));
+}
+
+/// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
+/// of the table: a box that breaks another's round trip would hide that one's fault too).
+/// - title Full Version; private address Other Type (its RESI TYPE line is the address kind's
+///   name, read back as the other type); the addresses' latitude and longitude; a source's
+///   description beside a document title of its own (the TITL line is the title): not written.
+/// - the texts of a value "other": a person's other birth, death and burial types and a couple's
+///   other type are on TYPE lines, which the import reads as the events' types; a couple's other
+///   end reason, a private or global address's other category, a residence's location beside its
+///   address, a source's other source and medium, an archive's other operator type and access are
+///   not written.
+/// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
+///   NAME value (in brackets), which the import reads as further name words.
+/// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
+///   "Medical Terms:" notes, which the import keeps as the description and the notes.
+/// Every text box of the editors of the records the export writes, with the record it writes to.
+std::vector<Case> cases() {
+    namespace PU = rec::person::user;
+    namespace SU = rec::globaladdress::user;
+    namespace TU = rec::globalevent::user;
+    auto person = [](const Records& r) { return r.person; };
+    auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
+    auto birth = [](const Records& r) { return r.event(PS::BIRTH_EVENT); };
+    auto birthEvent = [](const Records& r) { return r.forward(r.event(PS::BIRTH_EVENT)); };
+    auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
+    auto ownEvent = [](const Records& r) { return r.forward(r.ownEvent()); };
+    auto couple = [](const Records& r) { return r.couple(); };
+    auto marriage = [](const Records& r) { return r.forward(r.forward(r.couple())); };
+    auto marriagePlace = [](const Records& r) { return r.forward(r.forward(r.forward(r.couple()))); };
+    auto residence = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
+    auto medical = [](const Records& r) { return r.get(r.person ? r.person->peekIntValue(PS::MEDICAL) : 0); };
+    auto note = [](const Records& r) { return r.first(PC::NOTESRECORD); };
+    auto citation = [](const Records& r) { return r.citation(); };
+    auto source = [](const Records& r) { return r.forward(r.citation()); };
+    auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    return {
+        {"person", "Notes", person, notes()},
+        {"person", "Appellation", person, user(PU::APPELLATION)},
+        {"person", "Cause of Death", person, user(PU::CAUSE_OF_DEATH)},
+        {"forename", "Notes", inSlot(PS::FORENAMES), notes()},
+        {"surname", "Notes", inSlot(PS::SURNAMES), notes()},
+        {"title", "Notes", inSlot(PS::TITLES), notes()},
+        {"nationality", "Notes", inSlot(PS::NATIONALITIES), notes()},
+        {"religion", "Notes", inSlot(PS::RELIGIONS), notes()},
+        {"education", "Notes", inSlot(PS::EDUCATIONS), notes()},
+        {"occupation", "Notes", inSlot(PS::OCCUPATIONS), notes()},
+        {"private address", "Notes", inSlot(PS::PRIVATE_ADDRESSES), notes()},
+        {"global address (residence)", "Notes", residence, notes()},
+        {"global address (residence)", "Address", residence, list(rec::globaladdress::slot::ADDRESS_LINES)},
+        {"medical", "Notes", medical, notes()},
+        {"medical", "Description", medical, user(rec::medical::user::DESCRIPTION)},
+        {"private event (birth)", "Notes", birth, notes()},
+        {"global event (birth)", "Notes", birthEvent, notes()},
+        {"global event (birth)", "Name", birthEvent, user(TU::EVENT_NAME)},
+        {"global event (own)", "Name", ownEvent, user(TU::EVENT_NAME)},
+        {"global event (marriage)", "Name", marriage, user(TU::EVENT_NAME)},
+        {"global address (birth place)", "Notes", birthPlace, notes()},
+        {"global address (birth place)", "GEDCOM Place", birthPlace, user(SU::GEDCOM_PLAC)},
+        {"global address (marriage place)", "Notes", marriagePlace, notes()},
+        {"couple", "Notes", couple, notes()},
+        {"notes record", "Title", note, user(rec::notesrecord::user::TITLE)},
+        {"notes record", "Notes", note, notes()},
+        {"private evidence", "Reference", citation, user(rec::privateevidence::user::REFERENCE)},
+        {"private evidence", "Notes", citation, notes()},
+        {"private evidence", "Relevance", citation, list(rec::privateevidence::slot::RELEVANCE)},
+        {"global evidence", "Notes", source, notes()},
+        {"global evidence", "Assessment", source, list(rec::globalevidence::slot::ASSESSMENT)},
+        {"archive", "Name", archive, user(rec::archive::user::NAME)},
+        {"archive", "Notes", archive, notes()},
+        {"global event (birth)", "Cause", birthEvent, user(TU::CAUSE)},
+        {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
+        {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
+        {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
+        {"person", "Birth Weight", person, user(PU::BIRTH_WEIGHT)},
+        {"nationality", "Abbreviation", inSlot(PS::NATIONALITIES), user(rec::culture::user::ABBREVIATION)},
+        {"religion", "Abbreviation", inSlot(PS::RELIGIONS), user(rec::culture::user::ABBREVIATION)},
+        {"religion", "Community", inSlot(PS::RELIGIONS), user(rec::culture::user::COMMUNITY)},
+        {"education", "Role", inSlot(PS::EDUCATIONS), user(rec::career::user::ROLE)},
+        {"occupation", "Role", inSlot(PS::OCCUPATIONS), user(rec::career::user::ROLE)},
+        {"occupation", "Type", inSlot(PS::OCCUPATIONS), user(rec::career::user::TYPE)},
+        {"private address", "Cause", inSlot(PS::PRIVATE_ADDRESSES), user(rec::privateaddress::user::CAUSE)},
+        {"private event (birth)", "Time", birth, user(rec::privateevent::user::EVENT_TIME)},
+        {"private event (birth)", "Other Role", birth, user(rec::privateevent::user::OTHER_ROLE)},
+        {"global event (birth)", "Officiator", birthEvent, user(TU::OFFICIATOR)},
+        {"global event (birth)", "Time", birthEvent, user(TU::EVENT_TIME)},
+        {"global event (birth)", "Religion", birthEvent, user(TU::RELIGION)},
+        {"global address (birth place)", "Description", birthPlace, user(SU::DESCRIPTION)},
+        {"global address (birth place)", "Shortform", birthPlace, user(SU::SHORT_FORM)},
+        {"global address (birth place)", "Map OS Reference", birthPlace, user(SU::MAP_OS_REF)},
+        {"global address (birth place)", "Map UTM Reference", birthPlace, user(SU::MAP_UTM_REF)},
+        {"global address (birth place)", "Map Other Reference", birthPlace, user(SU::OTHER_MAP_REF)},
+        {"global evidence", "Suggested By", source, user(rec::globalevidence::user::SUGGESTED_BY)},
+        {"global evidence", "Specifics", source, user(rec::globalevidence::user::SPECIFICS)},
+    };
+}
+
+}  // namespace
+
+// Each text box of the table given a text of its own (two lines where the box holds several): the
+// export holds every text, and its import gives each back to its record and box; the export of that
+// import is the export. A failure lists each box that does not come back, with its record kind.
+TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    std::vector<Case> table = cases();
+    std::vector<Lines> typed;
+    std::string missing;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Case& c = table[i];
+        std::string text = std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i);
+        typed.push_back(c.slot.kind == TextBox::User ? Lines{text} : Lines{text, text + " (second line)"});
+        PA* r = c.locate(before);
+        if (!r) {
+            missing += std::string("\n  ") + c.kind + " / " + c.field + ": no such record in the fixture";
+            continue;
+        }
+        if (c.prepare) c.prepare(*r);
+        setText(*r, c.slot, typed.back());
+    }
+    ASSERT_EQ(missing, "");
+
+    const Lines once = exportStore(*first);
+    const std::string file = joined(once);
+    Ref<PL> second = importText(file);
+    Records after(*second);
+    std::string notWritten, notBack;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Case& c = table[i];
+        for (const std::string& line : typed[i])
+            if (file.find(line) == std::string::npos) {
+                notWritten += std::string("\n  ") + c.kind + " / " + c.field;
+                break;
+            }
+        PA* r = c.locate(after);
+        Lines back = r ? textIn(*r, c.slot) : Lines{};
+        if (back != typed[i]) {
+            notBack += std::string("\n  ") + c.kind + " / " + c.field + ": ";
+            for (const std::string& l : back) notBack += "[" + l + "]";
+        }
+    }
+    EXPECT_EQ(notWritten, "") << "texts the export does not hold";
+    EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
+// Another program's person with other identities: the import notes them in an "OTHER IDENTITIES:"
+// block. A line of the block edited (or taken out) in the window, exported and loaded again, is as
+// it was edited, with no second block; the export of that load is the first export.
+TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+        "0 @I168@ INDI\n1 NAME John /Doe/\n1 REFN 168-A\n2 TYPE user\n1 RIN 168\n1 AFN 9X9X-1\n"
+        "1 NOTE A note of his own\n0 TRLR\n";
+    const struct Case {
+        const char* name;
+        std::function<void(BP&, int)> edit;  // given the notes and the place of the heading
+    } cases[] = {
+        {"as imported", [](BP&, int) {}},
+        {"a line edited", [](BP& n, int at) { n.set(at + 2, String("REFN 168-A (checked)").toCharArray()); }},
+        {"a line taken out",
+         [](BP& n, int at) {
+             n.remove(n.size() - 1);
+             (void)at;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<PL> first = importText(ged);
+        Ref<PA> person = all(*first, PC::PERSON).at(0);
+        Lines imported = textIn(*person, notes());
+        auto heading = std::find(imported.begin(), imported.end(), "OTHER IDENTITIES:");
+        ASSERT_NE(heading, imported.end());
+        c.edit(person->editNotes(), static_cast<int>(heading - imported.begin()));
+        const Lines edited = textIn(*person, notes());
+
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        EXPECT_EQ(textIn(*all(*second, PC::PERSON).at(0), notes()), edited);
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
+}
+
+// The lines of the program's own tags are read only in its own file: in another program's file
+// a NOTE record's _TITL leaves the title the import makes, an event's _NAME and _BWEIGHT give no
+// text, an _OWN line leaves the note the global event's, and notes under PLAC stay the event's;
+// the unknown lines are reported as any other.
+TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n1 _BWEIGHT 3 kg\n"
+        "1 BIRT\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n2 _NAME A name\n"
+        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 TRLR\n";
+    Ref<PL> pl = importText(ged);
+    Records r(*pl);
+    ASSERT_TRUE(r.person);
+    EXPECT_EQ(textIn(*r.person, user(rec::person::user::BIRTH_WEIGHT)), Lines{});
+    PA* birth = r.event(PS::BIRTH_EVENT);
+    PA* global = r.forward(birth);
+    PA* place = r.forward(global);
+    ASSERT_TRUE(birth && global && place);
+    EXPECT_EQ(textIn(*birth, notes()), Lines{});
+    // (the unknown lines follow as the import reports them)
+    Lines eventNotes = textIn(*global, notes());
+    eventNotes.resize(std::min<size_t>(eventNotes.size(), 2));
+    EXPECT_EQ(eventNotes, (Lines{"Château royal", "Née au château"}));
+    EXPECT_EQ(textIn(*place, notes()), Lines{});
+    EXPECT_NE(textIn(*global, user(rec::globalevent::user::EVENT_NAME)), Lines{"A name"});
+    EXPECT_EQ(textIn(*r.first(PC::NOTESRECORD), user(rec::notesrecord::user::TITLE)), Lines{"First line"});
+}
