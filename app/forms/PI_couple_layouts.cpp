@@ -77,14 +77,13 @@ void PI::loadMarriage() {
         choose(endreason, c->type3);
         showEntry(other1, line(*c, rec::couple::user::OTHER_END_REASON));
     }
-    applyMarriageState();
+    applyRecordState();
     showEntry(name1, eventLocation(global.get()));
 }
 
 void PI::applyMarriageState() {
     // The end reason lives in the couple: without one there is nowhere to save it, so its cells
-    // are read-only for this record, after setEditable too (a theme walk's included).
-    if (format_ != Layout::Marriage) return;
+    // are read-only for this record.
     const bool open = pa_ && marriageCouple(store(), *pa_) && !viewonly_;
     if (EA* ea = combo(endreason)) ea->setEnabled(open);
     if (CG* cg = entry(other1)) cg->setEditable(open);

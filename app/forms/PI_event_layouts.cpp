@@ -167,11 +167,16 @@ void PI::loadSpecialEvent() {
     for (int i = 0; i < 2; ++i)
         if (cells.texts[i] != NONE)
             showEntry(cells.texts[i], person ? line(*person, cells.lines[i]) : CharArray(0));
-    const bool open = person && !viewonly_;
-    combo(cells.type)->setEnabled(open);
+    applyRecordState();
+    if (format_ == Layout::Death) showAge(name2);
+}
+
+void PI::applySpecialEventState() {
+    const bool open = personShown_ != 0 && !viewonly_;
+    PersonCells cells = personCells(format_);
+    if (EA* ea = combo(cells.type)) ea->setEnabled(open);
     for (Field f : cells.texts)
         if (CG* cg = entry(f)) cg->setEditable(open);
-    if (format_ == Layout::Death) showAge(name2);
 }
 
 bool PI::saveSpecialEvent(PA& r) {

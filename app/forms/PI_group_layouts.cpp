@@ -42,7 +42,7 @@ void PI::loadGroup() {
         failFormat();
     }
     loadDates(*g.sdp, *g.edp);
-    applyGroupState();
+    applyRecordState();
 }
 
 void PI::saveGroup(PA& r) {

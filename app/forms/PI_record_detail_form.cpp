@@ -224,6 +224,8 @@ void PI::uiCalc() {
     minxref_ = sample->getSizeFor(String(s.value)).width;
     pempty_->setId(0);
     li_->updateSizes(minxref_, cellh, 0, 0, labxw_);
+    // A size taken from the old cells (a host's row sized beneath the form) is forgotten.
+    invalidate();
 }
 
 // ---- loading, saving, repainting ----
@@ -467,8 +469,27 @@ void PI::setEditable(bool b) {
         else
             w->setEditable(on);
     });
-    // A private group's type, name and purpose are its global group's: shown, never saved.
-    if (format_ == Layout::Group) applyGroupState();
+    applyRecordState();
+}
+
+void PI::applyRecordState() {
+    if (!init_) return;
+    switch (format_) {
+        case Layout::Marriage:
+            applyMarriageState();
+            return;
+        case Layout::Group:
+            // A private group's type, name and purpose are its global group's: shown, never saved.
+            applyGroupState();
+            return;
+        case Layout::Birth:
+        case Layout::Death:
+        case Layout::Burial:
+            applySpecialEventState();
+            return;
+        default:
+            return;
+    }
 }
 
 void PI::setPending(bool b) {

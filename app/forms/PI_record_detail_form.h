@@ -161,9 +161,13 @@ public:
 
     // ---- field states and receivers ----
     void setEditable(bool b) override;
-    /// The marriage layout: the end reason and its text editable only for a marriage of a couple
-    /// outside the view-only state, as a load leaves them (setEditable opens them).
-    void applyMarriageState();
+    /// The cells whose state follows the record shown as well as the mode, set from both: the
+    /// marriage's end reason and its text (open only for a marriage of a couple), a group's type,
+    /// name and purpose (open only for a global group) and the person cells of the birth, death
+    /// and burial layouts (open only while they show a person). The one place that decides them:
+    /// every load and setEditable (a theme walk's too) end with it, so a walk leaves them as the
+    /// load made them.
+    void applyRecordState();
     void setPending(bool b) override;
     /// Registers r with the layout's input widgets once (remembered until the build when the
     /// layout is not built; a later one replaces it). Null does nothing.
@@ -348,6 +352,12 @@ private:
     /// Layout 16: type, its text, name and purpose editable only for a global group shown
     /// outside the view-only state; the exclusiveness row only for a global group.
     void applyGroupState();
+    /// Layout 10: the end reason and its text editable only for a marriage of a couple outside
+    /// the view-only state.
+    void applyMarriageState();
+    /// Layouts 17-19: the person cells editable only while they show a person, outside the
+    /// view-only state.
+    void applySpecialEventState();
 
     void loadMedical();
     void saveMedical(PA& r);

@@ -50,6 +50,10 @@ void RO::setCount(int n) {
         count_->setText(String(std::to_string(n).c_str()));
         literal_->setText(String(" entries"));
     }
+    // The bar's row lays its parts out once per invalidation of the bar itself: a count whose
+    // word changed width ("entry   " against "entries") is placed anew, as a fresh showing
+    // places it.
+    invalidate();
     repaintDirect();
 }
 

@@ -775,8 +775,24 @@ void TextRowsView::uiFonts(IH& ih) {
     prevrow_ = -1;
     hilite_ = false;
     endVerticalRun();
+    // The rows are laid out in the new font unwrapped, as before a first showing: a width the
+    // old font's rows asked for (an area sized by its widest row) does not stay; the layout
+    // that follows gives the area its width and wraps them to it.
+    linewidth_ = 0;
+    savewidth_ = -1;
     layoutChanged();
     invalidate();
+}
+
+void TextRowsView::doLayout() {
+    AA::doLayout();
+    if (getWidth() <= 0) return;
+    Insets in = getInsets();
+    const int width = getWidth() - in.left - in.right;
+    if (width == linewidth_) return;
+    linewidth_ = width;
+    savewidth_ = getWidth();
+    layoutChanged();
 }
 
 Color TextRowsView::bodyBackground() {

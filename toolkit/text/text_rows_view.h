@@ -36,7 +36,11 @@ public:
     void processMouseMotionEvent(MouseEvent& e) override;
     bool isFocusTraversable() override { return isEnabled(); }
     bool getComponentPreferredSize(Dimension& out) override;
+    /// The theme's font; the rows are wrapped anew as a first showing wraps them (see doLayout).
     void uiFonts(IH& ih) override;
+    /// Once laid out at a width the rows were not wrapped to (after a font change), wraps them
+    /// to it.
+    void doLayout() override;
     void paintBody(Graphics& g) override;
 
     // ---- configuration ----

@@ -211,8 +211,6 @@ void CoupleCard::doLayout() {
 void CoupleCard::setFieldsEditable(bool editable) {
     ip2_->setEditable(editable);
     ip2a_->setEditable(editable);
-    // The marriage's end reason stays as its load left it: a theme walk sets the fields again.
-    ip2a_->applyMarriageState();
     ed2notes_->setEditable(editable);
     Ref<PA> c = couple();
     certmarr_->setEnabled(editable && c && c->fwdiid != 0);

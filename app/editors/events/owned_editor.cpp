@@ -71,9 +71,21 @@ Ref<CA> OwnedEditor::buildNotesRow(const char* sizing, bool picture) {
 
 void OwnedEditor::sizeNotesRow(AA& form) {
     if (!notesRow_) return;
-    Dimension f = form.getPreferredSize();
-    Dimension n = notes_->getPreferredSize();
-    notesRow_->setPreferredSize(f.width, n.height);
+    notesForm_ = WeakRef<AA>(&form);
+    fitBeneath(*notesRow_, form, *notes_);
+}
+
+void OwnedEditor::doLayout() {
+    // The form's cells are sized by its own calculation, which a theme walk runs after this
+    // editor's: the row follows the form's width as it is when the editor is laid out.
+    if (AA* form = notesForm_.get(); form && notesRow_) {
+        const Dimension was = notesRow_->getPreferredSize();
+        fitBeneath(*notesRow_, *form, *notes_);
+        // The containers between the row and the editor measured the row's old size.
+        if (notesRow_->getPreferredSize() != was)
+            for (AA* c = notesRow_->getParent(); c && c != this; c = c->getParent()) c->invalidate();
+    }
+    RecordEditor::doLayout();
 }
 
 bool OwnedEditor::leaveOnDelete(const PJ& e) {

@@ -37,8 +37,10 @@ protected:
     /// The picture view and the column that holds it (null without a picture).
     vexomir::CC* pictureView() const { return picture_.get(); }
     vexomir::CA* pictureColumn() const { return pictureColumn_.get(); }
-    /// The theme's sizes: the notes row as wide as `form` and as high as the notes editor wants.
+    /// The theme's sizes: the notes row as wide as `form` and as high as the notes editor wants,
+    /// then and at every layout (a theme walk sizes the form after the editor).
     void sizeNotesRow(vexomir::AA& form);
+    void doLayout() override;
     /// The notes editor shows the record's notes at its first shown row (null: empty).
     void loadNotes(const PA* r);
     /// The record's notes and first shown row become the notes editor's.
@@ -56,6 +58,7 @@ private:
     vexomir::Ref<vexomir::ED> notes_;
     vexomir::Ref<vexomir::CC> picture_;
     vexomir::Ref<vexomir::CA> notesRow_, pictureColumn_;
+    vexomir::WeakRef<vexomir::AA> notesForm_;
 };
 
 }  // namespace stirpola

@@ -138,10 +138,7 @@ void PX::setTexta() {
             ip2_->loadInfo(store, nullptr);
             r2_->setText(path, CharArray(0), nullptr, nullptr);
             ednotes_->setChars(static_cast<BP*>(nullptr));
-            ednotes_->setEditable(false);
             setTextc(0);
-            b_sel_->setEnabled(false);
-            b_sel2_->setEnabled(false);
             r1_->setList(path, nullptr, nullptr);
         } else {
             ip2_->loadInfo(store, ev);
@@ -151,12 +148,10 @@ void PX::setTexta() {
             if (global && global->type != PC::GLOBALEVENT) global = nullptr;
             r2_->setText(path, head.getChars(), p.get(), global.get());
             EditorNotes::load(*ednotes_, ev.get());
-            ednotes_->setEditable(false);
             setTextc(ev->iid);
-            b_sel_->setEnabled(true);
-            b_sel2_->setEnabled(true);
             r1_->setList(path, p.get(), ev.get());
         }
+        applyStates();
     }
     if (!measured_ && ip2_->isBuilt()) {
         measured_ = true;
@@ -182,9 +177,16 @@ void PX::uiCalc() {
     sample.append(" ");
     Dimension d = cg2ev_->getSizeFor(sample);
     cg2ev_->setPreferredSize(d.width, d.height);
+    applyStates();
+}
+
+void PX::applyStates() {
+    // The form keeps its person cells closed while it shows no person (no event).
     cg2ev_->setEditable(false);
     ip2_->setEditable(editable_);
     ednotes_->setEditable(false);
+    b_sel_->setEnabled(evtid_ != 0);
+    b_sel2_->setEnabled(evtid_ != 0);
 }
 
 void PX::openCard(const Ref<AA>& card, String& name, const char* code) {
@@ -291,8 +293,7 @@ void PX::addEvent() {
         setTextc(ev->iid);
         ip2_->loadInfo(WeakRef<PL>(pl).lock(), ev);
         r1_->setList(nav_->getText(), p.get(), ev.get());
-        b_sel_->setEnabled(true);
-        b_sel2_->setEnabled(true);
+        applyStates();
     }
     edits.added(*ev);
     edits.linked(*p, *ev, tag());

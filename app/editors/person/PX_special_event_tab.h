@@ -73,6 +73,9 @@ private:
     /// The shown event, looked up now: a private event listing the person; null otherwise.
     vexomir::Ref<PA> event() const;
     void setTexta();
+    /// The one place that decides the tab's editable and enabled states from the event shown and
+    /// the mode; the loading, Add and every theme walk use it.
+    void applyStates();
     /// The event box shows the special event eventId (0: none) and its buttons to match.
     void setTextc(int eventId);
     void addEvent();

@@ -278,6 +278,33 @@ TEST(PISpecialEvents, NeverWriteAnotherPersonsOrBlankValues) {
     EXPECT_EQ(w.recorder->codes(), std::vector<int>{vexomir::IR::TEXT_CHANGED});
 }
 
+// The person cells follow the record shown as well as the mode: a switch to editable (a host's
+// theme walk) leaves them closed while no person is shown, and open again for one.
+TEST(PISpecialEvents, ASwitchToEditableKeepsThePersonCellsAsTheLoadLeftThem) {
+    Parish f;
+    Ref<PA> burial = f.event(*f.ann, rec::person::slot::BURIAL_EVENT, "1971-11-25");
+    const struct {
+        int layout;
+        Ref<PA> event;
+        PI::Field type, text;
+    } cases[] = {{17, f.birth, PI::ea2, PI::other1}, {18, f.death, PI::ea5, PI::other5}, {19, burial, PI::ea2, PI::other1}};
+    for (const auto& c : cases) {
+        FormWindow w(c.layout);
+        auto open = [&] { return w.form->combo(c.type)->isEnabled() && w.form->entry(c.text)->isEditable(); };
+        w.form->loadInfo(f.pl, nullptr);
+        w.form->setEditable(true);
+        EXPECT_FALSE(w.form->combo(c.type)->isEnabled()) << c.layout << ": no event, no person";
+        EXPECT_FALSE(w.form->entry(c.text)->isEditable()) << c.layout;
+        w.form->loadInfo(f.pl, c.event);
+        EXPECT_TRUE(open()) << c.layout;
+        w.form->setEditable(false);
+        EXPECT_FALSE(w.form->combo(c.type)->isEnabled()) << c.layout << ": view-only";
+        EXPECT_FALSE(w.form->entry(c.text)->isEditable()) << c.layout;
+        w.form->setEditable(true);
+        EXPECT_TRUE(open()) << c.layout;
+    }
+}
+
 TEST(PISpecialEvents, TheDeathTypeShowsNoPendingMark) {
     Parish f;
     FormWindow w(18);

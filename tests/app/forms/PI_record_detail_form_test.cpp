@@ -254,9 +254,11 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
          {}},
         {5, {PI::name1, PI::name2, PI::name3, PI::nuse, PI::sdate1, PI::enarrative2}, {}},
         {7, {PI::name1, PI::shortdesc, PI::fulldesc, PI::other1, PI::ea1, PI::nuse, PI::edate2type}, {}},
+        // Layouts 10 and 17-19 given no record: the end reason has no couple and the person
+        // cells no person to be saved into; they stay read-only (as 16's global group cells).
         {10,
-         {PI::endreason, PI::other1},
-         {PI::name1, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2,
+         {},
+         {PI::endreason, PI::other1, PI::name1, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2,
           PI::edate1type, PI::edate2type, PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2}},
         {20,
          {PI::prefix, PI::name1, PI::other1, PI::other2, PI::ea1, PI::ea2, PI::mononame, PI::nuse, PI::ngrp},
@@ -312,18 +314,18 @@ TEST(PIFrame, EditableWidgetsPerLayout) {
           PI::edate1type, PI::edate2type, PI::edate1, PI::edate2, PI::enarrative1, PI::enarrative2},
          {PI::ea1, PI::other1, PI::name1, PI::shortdesc}},
         {17,
-         {PI::ea2, PI::other1, PI::other2},
-         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+         {},
+         {PI::ea2, PI::other1, PI::other2, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
           PI::name1},
          {PI::sdate1, PI::time, PI::name1}},
         {18,
-         {PI::other2, PI::ea5, PI::other5},
-         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+         {},
+         {PI::other2, PI::ea5, PI::other5, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
           PI::name1, PI::name2},
          {PI::ea5, PI::name2}},
         {19,
-         {PI::ea2, PI::other1},
-         {PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
+         {},
+         {PI::ea2, PI::other1, PI::sdate1type, PI::sdate2type, PI::sdate1, PI::sdate2, PI::snarrative1, PI::snarrative2, PI::time,
           PI::name1}},
         {22,
          {PI::other1, PI::other2, PI::other3, PI::other4, PI::other5, PI::shortdesc},
@@ -376,7 +378,14 @@ TEST(PIFrame, EveryLayoutSignalsOnceAKeystrokeAndMarksItselfPending) {
         FormWindow w(c.layout, host.get());
         w.form->addGenericReceiver(host.get());  // the editors register themselves too
         Family f;
-        w.form->loadInfo(f.pl, nullptr);
+        // The marriage's end reason opens for a marriage of a couple only: layout 10 shows one.
+        Ref<PA> shown;
+        if (c.layout == 10) {
+            Ref<PA> couple = f.couple(f.person("Grey", "Tom").get(), f.person("Brown", "Ann").get());
+            shown = f.event(*couple, -1, nullptr);
+            couple->fwdiid = shown->iid;
+        }
+        w.form->loadInfo(f.pl, shown);
         w.form->setEditable(true);
         EXPECT_TRUE(host->log.empty()) << c.layout;
         w.h.focus(w.form->entry(c.typed));

@@ -111,8 +111,11 @@ inline void collect(AA* c, const std::string& panel, PI* form, std::map<std::str
         std::string base = owner.empty() ? std::string(kind) : owner + "." + kind;
         return base + "#" + std::to_string(counts[here + " " + base]++);
     };
+    // Offered to the hand: showing and of some size (a scroll bar an empty pane keeps at no
+    // size is not).
+    const bool offered = c->isShowing() && c->getWidth() > 0 && c->getHeight() > 0;
     auto add = [&](const std::string& field, bool editable) {
-        if (c->isShowing()) out.push_back({here, field, c, editable, c->isEnabled()});
+        if (offered) out.push_back({here, field, c, editable, c->isEnabled()});
     };
     if (auto* cg = dynamic_cast<CG*>(c)) return add(named("CG"), cg->isEditable());
     if (auto* ci = dynamic_cast<CI*>(c)) return add(named("CI"), ci->isEditable());
@@ -123,9 +126,8 @@ inline void collect(AA* c, const std::string& panel, PI* form, std::map<std::str
     std::string inner = owner;
     if (dynamic_cast<ED*>(c) || dynamic_cast<PartsField*>(c)) {
         inner = named(c->className());
-        if (c->isShowing()) out.push_back({here, inner, c, false, c->isEnabled()});
-        out.back().editable = out.back().enabled;
-        if (!c->isShowing()) return;
+        if (!offered) return;
+        out.push_back({here, inner, c, c->isEnabled(), c->isEnabled()});
     }
     for (int i = 0; i < c->getComponentCount(); i++)
         collect(c->getComponent(i).get(), here, pi, counts, out, inner);
@@ -143,22 +145,24 @@ inline std::vector<Input> inputs(AA* page) {
 }
 
 /// "" when the two lists hold the same inputs in the same states; else one line per input that
-/// differs ("P1/PX/PI PI.other5: read-only, disabled against editable, enabled") and per input
-/// in one list only.
-inline std::string differences(const std::vector<Input>& fresh, const std::vector<Input>& now) {
+/// differs ("P1/PX/PI PI.other5: fresh read-only, disabled, now editable, enabled") and, with
+/// `sameSet`, per input in one list only (without it, pages of two font sizes are compared: a
+/// scroll bar the larger one needs is no difference).
+inline std::string differences(const std::vector<Input>& fresh, const std::vector<Input>& now, bool sameSet = true) {
     std::map<std::string, const Input*> was, is;
     for (const Input& i : fresh) was[i.key()] = &i;
     for (const Input& i : now) is[i.key()] = &i;
     std::ostringstream out;
     for (const auto& [key, i] : was) {
         auto n = is.find(key);
-        if (n == is.end())
-            out << "  " << key << ": shown fresh (" << i->state() << "), now missing\n";
-        else if (n->second->editable != i->editable || n->second->enabled != i->enabled)
+        if (n == is.end()) {
+            if (sameSet) out << "  " << key << ": shown fresh (" << i->state() << "), now missing\n";
+        } else if (n->second->editable != i->editable || n->second->enabled != i->enabled) {
             out << "  " << key << ": fresh " << i->state() << ", now " << n->second->state() << "\n";
+        }
     }
     for (const auto& [key, n] : is)
-        if (!was.count(key)) out << "  " << key << ": not shown fresh, now shown (" << n->state() << ")\n";
+        if (sameSet && !was.count(key)) out << "  " << key << ": not shown fresh, now shown (" << n->state() << ")\n";
     return out.str();
 }
 
@@ -303,6 +307,15 @@ public:
         showTab(p1->tabs(), index);
         return p1;
     }
+    /// Back from the editor a card layout shows to the lists under it, with the editor's
+    /// "Return" (the same page again shows no new current record).
+    void backToLists(LC* cards) {
+        for (int i = 0; i < 3 && cards; i++) {
+            auto* editor = dynamic_cast<RecordEditor*>(cards->getVisibleObject());
+            if (!editor || !editor->returnButton()->isEnabled()) return;
+            clickCentre(editor->returnButton());
+        }
+    }
     /// Line `row` of a list opened (double click); `page` when the list has that line, else null.
     AA* openRow(PB* list, int row, AA* page) {
         if (!list || list->getCD()->getDataSize() <= row) return nullptr;
@@ -396,7 +409,9 @@ inline std::vector<Stop> stops() {
     v.push_back({"archive", State::Record, [](Tourist& t, PD* pd, const Cast&) -> AA* {
                      t.wholeFile(pd, u'V');
                      auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
-                     return p9 ? t.openRow(p9->archiveList(), 0, p9) : nullptr;
+                     if (!p9) return nullptr;
+                     t.backToLists(p9->cards());
+                     return t.openRow(p9->archiveList(), 0, p9);
                  }});
     v.push_back({"evidence-private", State::Record, [](Tourist& t, PD* pd, const Cast& c) -> AA* {
                      t.person(pd, c.rich, u'V');

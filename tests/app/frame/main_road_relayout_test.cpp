@@ -14,6 +14,7 @@
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/app/tools/tool_window_driver.h"
 #include "tests/harness/text_fit.h"
@@ -29,32 +30,9 @@ namespace {
 /// Parts of the window left out of a comparison: the clock times of the file statistics.
 std::vector<Rectangle> leftOut;
 
-/// "" when the two pictures are the same, else how they differ. The text cursor blinks on its
-/// own clock: upright strokes of at most a row's height in a few columns are no difference.
+/// "" when the two pictures are the same outside the parts left out, else how they differ.
 std::string difference(const Ref<RasterImage>& a, const Ref<RasterImage>& b) {
-    auto out = [](int x, int y) {
-        for (const Rectangle& r : leftOut)
-            if (r.contains(x, y)) return true;
-        return false;
-    };
-    if (a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight())
-        return "sizes " + std::to_string(a->getWidth()) + "x" + std::to_string(a->getHeight()) + " and " +
-               std::to_string(b->getWidth()) + "x" + std::to_string(b->getHeight());
-    std::map<int, int> columns;
-    int differ = 0, top = a->getHeight(), bottom = -1;
-    for (int y = 0; y < a->getHeight(); y++)
-        for (int x = 0; x < a->getWidth(); x++)
-            if ((a->getRGB(x, y) & 0xFFFFFF) != (b->getRGB(x, y) & 0xFFFFFF) && !out(x, y)) {
-                differ++;
-                columns[x]++;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    bool cursorOnly = columns.size() <= 4;
-    for (auto& [x, n] : columns) cursorOnly = cursorOnly && n < 40;
-    if (differ == 0 || cursorOnly) return "";
-    return std::to_string(differ) + " pixels in columns " + std::to_string(columns.begin()->first) + " to " +
-           std::to_string(columns.rbegin()->first) + ", rows " + std::to_string(top) + " to " + std::to_string(bottom);
+    return tour::pictureDifference(a, b, leftOut);
 }
 
 /// A page of the main window, brought up as a user does.

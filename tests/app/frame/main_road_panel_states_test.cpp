@@ -1,0 +1,171 @@
+// tests/app/frame/main_road_panel_states_test.cpp - every editor and every tab of it, with a record
+// and with none, editing and view-only, while Options > "Font Size" goes to "16 pt" and back and
+// Options > "Colour Theme" to another theme and back: every input keeps the editable and enabled
+// state a fresh showing gives it, the page back at the first size and theme is the page as it was,
+// and the page at "16 pt" is the page after a start at that size.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/app/frame/editor_tour.h"
+#include "tests/app/tools/tool_window_driver.h"
+#include "toolkit/core/AH_theme.h"
+
+namespace stirpola {
+namespace {
+
+using tour::Input;
+
+/// The tour with the window's picture as shown now, written for viewing.
+class PanelStatesTest : public tour::Tourist {
+protected:
+    Ref<RasterImage> shown(const std::string& name) {
+        settle();
+        Ref<RasterImage> img = tooltest::shownNow(*rz);
+        harness::writeForViewing(img, "panel-states-" + name + ".png");
+        return img;
+    }
+};
+
+class MainRoadPanelStates : public PanelStatesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::string mode() const { return GetParam() ? "view-only-" : ""; }
+    /// The file closed, its edits (the records the tour made) dropped.
+    void closeTourFile(PD* pd, harness::ScriptedBoxes& boxes) {
+        if (pd->getFile()->isChanged()) boxes.expect("Unsaved Changes", "No");
+        closeFile(fileWindow("bourbon.ged"), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    }
+};
+
+class MainRoadTemplateLine : public PanelStatesTest {
+protected:
+    /// The tour's stop of the evidence editor's "4. Data Template" tab.
+    static tour::Stop templateStop() {
+        for (const tour::Stop& s : tour::stops())
+            if (s.name == "evidence-tab-4") return s;
+        ADD_FAILURE() << "no stop evidence-tab-4";
+        return {};
+    }
+};
+
+TEST_P(MainRoadPanelStates, ASizeOrThemeChangeLeavesEveryPanelAsAFreshShowingHasIt) {
+    const bool viewOnly = GetParam();
+    startTour({"bourbon.ged"}, viewOnly);
+    const Array<String> themes = AH::getAvailableColorThemes();
+    ASSERT_GT(themes.length(), 1);
+    const std::string ownTheme = AH::getCurrentInstance()->getSchemeName().toUtf8();
+    std::string otherTheme;
+    for (int i = 0; i < themes.length() && otherTheme.empty(); i++)
+        if (themes[i].toUtf8() != ownTheme) otherTheme = themes[i].toUtf8();
+
+    struct Seen {
+        std::vector<Input> fresh, chosen;  // at the default size and after 16 pt was chosen
+        Ref<RasterImage> large;
+    };
+    std::map<std::string, Seen> seen;
+    Dimension largeSize;
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    const tour::Cast cast(*pd->getFile());
+    for (const tour::Stop& stop : tour::stops()) {
+        if (viewOnly && stop.state == tour::State::Empty) continue;
+        SCOPED_TRACE(stop.name);
+        const std::string stem = mode() + stop.name;
+        AA* page = stop.show(*this, pd, cast);
+        // Editing, every stop shows (the tour makes the records the file lacks); view-only, those
+        // of records the file holds.
+        if (!page) {
+            EXPECT_TRUE(viewOnly) << "the stop was not reached";
+            continue;
+        }
+        pointerAway(pd);
+        Seen& s = seen[stop.name];
+        s.fresh = tour::inputs(page);
+        ASSERT_FALSE(s.fresh.empty());
+        const Ref<RasterImage> before = shown(stem + "-default");
+
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+        pointerAway(pd);
+        // The inputs both sizes show keep their states; the start at 16 pt below has the same
+        // inputs (a scroll bar the larger page needs too).
+        s.chosen = tour::inputs(page);
+        EXPECT_EQ(tour::differences(s.fresh, s.chosen, false), "") << "16 pt chosen: inputs whose state differs";
+        s.large = shown(stem + "-16pt-chosen");
+        largeSize = rz->getSize();
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize("Default"));
+        pointerAway(pd);
+        EXPECT_EQ(tour::differences(s.fresh, tour::inputs(page)), "") << "Default again: inputs whose state differs";
+        EXPECT_EQ(tour::pictureDifference(before, shown(stem + "-default-again")), "")
+            << "16 pt and back: the page differs from the page before";
+
+        ASSERT_NO_FATAL_FAILURE(chooseColourTheme(otherTheme));
+        pointerAway(pd);
+        EXPECT_EQ(tour::differences(s.fresh, tour::inputs(page)), "") << otherTheme << ": inputs whose state differs";
+        ASSERT_NO_FATAL_FAILURE(chooseColourTheme(ownTheme));
+        pointerAway(pd);
+        EXPECT_EQ(tour::differences(s.fresh, tour::inputs(page)), "") << ownTheme << " again: inputs whose state differs";
+        EXPECT_EQ(tour::pictureDifference(before, shown(stem + "-theme-again")), "")
+            << "another theme and back: the page differs from the page before";
+    }
+    closeTourFile(pd, boxes);
+
+    // A start at "16 pt": each page as the choice showed it, each input in the fresh state.
+    ASSERT_NO_FATAL_FAILURE(restartAtFontStep(6));
+    rz->setSize(largeSize.width, largeSize.height);
+    pd = loadNavigator("bourbon.ged", boxes);
+    const tour::Cast again(*pd->getFile());
+    for (const tour::Stop& stop : tour::stops()) {
+        if (!seen.count(stop.name)) continue;
+        SCOPED_TRACE(stop.name);
+        AA* page = stop.show(*this, pd, again);
+        ASSERT_TRUE(page);
+        pointerAway(pd);
+        EXPECT_EQ(tour::differences(tour::inputs(page), seen[stop.name].chosen), "")
+            << "16 pt chosen: inputs whose state differs from a start at 16 pt";
+        EXPECT_EQ(tour::pictureDifference(seen[stop.name].large, shown(mode() + stop.name + "-16pt-started")), "")
+            << "16 pt chosen against a start at it";
+    }
+    closeTourFile(pd, boxes);
+}
+
+// A source whose transcription is one line of 400 characters (a TEXT of the file), on the evidence
+// editor's "4. Data Template" tab: "16 pt" chosen from the default shows it as a start at that size
+// does, and "Default" again as it was.
+TEST_F(MainRoadTemplateLine, TheDataTemplateShowsALongLineAsAStartAtThatSize) {
+    startTour({"long-transcription.ged"}, false);
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("long-transcription.ged", boxes);
+    const tour::Stop stop = templateStop();
+    const tour::Cast cast(*pd->getFile());
+    ASSERT_GT(cast.source, 0);
+    ASSERT_TRUE(stop.show(*this, pd, cast));
+    pointerAway(pd);
+    const Ref<RasterImage> before = shown("template-default");
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    pointerAway(pd);
+    const Ref<RasterImage> chosen = shown("template-16pt-chosen");
+    const Dimension size = rz->getSize();
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("Default"));
+    pointerAway(pd);
+    EXPECT_EQ(tour::pictureDifference(before, shown("template-default-again")), "") << "Default again";
+    closeFile(fileWindow("long-transcription.ged"), boxes);
+
+    ASSERT_NO_FATAL_FAILURE(restartAtFontStep(6));
+    rz->setSize(size.width, size.height);
+    pd = loadNavigator("long-transcription.ged", boxes);
+    ASSERT_TRUE(stop.show(*this, pd, tour::Cast(*pd->getFile())));
+    pointerAway(pd);
+    EXPECT_EQ(tour::pictureDifference(chosen, shown("template-16pt-started")), "")
+        << "16 pt chosen against a start at it";
+    closeFile(fileWindow("long-transcription.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MainRoadPanelStates, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ViewOnly" : "Editing"; });
+
+}  // namespace
+}  // namespace stirpola
