@@ -458,7 +458,7 @@ void GedcomLoad::takeArchiveTexts(PA& r) {
     namespace XU = rec::archive::user;
     const BP& notes = *r.notes;
     int end = notes.size();
-    for (int k = XU::CONTACT; k >= XU::DESCRIPTION && end > 0; --k) {
+    for (int k = XU::OTHER_ACCESS; k >= XU::DESCRIPTION && end > 0; --k) {
         const std::string_view label = kArchiveTextLabels[k - XU::DESCRIPTION];
         CharArray l = notes.get(end - 1);
         int n = l.lengthOrZero();

@@ -1159,7 +1159,7 @@ void RX::writeGEDArchive(PA& x) {
     writeNotes(&x, 1);
     const auto& labels = gedtext::kArchiveTextLabels;
     bool started = false;
-    for (int k = XU::DESCRIPTION; k <= XU::CONTACT; ++k) {
+    for (int k = XU::DESCRIPTION; k <= XU::OTHER_ACCESS; ++k) {
         CharArray t = line(x, k);
         if (len(t) == 0) continue;
         lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - XU::DESCRIPTION]).val(t).writeLine();

@@ -33,6 +33,8 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::OCCUPATION, rec::career::user::ROLE, "_ROLE"},
     {PC::OCCUPATION, rec::career::user::TYPE, "_KIND"},
     {PC::PRIVATEADDRESS, rec::privateaddress::user::CAUSE, "_CAUSE"},
+    {PC::PRIVATEADDRESS, rec::privateaddress::user::OTHER_CATEGORY, "_PCAT"},
+    {PC::PRIVATEADDRESS, rec::privateaddress::user::LOCATION, "_LOCN"},
     {PC::PRIVATEEVENT, rec::privateevent::user::EVENT_TIME, "_PTIME", "::"},
     {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_ROLE, "_PROLE"},
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
@@ -43,8 +45,14 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_OS_REF, "_MAPOS"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_UTM_REF, "_MAPUTM"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_MAP_REF, "_MAPREF"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::LATITUDE, "_LATI"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::LONGITUDE, "_LONG"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_CATEGORY, "_OCAT"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_TYPE, "_OTYPE"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::SUGGESTED_BY, "_SUGG"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::SPECIFICS, "_SPEC"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SOURCE, "_OSRC"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_MEDIUM, "_OMED"},
 };
 
 /// The entry of a record type that a tag code names; null when none.

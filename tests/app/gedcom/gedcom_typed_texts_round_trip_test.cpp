@@ -150,6 +150,10 @@ std::vector<Case> cases() {
     namespace PU = rec::person::user;
     namespace SU = rec::globaladdress::user;
     namespace TU = rec::globalevent::user;
+    namespace MU = rec::medical::user;
+    namespace NU = rec::privateaddress::user;
+    namespace VU = rec::globalevidence::user;
+    namespace code = rec::code;
     auto person = [](const Records& r) { return r.person; };
     auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
     auto birth = [](const Records& r) { return r.event(PS::BIRTH_EVENT); };
@@ -223,6 +227,41 @@ std::vector<Case> cases() {
         {"global address (birth place)", "Map Other Reference", birthPlace, user(SU::OTHER_MAP_REF)},
         {"global evidence", "Suggested By", source, user(rec::globalevidence::user::SUGGESTED_BY)},
         {"global evidence", "Specifics", source, user(rec::globalevidence::user::SPECIFICS)},
+        {"title", "Full Version", inSlot(PS::TITLES), user(rec::title::user::FULL_VERSION)},
+        {"forename", "Other Spellings", inSlot(PS::FORENAMES), list(rec::name::slot::SPELLINGS)},
+        {"surname", "Other Spellings", inSlot(PS::SURNAMES), list(rec::name::slot::SPELLINGS)},
+        {"surname", "Prefix", inSlot(PS::SURNAMES), user(rec::surname::user::PREFIX)},
+        {"title", "Other Spellings", inSlot(PS::TITLES), list(rec::name::slot::SPELLINGS)},
+        {"nationality", "Other Spellings", inSlot(PS::NATIONALITIES), list(rec::culture::slot::SPELLINGS)},
+        {"religion", "Other Spellings", inSlot(PS::RELIGIONS), list(rec::culture::slot::SPELLINGS)},
+        {"medical", "Height", medical, user(MU::HEIGHT)},
+        {"medical", "Weight", medical, user(MU::WEIGHT)},
+        {"medical", "Hair", medical, user(MU::HAIR)},
+        {"medical", "Eyes", medical, user(MU::EYES)},
+        {"medical", "Skin", medical, user(MU::SKIN)},
+        {"medical", "Conditions", medical, list(rec::medical::slot::CONDITIONS)},
+        {"person", "Other Birth Type", person, user(PU::OTHER_BIRTH_TYPE),
+         [](PA& p) { p.type3 = code::birthtypes::OTHER; }},
+        {"person", "Other Death Type", person, user(PU::OTHER_DEATH_TYPE),
+         [](PA& p) { p.type4 = code::deathtypes::OTHER; }},
+        {"person", "Other Burial Type", person, user(PU::OTHER_BURIAL_TYPE),
+         [](PA& p) { p.type5 = code::burialtypes::OTHER; }},
+        {"couple", "Other Couple Type", couple, user(rec::couple::user::OTHER_COUPLE_TYPE),
+         [](PA& c) { c.type2 = code::coupletype::OTHER; }},
+        {"couple", "Other End Reason", couple, user(rec::couple::user::OTHER_END_REASON),
+         [](PA& c) { c.type3 = code::coupleend::OTHER; }},
+        {"private address", "Other Category", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_CATEGORY)},
+        {"private address", "Other Type", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_TYPE)},
+        {"private address", "Location", inSlot(PS::PRIVATE_ADDRESSES), user(NU::LOCATION)},
+        {"global address (birth place)", "Latitude", birthPlace, user(SU::LATITUDE)},
+        {"global address (birth place)", "Longitude", birthPlace, user(SU::LONGITUDE)},
+        {"global address (birth place)", "Other Category", birthPlace, user(SU::OTHER_CATEGORY)},
+        {"global address (birth place)", "Other Type", birthPlace, user(SU::OTHER_TYPE)},
+        {"global evidence", "Description", source, user(VU::DESCRIPTION)},
+        {"global evidence", "Other Source", source, user(VU::OTHER_SOURCE)},
+        {"global evidence", "Other Medium", source, user(VU::OTHER_MEDIUM)},
+        {"archive", "Other Operator Type", archive, user(rec::archive::user::OTHER_OPERATOR_TYPE)},
+        {"archive", "Other Access", archive, user(rec::archive::user::OTHER_ACCESS)},
     };
 }
 
@@ -254,6 +293,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
 
     const Lines once = exportStore(*first);
     const std::string file = joined(once);
+    if (getenv("DUMP114")) fprintf(stderr, "%s", file.c_str());
     Ref<PL> second = importText(file);
     Records after(*second);
     std::string notWritten, notBack;
