@@ -1,4 +1,5 @@
 // app/gedcom/RW_individual_reader.cpp - the INDI record reader of GedcomLoad: the person with its names, events, attributes, links and closing steps.
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -1015,10 +1016,43 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // dispatch of one level-1 line
 
 // DSCR: the physical description, joined to the person's medical record.
+// The program's own file has a medical record's terms, description and conditions on lines of
+// their own under DSCR as well: where they are, the DSCR value is not the description, and the
+// "Medical Terms:" note of the conditions is not notes.
+void takeOwnMedicalTexts(PA& med, const CharArray& oldDescription, const CharArray& read,
+                         const std::array<bool, 5>& termsBefore, int notesBefore, int conditionsBefore) {
+    namespace MU = rec::medical::user;
+    bool terms = false;
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k)
+        terms = terms || (!termsBefore[static_cast<size_t>(k - MU::HEIGHT)] && GedcomLoad::getUser(med, k).length() > 0);
+    if (terms && gedtext::equals(GedcomLoad::getUser(med, MU::DESCRIPTION), read))
+        GedcomLoad::setUser(med, MU::DESCRIPTION, oldDescription);
+    const BP* conditions = med.linesIn(rec::medical::slot::CONDITIONS);
+    int n = conditions ? conditions->size() - conditionsBefore : 0;
+    if (n <= 0) return;
+    const BP& notes = *med.notes;
+    for (int i = notesBefore; i + n < notes.size(); ++i) {
+        if (!equals2(notes.get(i), "Medical Terms:")) continue;
+        bool same = true;
+        for (int k = 0; same && k < n; ++k) same = gedtext::equals(notes.get(i + 1 + k), conditions->get(conditionsBefore + k));
+        if (!same) continue;
+        med.editNotes().remove(i, i + n);
+        return;
+    }
+}
+
 bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
     int p = rw.line().cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
+    namespace MU = rec::medical::user;
+    const CharArray oldDescription = GedcomLoad::getUser(*med, MU::DESCRIPTION);
+    std::array<bool, 5> termsBefore{};
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k)
+        termsBefore[static_cast<size_t>(k - MU::HEIGHT)] = GedcomLoad::getUser(*med, k).length() > 0;
+    const int notesBefore = med->notes->size();
+    const BP* conditions = med->linesIn(rec::medical::slot::CONDITIONS);
+    const int conditionsBefore = conditions ? conditions->size() : 0;
     if (hasValue(line, p)) {
         CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
         rw.line().bz.reset();
@@ -1027,7 +1061,9 @@ bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
         rw.line().bz.append(line, p);
         GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
     }
+    const CharArray read = GedcomLoad::getUser(*med, MU::DESCRIPTION);
     rw.processAttribute(st.tag, st.lines, st.person, *med);
+    if (rw.ownFile()) takeOwnMedicalTexts(*med, oldDescription, read, termsBefore, notesBefore, conditionsBefore);
     return NEXT;
 }
 

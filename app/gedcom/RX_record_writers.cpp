@@ -851,10 +851,18 @@ void RX::writeMedical(PA& p) {
         if (!dscr) lit("1 DSCR").writeLine();
         dscr = true;
     };
-    if (auto terms = m->linesIn(rec::medical::slot::CONDITIONS); terms && terms->size() > 0) {
+    // The import keeps the DSCR value as the description and the "Medical Terms:" note as notes;
+    // the program's own file has each term, the description and each condition on a line of its
+    // own as well, which its import takes back in their place. A description that stands alone
+    // is the DSCR value itself and needs none.
+    bool terms = false;
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k) terms = terms || len(line(*m, k)) > 0;
+    if (terms) writeOwnTexts(*m, 2);
+    if (auto conditions = m->linesIn(rec::medical::slot::CONDITIONS); conditions && conditions->size() > 0) {
         header();
         lit("2 NOTE Medical Terms:").writeLine();
-        for (int i = 0; i < terms->size(); ++i) lit("3 CONT ").val(terms->get(i)).writeLine();
+        for (int i = 0; i < conditions->size(); ++i) lit("3 CONT ").val(conditions->get(i)).writeLine();
+        for (int i = 0; i < conditions->size(); ++i) lit("2 _COND ").writeTextLine(conditions->get(i));
     }
     if (hasNotesToWrite(*m)) {
         header();
