@@ -867,6 +867,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
                 else
                     unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3.text, l3);
             }
+        } else if (ownfile && (target.type == NATIONALITY || target.type == RELIGION) && t.is(tc("_SPELL"))) {
+            target.editLines(rec::culture::slot::SPELLINGS).addNoCopy(concField(sl, lines));
         } else if (ownfile && target.type == MEDICAL && t.is(tc("_COND"))) {
             target.editLines(rec::medical::slot::CONDITIONS).addNoCopy(concField(sl, lines));
         } else if (ownText(&target, sl, lines, t.code)) {

@@ -1,4 +1,5 @@
 // app/gedcom/RW_individual_reader.cpp - the INDI record reader of GedcomLoad: the person with its names, events, attributes, links and closing steps.
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,17 @@ struct Indi {
     Ref<PA> alias;   // the record's alias group, made at its first ALIA line
     std::vector<Ref<PA>> couples;  // the couples of its FAMS lines, in order
     bool addrflag = false;
+    /// The program's own file: the texts of its name blocks (`_FORN`, `_SURN`, `_TITL`), given to
+    /// the names once the record is read, and the surname prefixes they name, which the NAME
+    /// values hold before their surnames and which are no name words.
+    struct OwnName {
+        int slot;
+        int place;  // 0-based, among the person's names of that kind
+        CharArray prefix, full;
+        std::vector<CharArray> spellings;
+    };
+    std::vector<OwnName> ownNames = {};
+    std::vector<std::u16string> ownPrefixes = {};
 };
 
 // A handler's verdict: go on with the next level-1 line, or drop the rest of the record.
@@ -413,10 +425,99 @@ QY::NamePieces namePiecesAhead(GedcomLoad& rw, Indi& st) {
     return pieces;
 }
 
+/// The program's own file: the prefixes that the `_SPFX` lines of the name blocks under the NAME
+/// line just read name, looked at ahead of its value without moving the cursor.
+void ownPrefixesAhead(GedcomLoad& rw, Indi& st) {
+    bool surname = false;
+    for (int i = rw.line().cur.curr; i < st.lines.size(); ++i) {
+        const CharArray& l = st.lines.at(i);
+        int level = GedcomLineCursor::getLevel(l);
+        if (level < 0) continue;
+        if (level <= 1) break;
+        std::u16string_view text(l.data(), static_cast<size_t>(l.length()));
+        size_t at = text.find(u' ');
+        if (at == std::u16string_view::npos) continue;
+        std::u16string_view rest = text.substr(at + 1);
+        size_t end = rest.find(u' ');
+        std::u16string_view tag = rest.substr(0, end);
+        if (level == 2) surname = tag == u"_SURN";
+        if (level != 3 || !surname || tag != u"_SPFX" || end == std::u16string_view::npos) continue;
+        std::u16string prefix(rest.substr(end + 1));
+        if (!prefix.empty() && std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
+            st.ownPrefixes.push_back(std::move(prefix));
+    }
+}
+
+/// The NAME value with each prefix of the program's own name blocks taken out of its surname part
+/// (the text between its first two slashes), where it stands as whole words before a surname.
+CharArray withoutOwnPrefixes(const Indi& st, const CharArray& value, int start) {
+    if (st.ownPrefixes.empty() || start >= value.length()) return value;
+    std::u16string v(value.data(), static_cast<size_t>(value.length()));
+    size_t open = v.find(u'/', static_cast<size_t>(start));
+    if (open == std::u16string::npos) return value;
+    size_t close = v.find(u'/', open + 1);
+    if (close == std::u16string::npos) close = v.size();
+    std::u16string part = v.substr(open + 1, close - open - 1);
+    for (const std::u16string& p : st.ownPrefixes) {
+        const std::u16string cut = p + u' ';
+        for (size_t at = part.find(cut); at != std::u16string::npos; at = part.find(cut, at)) {
+            if (at == 0 || part[at - 1] == u' ')
+                part.erase(at, cut.size());
+            else
+                at += cut.size();
+        }
+    }
+    return String(v.substr(0, open + 1) + part + v.substr(close)).toCharArray();
+}
+
+/// A name block of the program's own (`_FORN`, `_SURN` or `_TITL` with the name's place) and
+/// its lines, kept for the end of the record.
+void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
+    std::u16string_view v = gedtext::fieldView(line, rw.line().cur.aftertagpos);
+    int place = 0;
+    for (char16_t c : v) {
+        if (c < u'0' || c > u'9' || place > 100000) break;
+        place = place * 10 + (c - u'0');
+    }
+    Indi::OwnName name{slot, place - 1, CharArray(), CharArray(), {}};
+    CharArray l3;
+    while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        const uint64_t t = rw.line().cur.tagcode;
+        CharArray text = rw.concField(l3, st.lines);
+        if (t == tc("_SPFX"))
+            name.prefix = text;
+        else if (t == tc("_FULL"))
+            name.full = text;
+        else if (t == tc("_SPELL"))
+            name.spellings.push_back(text);
+    }
+    if (place > 0) st.ownNames.push_back(std::move(name));
+}
+
+/// The texts of the name blocks given to the names they name.
+void takeOwnNames(GedcomLoad& rw, Indi& st) {
+    for (const Indi::OwnName& n : st.ownNames) {
+        const BB* ids = st.person.idsIn(n.slot);
+        if (!ids || n.place >= ids->size()) continue;
+        Ref<PA> r = rw.store()->get(ids->get(n.place));
+        if (!r) continue;
+        if (n.prefix.lengthOrZero() > 0 && r->type == PC::SURNAME) GedcomLoad::setUser(*r, rec::surname::user::PREFIX, n.prefix);
+        if (n.full.lengthOrZero() > 0 && r->type == PC::TITLE) GedcomLoad::setUser(*r, rec::title::user::FULL_VERSION, n.full);
+        if (n.spellings.empty()) continue;
+        BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
+        spellings.removeAll();
+        for (const CharArray& t : n.spellings) spellings.addNoCopy(t);
+    }
+}
+
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
+    if (rw.ownFile()) {
+        ownPrefixesAhead(rw, st);
+        value = withoutOwnPrefixes(st, value, start);
+    }
     QY::NamePieces pieces = namePiecesAhead(rw, st);
     rw.names().setTitlesAsWritten(rw.ownFile());
     st.name = rw.names().extractNAME(value, start, &person, &pieces);
@@ -455,6 +556,12 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
         else if (t == tc("_ADATE"))
             rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
+        else if (rw.ownFile() && t == tc("_FORN"))
+            readOwnName(rw, st, l2, PS::FORENAMES);
+        else if (rw.ownFile() && t == tc("_SURN"))
+            readOwnName(rw, st, l2, PS::SURNAMES);
+        else if (rw.ownFile() && t == tc("_TITL"))
+            readOwnName(rw, st, l2, PS::TITLES);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
     rw.names().endOfTag();
@@ -1329,6 +1436,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
         if (!dispatch(*this, st, line, indiTagCodeOf(cur.tagcode))) return;
     }
 
+    takeOwnNames(*this, st);
     titleEvents(*this, *person);
     joinCouples(*this, st);
     if (!collectedAddress(*this, st)) return;

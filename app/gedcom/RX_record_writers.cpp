@@ -370,6 +370,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
+    writeOwnNameTexts(p);
 
     if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
     if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
@@ -626,17 +627,6 @@ void RX::appendForename(PA& g, bool first) {
     if (bracketed(g, true)) lit("]");
     if (g.type4 == code::knownas::YES) lit("\"");
     if (g.type3 == code::nameuse::NO) lit(")");
-    if (auto other = g.linesIn(rec::forename::slot::SPELLINGS)) {
-        for (int i = 0; i < other->size(); ++i) {
-            CharArray o = other->get(i);
-            int n = len(o);
-            if (n == 0) continue;
-            lit(" ");
-            if (o[0] != u'[') lit("[");
-            val(o);
-            if (o[n - 1] != u']') lit("]");
-        }
-    }
 }
 
 void RX::appendSurname(PA& h, bool first) {
@@ -654,9 +644,36 @@ void RX::appendSurname(PA& h, bool first) {
     if (bracketed(h, false)) lit("[").val(t).lit("]");
     else val(t);
     if (h.type3 == code::nameuse::NO) lit(")");
-    if (auto other = h.linesIn(rec::surname::slot::SPELLINGS))
-        for (int i = 0; i < other->size(); ++i)
-            if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
+}
+
+// A name's texts that the NAME structure has no line for (its other spellings, a surname's prefix
+// that the import would not read as one, a title's full version) go under the first NAME line in
+// a block of the program's own a name, named by the name's kind and its place among the person's
+// names of that kind, which the import of the program's own file gives back to that name. A
+// prefix of particles alone ("van", "de la") is read back from the NAME value and needs none.
+void RX::writeOwnNameTexts(PA& p) {
+    static const struct {
+        int slot;
+        const char* tag;
+    } kinds[] = {{PS::FORENAMES, "2 _FORN "}, {PS::SURNAMES, "2 _SURN "}, {PS::TITLES, "2 _TITL "}};
+    for (const auto& kind : kinds) {
+        const BB* ids = p.idsIn(kind.slot);
+        for (int i = 0; ids && i < ids->size(); ++i) {
+            PA* r = rec(ids->get(i));
+            if (!r) continue;
+            const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
+            CharArray prefix = r->type == SURNAME ? line(*r, HU::PREFIX) : CharArray();
+            if (len(prefix) > 0 && QY::readsAsParticles(u16(prefix))) prefix = CharArray();
+            CharArray full = r->type == TITLE ? line(*r, IU::FULL_VERSION) : CharArray();
+            if (!PA::holdsText(spellings) && len(prefix) == 0 && len(full) == 0) continue;
+            flushPending();
+            lit(kind.tag).num(i + 1).writeLine();
+            if (len(prefix) > 0) lit("3 _SPFX ").writeTextLine(prefix);
+            if (len(full) > 0) lit("3 _FULL ").writeTextLine(full);
+            for (int k = 0; spellings && k < spellings->size(); ++k)
+                if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
+        }
+    }
 }
 
 void RX::writeNameCitations(const std::vector<PA*>& names) {
@@ -887,6 +904,7 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
         // line, which these attributes do not allow and which is read back as nothing.
         keepBareLine_ = len(line(*r, rec::attribute::user::TEXT)) == 0;
         writeAttributeDetail(*r, 2);
+        if (r->type == NATIONALITY || r->type == RELIGION) writeSpellings(*r, 2);
         keepBareLine_ = false;
         line_.reset();
     }

@@ -88,9 +88,21 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeOwnTexts(r, level);
 }
 
+// A nationality's or religion's other spellings, one a line of the program's own.
+void RX::writeSpellings(PA& r, int level) {
+    const BP* spellings = r.linesIn(rec::culture::slot::SPELLINGS);
+    for (int k = 0; spellings && k < spellings->size(); ++k) {
+        if (len(spellings->get(k)) == 0) continue;
+        flushPending();
+        num(level).lit(" _SPELL ").writeTextLine(spellings->get(k));
+    }
+}
+
 void RX::writeOwnTexts(PA& r, int level) {
     for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
         if (t.type != r.type) continue;
+        // A residence without an address record has its location written as its address.
+        if (t.type == PRIVATEADDRESS && t.line == rec::privateaddress::user::LOCATION && !rec(r.fwdiid)) continue;
         CharArray v = line(r, t.line);
         if (len(v) == 0 || equals2(v, t.blank)) continue;
         flushPending();
