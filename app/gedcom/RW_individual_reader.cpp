@@ -7,6 +7,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/PA_value_lists.h"
 #include "app/model/shared_texts.h"
 #include "platform/lang/lang_rules.h"
 
@@ -772,6 +773,18 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     own.resinotes.removeAll();
 }
 
+/// Sets the residence's kind that a TYPE text names in capitals; false when it names none.
+bool residenceKind(PA& priv, std::u16string_view text) {
+    const StringArray& kinds = PAValueLists::getAddr1List();
+    const CharArray written = CharArray::of(text.data(), static_cast<int>(text.size()));
+    for (int i = 1; i < kinds.length(); ++i) {
+        if (!gedtext::equals(written, upperCopy(kinds[i].toCharArray()))) continue;
+        priv.type3 = static_cast<int8_t>(i);
+        return true;
+    }
+    return false;
+}
+
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
@@ -794,9 +807,12 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.line().cur.tagcode;
         if (t == tc("TYPE")) {
-            if (hv)
+            // The program's own file names the residence's kind there, in capitals.
+            if (hv && !(rw.ownFile() && residenceKind(*priv, gedtext::fieldView(l2, q))))
                 GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
                                         gedtext::fieldView(l2, q));
+        } else if (rw.ownFile() && t == tc("_OTYPE")) {
+            GedcomLoad::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.concField(l2, st.lines));
         } else if (t == tc("PLAC")) {
             if (hv) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));

@@ -420,6 +420,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
             // kept among the record's other ids
+        } else if (ownfile && t.is(tc("_DESC"))) {
+            setUser(r, VU::DESCRIPTION, concField(line, lines));
         } else if (ownText(&r, line, lines, t.code)) {
             // a text of the program's own
         } else {

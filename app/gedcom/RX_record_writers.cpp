@@ -919,10 +919,19 @@ void RX::writeResidences(PA& p) {
         line_.reset();
         if (writeIdentityNumber(*n)) continue;
         lit("1 RESI");
-        if (n->type3 > code::UNSET) {
+        // The TYPE line holds the residence's kind, else its other type, which the import reads
+        // from it; beside a kind, the other type is a line of the program's own.
+        CharArray otherType = line(*n, rec::privateaddress::user::OTHER_TYPE);
+        if (n->type3 > code::UNSET || len(otherType) > 0) {
             flushPending();
-            lit("2 TYPE ").val(upper(PA::getAddr1Type(n->type3))).writeLine();
+            lit("2 TYPE ");
+            if (n->type3 > code::UNSET)
+                val(upper(PA::getAddr1Type(n->type3)));
+            else
+                val(otherType);
+            writeLine();
         }
+        if (n->type3 > code::UNSET && len(otherType) > 0) lit("2 _OTYPE ").writeTextLine(otherType);
         writeResiAddress(*n, 2);
         writeCitations(*n, 2);
         writeNotes(n, 2);
@@ -1117,6 +1126,9 @@ void RX::writeGEDCouple(PA& c) {
             writeEventBody(*e, nullptr);
         }
     }
+    // The other end reason, a text of the program's own.
+    if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
+        lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
@@ -1232,6 +1244,12 @@ void RX::writeGEDSource(PA& v) {
     put("1 TITL ", VD::TITLE);
     if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
         lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
+    // Beside a document title the TITL line is the title: a description of its own, which the
+    // import would not make, is a line of the program's own.
+    CharArray description = line(v, VU::DESCRIPTION);
+    if (entry(VD::TITLE).length() > 0 && len(description) > 0 && !gedtext::equals(description, entry(VD::TITLE)) &&
+        !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
+        lit("1 _DESC ").writeTextLine(description);
     put("2 CONT ", VD::EDITION);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
     put("1 PUBL ", VD::PUBLISHER);
