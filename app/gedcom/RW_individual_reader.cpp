@@ -6,6 +6,7 @@
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/PA_value_lists.h"
 #include "app/model/shared_texts.h"
@@ -70,7 +71,7 @@ struct Indi {
     struct OwnName {
         int slot;
         int place;  // 0-based, among the person's names of that kind
-        CharArray prefix, full;
+        std::vector<std::pair<uint64_t, CharArray>> texts;  // by tag code
         std::vector<CharArray> spellings;
     };
     std::vector<OwnName> ownNames = {};
@@ -480,17 +481,15 @@ void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
         if (c < u'0' || c > u'9' || place > 100000) break;
         place = place * 10 + (c - u'0');
     }
-    Indi::OwnName name{slot, place - 1, CharArray(), CharArray(), {}};
+    Indi::OwnName name{slot, place - 1, {}, {}};
     CharArray l3;
     while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
         const uint64_t t = rw.line().cur.tagcode;
         CharArray text = rw.concField(l3, st.lines);
-        if (t == tc("_SPFX"))
-            name.prefix = text;
-        else if (t == tc("_FULL"))
-            name.full = text;
-        else if (t == tc("_SPELL"))
+        if (t == tc("_SPELL"))
             name.spellings.push_back(text);
+        else
+            name.texts.emplace_back(t, text);
     }
     if (place > 0) st.ownNames.push_back(std::move(name));
 }
@@ -502,8 +501,8 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
         if (!ids || n.place >= ids->size()) continue;
         Ref<PA> r = rw.store()->get(ids->get(n.place));
         if (!r) continue;
-        if (n.prefix.lengthOrZero() > 0 && r->type == PC::SURNAME) GedcomLoad::setUser(*r, rec::surname::user::PREFIX, n.prefix);
-        if (n.full.lengthOrZero() > 0 && r->type == PC::TITLE) GedcomLoad::setUser(*r, rec::title::user::FULL_VERSION, n.full);
+        for (const auto& [code, text] : n.texts)
+            if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code)) GedcomLoad::setUser(*r, t->line, text);
         if (n.spellings.empty()) continue;
         BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
         spellings.removeAll();

@@ -7,6 +7,7 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/own_texts.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/model/record_slots.h"
@@ -647,7 +648,7 @@ void RX::appendSurname(PA& h, bool first) {
 }
 
 // A name's texts that the NAME structure has no line for (its other spellings, a surname's prefix
-// that the import would not read as one, a title's full version) go under the first NAME line in
+// that the import would not read as one, the texts of owntexts::kOwnNameTexts) go under the first NAME line in
 // a block of the program's own a name, named by the name's kind and its place among the person's
 // names of that kind, which the import of the program's own file gives back to that name. A
 // prefix of particles alone ("van", "de la") is read back from the NAME value and needs none.
@@ -662,14 +663,20 @@ void RX::writeOwnNameTexts(PA& p) {
             PA* r = rec(ids->get(i));
             if (!r) continue;
             const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
-            CharArray prefix = r->type == SURNAME ? line(*r, HU::PREFIX) : CharArray();
-            if (len(prefix) > 0 && QY::readsAsParticles(u16(prefix))) prefix = CharArray();
-            CharArray full = r->type == TITLE ? line(*r, IU::FULL_VERSION) : CharArray();
-            if (!PA::holdsText(spellings) && len(prefix) == 0 && len(full) == 0) continue;
+            auto own = [&](const owntexts::OwnText& t) {
+                if (t.type != r->type) return CharArray();
+                CharArray v = line(*r, t.line);
+                if (t.type == SURNAME && t.line == HU::PREFIX && len(v) > 0 && QY::readsAsParticles(u16(v)))
+                    return CharArray();
+                return v;
+            };
+            bool any = PA::holdsText(spellings);
+            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts) any = any || len(own(t)) > 0;
+            if (!any) continue;
             flushPending();
             lit(kind.tag).num(i + 1).writeLine();
-            if (len(prefix) > 0) lit("3 _SPFX ").writeTextLine(prefix);
-            if (len(full) > 0) lit("3 _FULL ").writeTextLine(full);
+            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts)
+                if (CharArray v = own(t); len(v) > 0) lit("3 ").lit(t.tag).lit(" ").writeTextLine(v);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
         }
