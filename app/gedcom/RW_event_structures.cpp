@@ -741,7 +741,11 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
         } else if (t3.is(tc("SOUR"))) {
             readSourceStruc(l3, lines, &target);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
+            // The program's own file has an education's or occupation's address's notes there.
+            int before = target.notes->size();
             readNoteStruc(l3, lines, &target);
+            if (ownfile && (target.type == EDUCATION || target.type == OCCUPATION))
+                moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
         } else {

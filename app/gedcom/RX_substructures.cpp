@@ -140,13 +140,10 @@ void RX::writeEventAddress(PA& r, int level) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
         writePlaceForm(*c, level + 1);
-        // The notes of an event's place, two links away, go under its PLAC line (the place
-        // structure takes notes). Those of an address the record links itself continue the
-        // record's own note (writeNotes).
-        if (c != b) {
-            writePlaceNotes(*c, level + 1);
-            writeOwnTexts(*c, level + 1);
-        }
+        // The notes of an event's place, two links away, and of an education's or occupation's
+        // address go under its PLAC line (the place structure takes notes).
+        writePlaceNotes(*c, level + 1);
+        if (c != b) writeOwnTexts(*c, level + 1);
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);
@@ -300,7 +297,7 @@ void RX::writePlaceNotes(PA& place, int level) {
 }
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
-    return r.type == PRIVATEADDRESS && linked.type == GLOBALADDRESS &&
+    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) && linked.type == GLOBALADDRESS &&
            len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }
 

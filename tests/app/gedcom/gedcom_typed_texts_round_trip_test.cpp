@@ -34,7 +34,7 @@ const std::string kFile =
     "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
     "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
     "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
-    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n1 OCCU Lady in waiting\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
@@ -182,6 +182,8 @@ std::vector<Case> cases() {
         {"occupation", "Notes", inSlot(PS::OCCUPATIONS), notes()},
         {"private address", "Notes", inSlot(PS::PRIVATE_ADDRESSES), notes()},
         {"global address (residence)", "Notes", residence, notes()},
+        {"global address (education)", "Notes", [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); },
+         notes()},
         {"global address (residence)", "Address", residence, list(rec::globaladdress::slot::ADDRESS_LINES)},
         {"medical", "Notes", medical, notes()},
         {"medical", "Description", medical, user(rec::medical::user::DESCRIPTION)},
