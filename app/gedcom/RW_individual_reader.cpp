@@ -920,7 +920,11 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (rw.line().cur.tagcode == tc("STAT")) {
             rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
         } else if (isNoteCode(rw.line().cur.tagcode)) {
-            rw.readNoteStruc(l2, st.lines, &person);
+            // The program's own file writes the parentage's notes there; another file's are the
+            // person's.
+            rw.readNoteStruc(l2, st.lines, rw.ownFile() ? f.get() : &person);
+        } else if (rw.ownText(f.get(), l2, st.lines, rw.line().cur.tagcode)) {
+            // a text of the program's own
         } else if (rw.line().cur.tagcode == tc("ADOP")) {
             rw.setPedigree(*f, true, rec::code::parentage::ADOPTED);
             rw.setPedigree(*f, false, rec::code::parentage::ADOPTED);

@@ -1024,6 +1024,7 @@ void RX::writeFamiliesAsChild(PA& p) {
             if (pedigree.wife) lit("3 _WIFE ").lit(pedigree.wife).writeLine();
         }
         writeNotes(f, 2);
+        writeOwnTexts(*f, 2);
     }
 }
 

@@ -25,6 +25,8 @@ struct OwnText {
 
 inline constexpr OwnText kOwnTexts[] = {
     {PC::PERSON, rec::person::user::BIRTH_WEIGHT, "_BWEIGHT"},
+    {PC::PARENTAGE, rec::parentage::user::OTHER_MALE_PARENTAGE, "_OHUSB"},
+    {PC::PARENTAGE, rec::parentage::user::OTHER_FEMALE_PARENTAGE, "_OWIFE"},
     {PC::NATIONALITY, rec::culture::user::ABBREVIATION, "_ABBR"},
     {PC::NATIONALITY, rec::culture::user::OTHER_CATEGORY, "_OCAT"},
     {PC::RELIGION, rec::culture::user::ABBREVIATION, "_ABBR"},

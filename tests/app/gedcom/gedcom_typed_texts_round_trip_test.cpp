@@ -26,7 +26,7 @@ namespace PS = rec::person::slot;
 
 /// One person of every kind of linked record the export writes (names, culture, career, residence,
 /// medical notes, birth, death and burial events with their places, an event of its own), her couple
-/// with its marriage, a note record, a source cited by her and the archive that holds it.
+/// with its marriage and child, a note record, a source cited by her and the archive that holds it.
 const std::string kFile =
     "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
     "0 @I1@ INDI\n1 NAME Lady Anne /Capet/\n2 NPFX Lady\n1 SEX F\n"
@@ -38,7 +38,8 @@ const std::string kFile =
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
+    "0 @I3@ INDI\n1 NAME Henri /Bourbon/\n1 SEX M\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
     "0 @N1@ NOTE A note record's text\n"
     "0 @S1@ SOUR\n1 TITL Registre paroissial\n1 REPO @R1@\n"
     "0 @R1@ REPO\n1 NAME Archives nationales\n0 TRLR\n";
@@ -161,6 +162,7 @@ std::vector<Case> cases() {
     auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
     auto ownEvent = [](const Records& r) { return r.forward(r.ownEvent()); };
     auto couple = [](const Records& r) { return r.couple(); };
+    auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
     auto marriage = [](const Records& r) { return r.forward(r.forward(r.couple())); };
     auto marriagePlace = [](const Records& r) { return r.forward(r.forward(r.forward(r.couple()))); };
     auto residence = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
@@ -196,6 +198,9 @@ std::vector<Case> cases() {
         {"global address (birth place)", "GEDCOM Place", birthPlace, user(SU::GEDCOM_PLAC)},
         {"global address (marriage place)", "Notes", marriagePlace, notes()},
         {"couple", "Notes", couple, notes()},
+        {"parentage", "Notes", parentage, notes()},
+        {"parentage", "Other Male Parentage", parentage, user(rec::parentage::user::OTHER_MALE_PARENTAGE)},
+        {"parentage", "Other Female Parentage", parentage, user(rec::parentage::user::OTHER_FEMALE_PARENTAGE)},
         {"notes record", "Title", note, user(rec::notesrecord::user::TITLE)},
         {"notes record", "Notes", note, notes()},
         {"private evidence", "Reference", citation, user(rec::privateevidence::user::REFERENCE)},
