@@ -1252,24 +1252,30 @@ void RX::writeGEDSource(PA& v) {
     put("1 TITL ", VD::TITLE);
     if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
         lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
+    put("2 CONT ", VD::EDITION);
     // Beside a document title the TITL line is the title: a description of its own, which the
     // import would not make, is a line of the program's own.
     CharArray description = line(v, VU::DESCRIPTION);
     if (entry(VD::TITLE).length() > 0 && len(description) > 0 && !gedtext::equals(description, entry(VD::TITLE)) &&
         !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
         lit("1 _DESC ").writeTextLine(description);
-    put("2 CONT ", VD::EDITION);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
-    put("1 PUBL ", VD::PUBLISHER);
-    put("2 CONT Publisher's Catalogue No. ", VD::PUBLISHER_REF);
-    put("2 CONT ISBN ", VD::ISBN);
-    put("2 CONT Library of Congress No. ", VD::LOC_NUMBER);
-    put("2 CONT Other Catalogue No. ", VD::OTHER_CATALOGUE);
-    put("2 CONT Copyright", VD::RIGHTS);
-    put("2 CONT Volume No. ", VD::VOLUME);
-    put("2 CONT Issue No. ", VD::ISSUE);
+    // The publisher, then the other entries behind their labels, continuing its PUBL line (a
+    // bare one where there is no publisher: they would continue another line otherwise).
+    bool published = entry(VD::PUBLISHER).length() > 0;
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels) published = published || entry(l.entry).length() > 0;
+    if (published) {
+        lit("1 PUBL");
+        if (entry(VD::PUBLISHER).length() > 0) lit(" ").val(entry(VD::PUBLISHER));
+        writeLine();
+    }
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels)
+        if (entry(l.entry).length() > 0) lit("2 CONT ").lit(l.label).val(entry(l.entry)).writeLine();
     const BP* text = v.linesIn(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
+    // The narratives of the document's two dates, lines of the program's own.
+    if (entry(VD::PUBLICATION_NARRATIVE).length() > 0) lit("1 _PNARR ").writeTextLine(entry(VD::PUBLICATION_NARRATIVE));
+    if (entry(VD::SECOND_NARRATIVE).length() > 0) lit("1 _SNARR ").writeTextLine(entry(VD::SECOND_NARRATIVE));
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)

@@ -84,8 +84,9 @@ using Locate = std::function<PA*(const Records&)>;
 
 /// Where a text goes in its record: a user line, a list of lines, or the notes.
 struct TextBox {
-    enum Kind { User, List, Notes } kind;
+    enum Kind { User, List, Notes, Entry } kind;
     int at;
+    int entry = 0;  ///< of a list's entry (an evidence's document details)
 };
 TextBox user(int k) {
     return {TextBox::User, k};
@@ -95,6 +96,9 @@ TextBox list(int slot) {
 }
 TextBox notes() {
     return {TextBox::Notes, 0};
+}
+TextBox entry(int slot, int k) {
+    return {TextBox::Entry, slot, k};
 }
 
 struct Case {
@@ -111,6 +115,11 @@ Lines textIn(PA& r, const TextBox& s) {
             std::string t = r.user && r.user->size() > s.at ? str(r.user->get(s.at)) : "";
             return t.empty() ? Lines{} : Lines{t};
         }
+        case TextBox::Entry: {
+            const BP* l = r.linesIn(s.at);
+            std::string t = l && l->size() > s.entry ? str(l->get(s.entry)) : "";
+            return t.empty() ? Lines{} : Lines{t};
+        }
         case TextBox::List:
         case TextBox::Notes: {
             const BP* l = s.kind == TextBox::Notes ? r.notes.ifHeld() : r.linesIn(s.at);
@@ -125,6 +134,12 @@ Lines textIn(PA& r, const TextBox& s) {
 void setText(PA& r, const TextBox& s, const Lines& text) {
     if (s.kind == TextBox::User) {
         r.user->set(s.at, String::fromUtf8(text.front()));
+        return;
+    }
+    if (s.kind == TextBox::Entry) {
+        BP& l = r.editLines(s.at);
+        while (l.size() <= s.entry) l.add(String(""));
+        l.set(s.entry, String::fromUtf8(text.front()).toCharArray());
         return;
     }
     BP& l = s.kind == TextBox::Notes ? r.editNotes() : r.editLines(s.at);
@@ -154,6 +169,8 @@ std::vector<Case> cases() {
     namespace MU = rec::medical::user;
     namespace NU = rec::privateaddress::user;
     namespace VU = rec::globalevidence::user;
+    namespace VS = rec::globalevidence::slot;
+    namespace VD = rec::globalevidence::details;
     namespace code = rec::code;
     auto person = [](const Records& r) { return r.person; };
     auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
@@ -285,6 +302,20 @@ std::vector<Case> cases() {
         {"global evidence", "Other Category", source, user(VU::OTHER_CATEGORY)},
         {"global evidence", "Other Condition", source, user(VU::OTHER_CONDITION)},
         {"global evidence", "Other Security", source, user(VU::OTHER_SECURITY)},
+        {"global evidence", "Transcription", source, list(rec::globalevidence::slot::TRANSCRIPTION)},
+        {"global evidence", "Title", source, entry(VS::DETAILS, VD::TITLE)},
+        {"global evidence", "Author", source, entry(VS::DETAILS, VD::AUTHOR)},
+        {"global evidence", "Edition", source, entry(VS::DETAILS, VD::EDITION)},
+        {"global evidence", "Publisher", source, entry(VS::DETAILS, VD::PUBLISHER)},
+        {"global evidence", "Publisher's Reference", source, entry(VS::DETAILS, VD::PUBLISHER_REF)},
+        {"global evidence", "ISBN", source, entry(VS::DETAILS, VD::ISBN)},
+        {"global evidence", "Library of Congress Number", source, entry(VS::DETAILS, VD::LOC_NUMBER)},
+        {"global evidence", "Other Catalogue", source, entry(VS::DETAILS, VD::OTHER_CATALOGUE)},
+        {"global evidence", "Rights", source, entry(VS::DETAILS, VD::RIGHTS)},
+        {"global evidence", "Volume", source, entry(VS::DETAILS, VD::VOLUME)},
+        {"global evidence", "Issue", source, entry(VS::DETAILS, VD::ISSUE)},
+        {"global evidence", "Publication Narrative", source, entry(VS::DETAILS, VD::PUBLICATION_NARRATIVE)},
+        {"global evidence", "Second Narrative", source, entry(VS::DETAILS, VD::SECOND_NARRATIVE)},
         {"private event (own)", "Other Event Type", [](const Records& r) { return r.ownEvent(); },
          user(rec::privateevent::user::OTHER_EVENT_TYPE)},
         {"global event (own)", "Other Event Type", ownEvent, user(TU::OTHER_EVENT_TYPE)},
@@ -306,7 +337,8 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     for (size_t i = 0; i < table.size(); ++i) {
         const Case& c = table[i];
         std::string text = std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i);
-        typed.push_back(c.slot.kind == TextBox::User ? Lines{text} : Lines{text, text + " (second line)"});
+        bool oneLine = c.slot.kind == TextBox::User || c.slot.kind == TextBox::Entry;
+        typed.push_back(oneLine ? Lines{text} : Lines{text, text + " (second line)"});
         PA* r = c.locate(before);
         if (!r) {
             missing += std::string("\n  ") + c.kind + " / " + c.field + ": no such record in the fixture";
