@@ -147,20 +147,6 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
-/// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
-/// of the table: a box that breaks another's round trip would hide that one's fault too).
-/// - title Full Version; private address Other Type (its RESI TYPE line is the address kind's
-///   name, read back as the other type); the addresses' latitude and longitude; a source's
-///   description beside a document title of its own (the TITL line is the title): not written.
-/// - the texts of a value "other": a person's other birth, death and burial types and a couple's
-///   other type are on TYPE lines, which the import reads as the events' types; a couple's other
-///   end reason, a private or global address's other category, a residence's location beside its
-///   address, a source's other source and medium, an archive's other operator type and access are
-///   not written.
-/// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
-///   NAME value (in brackets), which the import reads as further name words.
-/// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
-///   "Medical Terms:" notes, which the import keeps as the description and the notes.
 /// Every text box of the editors of the records the export writes, with the record it writes to.
 std::vector<Case> cases() {
     namespace PU = rec::person::user;
@@ -201,8 +187,8 @@ std::vector<Case> cases() {
         {"occupation", "Notes", inSlot(PS::OCCUPATIONS), notes()},
         {"private address", "Notes", inSlot(PS::PRIVATE_ADDRESSES), notes()},
         {"global address (residence)", "Notes", residence, notes()},
-        {"global address (education)", "Notes", [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); },
-         notes()},
+        {"global address (education)", "Notes",
+         [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); }, notes()},
         {"global address (residence)", "Address", residence, list(rec::globaladdress::slot::ADDRESS_LINES)},
         {"medical", "Notes", medical, notes()},
         {"medical", "Description", medical, user(rec::medical::user::DESCRIPTION)},
@@ -217,7 +203,8 @@ std::vector<Case> cases() {
         {"couple", "Notes", couple, notes()},
         {"parentage", "Notes", parentage, notes()},
         {"parentage", "Other Male Parentage", parentage, user(rec::parentage::user::OTHER_MALE_PARENTAGE)},
-        {"parentage", "Other Female Parentage", parentage, user(rec::parentage::user::OTHER_FEMALE_PARENTAGE)},
+        {"parentage", "Other Female Parentage", parentage,
+         user(rec::parentage::user::OTHER_FEMALE_PARENTAGE)},
         {"notes record", "Title", note, user(rec::notesrecord::user::TITLE)},
         {"notes record", "Notes", note, notes()},
         {"private evidence", "Reference", citation, user(rec::privateevidence::user::REFERENCE)},
@@ -286,13 +273,16 @@ std::vector<Case> cases() {
         {"global evidence", "Other Medium", source, user(VU::OTHER_MEDIUM)},
         {"archive", "Other Operator Type", archive, user(rec::archive::user::OTHER_OPERATOR_TYPE)},
         {"archive", "Other Access", archive, user(rec::archive::user::OTHER_ACCESS)},
-        {"forename", "Other Forename Type", inSlot(PS::FORENAMES), user(rec::forename::user::OTHER_FORENAME_TYPE)},
-        {"forename", "Other Surname Reference", inSlot(PS::FORENAMES), user(rec::forename::user::OTHER_SURNAME_REF)},
+        {"forename", "Other Forename Type", inSlot(PS::FORENAMES),
+         user(rec::forename::user::OTHER_FORENAME_TYPE)},
+        {"forename", "Other Surname Reference", inSlot(PS::FORENAMES),
+         user(rec::forename::user::OTHER_SURNAME_REF)},
         {"surname", "Other Surname Type", inSlot(PS::SURNAMES), user(rec::surname::user::OTHER_SURNAME_TYPE)},
         {"surname", "Other Structure", inSlot(PS::SURNAMES), user(rec::surname::user::OTHER_STRUCTURE)},
         {"title", "Other Position", inSlot(PS::TITLES), user(rec::title::user::OTHER_POSITION)},
         {"title", "Other Title Type", inSlot(PS::TITLES), user(rec::title::user::OTHER_TITLE_TYPE)},
-        {"nationality", "Other Category", inSlot(PS::NATIONALITIES), user(rec::culture::user::OTHER_CATEGORY)},
+        {"nationality", "Other Category", inSlot(PS::NATIONALITIES),
+         user(rec::culture::user::OTHER_CATEGORY)},
         {"religion", "Other Category", inSlot(PS::RELIGIONS), user(rec::culture::user::OTHER_CATEGORY)},
         {"nationality", "Name", inSlot(PS::NATIONALITIES), user(rec::culture::user::NAME)},
         {"education", "Description", inSlot(PS::EDUCATIONS), user(rec::career::user::DESCRIPTION)},
@@ -351,7 +341,6 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
 
     const Lines once = exportStore(*first);
     const std::string file = joined(once);
-    if (getenv("DUMP114")) fprintf(stderr, "%s", file.c_str());
     Ref<PL> second = importText(file);
     Records after(*second);
     std::string notWritten, notBack;
@@ -418,9 +407,12 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
 TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     const std::string ged =
         "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
-        "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n1 _BWEIGHT 3 kg\n"
-        "1 BIRT\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n2 _NAME A name\n"
-        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 TRLR\n";
+        "0 @I1@ INDI\n1 NAME Anne /of the Capet/\n2 _SURN 1\n3 _SPFX of the\n3 _SPELL Capets\n1 SEX F\n"
+        "1 _BWEIGHT 3 kg\n"
+        "1 BIRT\n2 TYPE Royal\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n"
+        "2 _NAME A name\n1 NATI French\n2 _SPELL Française\n1 DSCR Height 5 ft\n2 _HEIGHT 5 ft\n"
+        "1 FAMC @F1@\n2 NOTE A note of the link\n"
+        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 @F1@ FAM\n1 CHIL @I1@\n0 TRLR\n";
     Ref<PL> pl = importText(ged);
     Records r(*pl);
     ASSERT_TRUE(r.person);
@@ -437,4 +429,20 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     EXPECT_EQ(textIn(*place, notes()), Lines{});
     EXPECT_NE(textIn(*global, user(rec::globalevent::user::EVENT_NAME)), Lines{"A name"});
     EXPECT_EQ(textIn(*r.first(PC::NOTESRECORD), user(rec::notesrecord::user::TITLE)), Lines{"First line"});
+    // A name block, a culture's spelling and a medical term are not taken: the NAME value's words
+    // are the names, the DSCR value the description, a note under FAMC the person's.
+    std::vector<std::string> surnames;
+    for (const Ref<PA>& h : all(*pl, PC::SURNAME))
+        surnames.push_back(str(h->user->get(rec::surname::user::NAME)));
+    EXPECT_NE(std::find(surnames.begin(), surnames.end(), "Capet"), surnames.end());
+    for (const Ref<PA>& h : all(*pl, PC::SURNAME))
+        EXPECT_EQ(textIn(*h, list(rec::name::slot::SPELLINGS)), Lines{});
+    EXPECT_EQ(textIn(*r.inSlot(PS::NATIONALITIES), list(rec::culture::slot::SPELLINGS)), Lines{});
+    PA* medical = r.get(r.person->peekIntValue(PS::MEDICAL));
+    ASSERT_TRUE(medical);
+    EXPECT_EQ(textIn(*medical, user(rec::medical::user::HEIGHT)), Lines{});
+    EXPECT_EQ(textIn(*medical, user(rec::medical::user::DESCRIPTION)), Lines{"Height 5 ft"});
+    EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{});
+    Lines personNotes = textIn(*r.person, notes());
+    EXPECT_NE(std::find(personNotes.begin(), personNotes.end(), "A note of the link"), personNotes.end());
 }
