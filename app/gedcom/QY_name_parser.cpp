@@ -1,6 +1,5 @@
 // app/gedcom/QY_name_parser.cpp - NAME values, their sub-tags, the word tables and the name records they make.
 #include "app/gedcom/QY_name_parser.h"
-#include "app/model/shared_texts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/shared_texts.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {

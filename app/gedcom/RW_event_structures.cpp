@@ -264,16 +264,23 @@ bool ownKindType(EventRead& e, const CharArray& written) {
         int other, line;
     };
     static const Kind kinds[] = {
-        {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, C::birthtypes::OTHER, PU::OTHER_BIRTH_TYPE},
-        {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, C::deathtypes::OTHER, PU::OTHER_DEATH_TYPE},
-        {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER, PU::OTHER_BURIAL_TYPE},
-        {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER, PU::OTHER_BURIAL_TYPE},
+        {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, C::birthtypes::OTHER,
+         PU::OTHER_BIRTH_TYPE},
+        {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, C::deathtypes::OTHER,
+         PU::OTHER_DEATH_TYPE},
+        {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
+         PU::OTHER_BURIAL_TYPE},
+        {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
+         PU::OTHER_BURIAL_TYPE},
         {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, C::coupletype::OTHER,
          rec::couple::user::OTHER_COUPLE_TYPE},
     };
     for (const Kind& k : kinds) {
         if (k.tag != e.ec || k.owner != e.owner.type) continue;
-        int8_t* field = k.field == 2 ? &e.owner.type2 : k.field == 3 ? &e.owner.type3 : k.field == 4 ? &e.owner.type4 : &e.owner.type5;
+        int8_t* field = k.field == 2   ? &e.owner.type2
+                        : k.field == 3 ? &e.owner.type3
+                        : k.field == 4 ? &e.owner.type4
+                                       : &e.owner.type5;
         const StringArray& list = k.list();
         for (int i = 1; i < list.length(); ++i)
             if (i != k.other && gedtext::equals(upperCopy(written), upperCopy(list[i].toCharArray()))) {

@@ -7,8 +7,8 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
-#include "app/model/PJ_record_event.h"
 #include "app/model/PA_value_lists.h"
+#include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
 #include "platform/lang/lang_rules.h"
 
@@ -70,7 +70,7 @@ struct Indi {
     /// values hold before their surnames and which are no name words.
     struct OwnName {
         int slot;
-        int place;  // 0-based, among the person's names of that kind
+        int place;                                          // 0-based, among the person's names of that kind
         std::vector<std::pair<uint64_t, CharArray>> texts;  // by tag code
         std::vector<CharArray> spellings;
     };
@@ -445,7 +445,8 @@ void ownPrefixesAhead(GedcomLoad& rw, Indi& st) {
         if (level == 2) surname = tag == u"_SURN";
         if (level != 3 || !surname || tag != u"_SPFX" || end == std::u16string_view::npos) continue;
         std::u16string prefix(rest.substr(end + 1));
-        if (!prefix.empty() && std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
+        if (!prefix.empty() &&
+            std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
             st.ownPrefixes.push_back(std::move(prefix));
     }
 }
@@ -502,7 +503,8 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
         Ref<PA> r = rw.store()->get(ids->get(n.place));
         if (!r) continue;
         for (const auto& [code, text] : n.texts)
-            if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code)) GedcomLoad::setUser(*r, t->line, text);
+            if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code))
+                GedcomLoad::setUser(*r, t->line, text);
         if (n.spellings.empty()) continue;
         BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
         spellings.removeAll();
@@ -1150,7 +1152,8 @@ void takeOwnMedicalTexts(PA& med, const CharArray& oldDescription, const CharArr
     namespace MU = rec::medical::user;
     bool terms = false;
     for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k)
-        terms = terms || (!termsBefore[static_cast<size_t>(k - MU::HEIGHT)] && GedcomLoad::getUser(med, k).length() > 0);
+        terms = terms || (!termsBefore[static_cast<size_t>(k - MU::HEIGHT)] &&
+                          GedcomLoad::getUser(med, k).length() > 0);
     if (terms && gedtext::equals(GedcomLoad::getUser(med, MU::DESCRIPTION), read))
         GedcomLoad::setUser(med, MU::DESCRIPTION, oldDescription);
     const BP* conditions = med.linesIn(rec::medical::slot::CONDITIONS);
@@ -1160,7 +1163,8 @@ void takeOwnMedicalTexts(PA& med, const CharArray& oldDescription, const CharArr
     for (int i = notesBefore; i + n < notes.size(); ++i) {
         if (!equals2(notes.get(i), "Medical Terms:")) continue;
         bool same = true;
-        for (int k = 0; same && k < n; ++k) same = gedtext::equals(notes.get(i + 1 + k), conditions->get(conditionsBefore + k));
+        for (int k = 0; same && k < n; ++k)
+            same = gedtext::equals(notes.get(i + 1 + k), conditions->get(conditionsBefore + k));
         if (!same) continue;
         med.editNotes().remove(i, i + n);
         return;
@@ -1189,7 +1193,8 @@ bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
     }
     const CharArray read = GedcomLoad::getUser(*med, MU::DESCRIPTION);
     rw.processAttribute(st.tag, st.lines, st.person, *med);
-    if (rw.ownFile()) takeOwnMedicalTexts(*med, oldDescription, read, termsBefore, notesBefore, conditionsBefore);
+    if (rw.ownFile())
+        takeOwnMedicalTexts(*med, oldDescription, read, termsBefore, notesBefore, conditionsBefore);
     return NEXT;
 }
 

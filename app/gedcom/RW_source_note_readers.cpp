@@ -261,7 +261,8 @@ bool GedcomLoad::ownPublicationLine(PA& r, const CharArray& sl) {
     for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels) {
         std::u16string label(l.label, l.label + std::char_traits<char>::length(l.label));
         if (v.substr(0, label.size()) != label || v.size() == label.size()) continue;
-        documentLines(r).set(l.entry, CharArray::of(v.data() + label.size(), static_cast<int>(v.size() - label.size())));
+        documentLines(r).set(
+            l.entry, CharArray::of(v.data() + label.size(), static_cast<int>(v.size() - label.size())));
         return true;
     }
     return false;

@@ -7,9 +7,9 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
-#include "app/gedcom/own_texts.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
 #include "toolkit/util/gap_sort.h"
@@ -648,10 +648,10 @@ void RX::appendSurname(PA& h, bool first) {
 }
 
 // A name's texts that the NAME structure has no line for (its other spellings, a surname's prefix
-// that the import would not read as one, the texts of owntexts::kOwnNameTexts) go under the first NAME line in
-// a block of the program's own a name, named by the name's kind and its place among the person's
-// names of that kind, which the import of the program's own file gives back to that name. A
-// prefix of particles alone ("van", "de la") is read back from the NAME value and needs none.
+// that the import would not read as one, the texts of owntexts::kOwnNameTexts) go under the first NAME line
+// in a block of the program's own a name, named by the name's kind and its place among the person's names of
+// that kind, which the import of the program's own file gives back to that name. A prefix of particles alone
+// ("van", "de la") is read back from the NAME value and needs none.
 void RX::writeOwnNameTexts(PA& p) {
     static const struct {
         int slot;
@@ -1256,14 +1256,16 @@ void RX::writeGEDSource(PA& v) {
     // Beside a document title the TITL line is the title: a description of its own, which the
     // import would not make, is a line of the program's own.
     CharArray description = line(v, VU::DESCRIPTION);
-    if (entry(VD::TITLE).length() > 0 && len(description) > 0 && !gedtext::equals(description, entry(VD::TITLE)) &&
+    if (entry(VD::TITLE).length() > 0 && len(description) > 0 &&
+        !gedtext::equals(description, entry(VD::TITLE)) &&
         !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
         lit("1 _DESC ").writeTextLine(description);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
     // The publisher, then the other entries behind their labels, continuing its PUBL line (a
     // bare one where there is no publisher: they would continue another line otherwise).
     bool published = entry(VD::PUBLISHER).length() > 0;
-    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels) published = published || entry(l.entry).length() > 0;
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels)
+        published = published || entry(l.entry).length() > 0;
     if (published) {
         lit("1 PUBL");
         if (entry(VD::PUBLISHER).length() > 0) lit(" ").val(entry(VD::PUBLISHER));
@@ -1274,7 +1276,8 @@ void RX::writeGEDSource(PA& v) {
     const BP* text = v.linesIn(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
     // The narratives of the document's two dates, lines of the program's own.
-    if (entry(VD::PUBLICATION_NARRATIVE).length() > 0) lit("1 _PNARR ").writeTextLine(entry(VD::PUBLICATION_NARRATIVE));
+    if (entry(VD::PUBLICATION_NARRATIVE).length() > 0)
+        lit("1 _PNARR ").writeTextLine(entry(VD::PUBLICATION_NARRATIVE));
     if (entry(VD::SECOND_NARRATIVE).length() > 0) lit("1 _SNARR ").writeTextLine(entry(VD::SECOND_NARRATIVE));
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.idsIn(VS::FILES))

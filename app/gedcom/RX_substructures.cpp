@@ -1,7 +1,7 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
-#include "app/gedcom/own_texts.h"
 #include "app/gedcom/gedcom_text.h"
+#include "app/gedcom/own_texts.h"
 
 namespace stirpola {
 
@@ -297,8 +297,8 @@ void RX::writePlaceNotes(PA& place, int level) {
 }
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
-    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) && linked.type == GLOBALADDRESS &&
-           len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
+    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
+           linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }
 
 bool RX::hasNotesToWrite(PA& r) {

@@ -75,8 +75,8 @@ inline constexpr PublicationLabel kPublicationLabels[] = {
 /// The labels of an archive's description, owner, contact, other operator type and other access
 /// (its user lines from DESCRIPTION on)
 /// in the note of its REPO record, which the import of the program's own file takes back.
-inline constexpr const char* kArchiveTextLabels[] = {"Description: ", "Owner        ", "Contact:     ", "Operator:    ",
-                                                     "Access:      "};
+inline constexpr const char* kArchiveTextLabels[] = {"Description: ", "Owner        ",
+                                                     "Contact:     ", "Operator:    ", "Access:      "};
 /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
 /// ("N-50-22-54"); empty when the value is not in that form.
 CharArray convertLati(const CharArray& line, int pos);
