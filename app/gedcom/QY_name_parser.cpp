@@ -1,13 +1,14 @@
 // app/gedcom/QY_name_parser.cpp - NAME values, their sub-tags, the word tables and the name records they make.
 #include "app/gedcom/QY_name_parser.h"
-#include "app/model/shared_texts.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "app/edit/record_edits.h"
 #include "app/model/PJ_record_event.h"
+#include "app/model/shared_texts.h"
 #include "platform/lang/lang_rules.h"
 
 namespace stirpola {
@@ -172,6 +173,14 @@ bool QY::isNameSuffix(const std::u16string& w) {
 }
 bool QY::isSurnameParticle(const std::u16string& w) {
     return (kindsOf(w) & PARTICLE) != 0;
+}
+
+bool QY::readsAsParticles(std::u16string_view prefix) {
+    std::vector<std::u16string> w = nameWords(prefix);
+    std::u16string joined;
+    for (const std::u16string& x : w) joined += (joined.empty() ? u"" : u" ") + x;
+    return !w.empty() && joined == prefix &&
+           std::all_of(w.begin(), w.end(), [](const std::u16string& x) { return isSurnameParticle(x); });
 }
 
 bool QY::isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }

@@ -78,6 +78,9 @@ public:
     static bool isNamePrefix2(const std::u16string& w);
     static bool isNameSuffix(const std::u16string& w);
     static bool isSurnameParticle(const std::u16string& w);
+    /// True for a surname prefix that a NAME value gives back as written: words that are all
+    /// particles ("van", "de la").
+    static bool readsAsParticles(std::u16string_view prefix);
     /// The replacement of a title spelling ("MR" -> "Mr", "M.D" -> "MD"), matched exactly, or the
     /// word itself.
     static std::u16string editFix(const std::u16string& w);

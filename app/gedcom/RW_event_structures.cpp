@@ -7,6 +7,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
+#include "app/model/PA_value_lists.h"
 #include "app/model/shared_texts.h"
 
 namespace stirpola {
@@ -248,6 +249,51 @@ struct EventRead {
 // writes it back on its TYPE line. An event of a tag of its own keeps the tag there.
 // A text too long for one line comes split over CONC lines (and CONT lines) under the TYPE line, as
 // the export writes it: they are joined to it, CONC directly, CONT after one blank.
+// The program's own file writes a person's birth, death and burial type and a couple's type on
+// the TYPE line of that event: the list's entry in capitals, or the text of a type "other". In
+// that file they go back to the person or the couple, not into the event's name.
+bool ownKindType(EventRead& e, const CharArray& written) {
+    namespace PU = rec::person::user;
+    namespace C = rec::code;
+    if (!e.rw.ownFile() || written.lengthOrZero() == 0) return false;
+    struct Kind {
+        uint64_t tag;
+        char16_t owner;
+        int field;  // 2..5: the owner's type2..type5
+        const StringArray& (*list)();
+        int other, line;
+    };
+    static const Kind kinds[] = {
+        {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, C::birthtypes::OTHER,
+         PU::OTHER_BIRTH_TYPE},
+        {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, C::deathtypes::OTHER,
+         PU::OTHER_DEATH_TYPE},
+        {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
+         PU::OTHER_BURIAL_TYPE},
+        {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
+         PU::OTHER_BURIAL_TYPE},
+        {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, C::coupletype::OTHER,
+         rec::couple::user::OTHER_COUPLE_TYPE},
+    };
+    for (const Kind& k : kinds) {
+        if (k.tag != e.ec || k.owner != e.owner.type) continue;
+        int8_t* field = k.field == 2   ? &e.owner.type2
+                        : k.field == 3 ? &e.owner.type3
+                        : k.field == 4 ? &e.owner.type4
+                                       : &e.owner.type5;
+        const StringArray& list = k.list();
+        for (int i = 1; i < list.length(); ++i)
+            if (i != k.other && gedtext::equals(upperCopy(written), upperCopy(list[i].toCharArray()))) {
+                *field = static_cast<int8_t>(i);
+                return true;
+            }
+        *field = static_cast<int8_t>(k.other);
+        GedcomLoad::setUser(e.owner, k.line, written);
+        return true;
+    }
+    return false;
+}
+
 void eventType(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     CharArray written = rw.copyField(sl, rw.line().cur.aftertagpos);
@@ -263,6 +309,7 @@ void eventType(EventRead& e, const CharArray& sl) {
         whole += gedtext::fieldView(l3, rw.line().cur.aftertagpos);
     }
     if (joined) written = CharArray::of(whole.data(), static_cast<int>(whole.size()));
+    if (ownKindType(e, written)) return;
     CharArray v = gedtext::upperCopy(written);
     if (v.length() == 0) return;
     int cat = eventCategory(v);
@@ -701,7 +748,11 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
         } else if (t3.is(tc("SOUR"))) {
             readSourceStruc(l3, lines, &target);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
+            // The program's own file has an education's or occupation's address's notes there.
+            int before = target.notes->size();
             readNoteStruc(l3, lines, &target);
+            if (ownfile && (target.type == EDUCATION || target.type == OCCUPATION))
+                moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
         } else {
@@ -867,6 +918,10 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
                 else
                     unrecognised("UNRECOGNISED ATTR._OVER TAG: ", t3.text, l3);
             }
+        } else if (ownfile && (target.type == NATIONALITY || target.type == RELIGION) && t.is(tc("_SPELL"))) {
+            target.editLines(rec::culture::slot::SPELLINGS).addNoCopy(concField(sl, lines));
+        } else if (ownfile && target.type == MEDICAL && t.is(tc("_COND"))) {
+            target.editLines(rec::medical::slot::CONDITIONS).addNoCopy(concField(sl, lines));
         } else if (ownText(&target, sl, lines, t.code)) {
             // a text of the program's own
         } else {

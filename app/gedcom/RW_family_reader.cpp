@@ -327,6 +327,10 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         std::sort(h.begin(), h.end(), [](const Handler& a, const Handler& b) { return a.tag < b.tag; });
         return h;
     }();
+    if (ownfile && t == tc("_OEND")) {
+        setUser(couple, rec::couple::user::OTHER_END_REASON, concField(line, lines));
+        return true;
+    }
     auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
                                [](const Handler& h, uint64_t tag) { return h.tag < tag; });
     if (it == handlers.end() || it->tag != t) return false;

@@ -1,9 +1,13 @@
 // app/gedcom/RW_individual_reader.cpp - the INDI record reader of GedcomLoad: the person with its names, events, attributes, links and closing steps.
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
+#include "app/model/PA_value_lists.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
 #include "platform/lang/lang_rules.h"
@@ -61,6 +65,17 @@ struct Indi {
     Ref<PA> alias;   // the record's alias group, made at its first ALIA line
     std::vector<Ref<PA>> couples;  // the couples of its FAMS lines, in order
     bool addrflag = false;
+    /// The program's own file: the texts of its name blocks (`_FORN`, `_SURN`, `_TITL`), given to
+    /// the names once the record is read, and the surname prefixes they name, which the NAME
+    /// values hold before their surnames and which are no name words.
+    struct OwnName {
+        int slot;
+        int place;                                          // 0-based, among the person's names of that kind
+        std::vector<std::pair<uint64_t, CharArray>> texts;  // by tag code
+        std::vector<CharArray> spellings;
+    };
+    std::vector<OwnName> ownNames = {};
+    std::vector<std::u16string> ownPrefixes = {};
 };
 
 // A handler's verdict: go on with the next level-1 line, or drop the rest of the record.
@@ -412,10 +427,99 @@ QY::NamePieces namePiecesAhead(GedcomLoad& rw, Indi& st) {
     return pieces;
 }
 
+/// The program's own file: the prefixes that the `_SPFX` lines of the name blocks under the NAME
+/// line just read name, looked at ahead of its value without moving the cursor.
+void ownPrefixesAhead(GedcomLoad& rw, Indi& st) {
+    bool surname = false;
+    for (int i = rw.line().cur.curr; i < st.lines.size(); ++i) {
+        const CharArray& l = st.lines.at(i);
+        int level = GedcomLineCursor::getLevel(l);
+        if (level < 0) continue;
+        if (level <= 1) break;
+        std::u16string_view text(l.data(), static_cast<size_t>(l.length()));
+        size_t at = text.find(u' ');
+        if (at == std::u16string_view::npos) continue;
+        std::u16string_view rest = text.substr(at + 1);
+        size_t end = rest.find(u' ');
+        std::u16string_view tag = rest.substr(0, end);
+        if (level == 2) surname = tag == u"_SURN";
+        if (level != 3 || !surname || tag != u"_SPFX" || end == std::u16string_view::npos) continue;
+        std::u16string prefix(rest.substr(end + 1));
+        if (!prefix.empty() &&
+            std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
+            st.ownPrefixes.push_back(std::move(prefix));
+    }
+}
+
+/// The NAME value with each prefix of the program's own name blocks taken out of its surname part
+/// (the text between its first two slashes), where it stands as whole words before a surname.
+CharArray withoutOwnPrefixes(const Indi& st, const CharArray& value, int start) {
+    if (st.ownPrefixes.empty() || start >= value.length()) return value;
+    std::u16string v(value.data(), static_cast<size_t>(value.length()));
+    size_t open = v.find(u'/', static_cast<size_t>(start));
+    if (open == std::u16string::npos) return value;
+    size_t close = v.find(u'/', open + 1);
+    if (close == std::u16string::npos) close = v.size();
+    std::u16string part = v.substr(open + 1, close - open - 1);
+    for (const std::u16string& p : st.ownPrefixes) {
+        const std::u16string cut = p + u' ';
+        for (size_t at = part.find(cut); at != std::u16string::npos; at = part.find(cut, at)) {
+            if (at == 0 || part[at - 1] == u' ')
+                part.erase(at, cut.size());
+            else
+                at += cut.size();
+        }
+    }
+    return String(v.substr(0, open + 1) + part + v.substr(close)).toCharArray();
+}
+
+/// A name block of the program's own (`_FORN`, `_SURN` or `_TITL` with the name's place) and
+/// its lines, kept for the end of the record.
+void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
+    std::u16string_view v = gedtext::fieldView(line, rw.line().cur.aftertagpos);
+    int place = 0;
+    for (char16_t c : v) {
+        if (c < u'0' || c > u'9' || place > 100000) break;
+        place = place * 10 + (c - u'0');
+    }
+    Indi::OwnName name{slot, place - 1, {}, {}};
+    CharArray l3;
+    while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
+        const uint64_t t = rw.line().cur.tagcode;
+        CharArray text = rw.concField(l3, st.lines);
+        if (t == tc("_SPELL"))
+            name.spellings.push_back(text);
+        else
+            name.texts.emplace_back(t, text);
+    }
+    if (place > 0) st.ownNames.push_back(std::move(name));
+}
+
+/// The texts of the name blocks given to the names they name.
+void takeOwnNames(GedcomLoad& rw, Indi& st) {
+    for (const Indi::OwnName& n : st.ownNames) {
+        const BB* ids = st.person.idsIn(n.slot);
+        if (!ids || n.place >= ids->size()) continue;
+        Ref<PA> r = rw.store()->get(ids->get(n.place));
+        if (!r) continue;
+        for (const auto& [code, text] : n.texts)
+            if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code))
+                GedcomLoad::setUser(*r, t->line, text);
+        if (n.spellings.empty()) continue;
+        BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
+        spellings.removeAll();
+        for (const CharArray& t : n.spellings) spellings.addNoCopy(t);
+    }
+}
+
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
     CharArray value = joinContinuations(rw, st, line, 2);
+    if (rw.ownFile()) {
+        ownPrefixesAhead(rw, st);
+        value = withoutOwnPrefixes(st, value, start);
+    }
     QY::NamePieces pieces = namePiecesAhead(rw, st);
     rw.names().setTitlesAsWritten(rw.ownFile());
     st.name = rw.names().extractNAME(value, start, &person, &pieces);
@@ -454,6 +558,12 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.noteValue(noteHolder, "NAME.TYPE: ", l2);
         else if (t == tc("_ADATE"))
             rw.noteValue(noteHolder, "NAME._ADATE: ", l2);
+        else if (rw.ownFile() && t == tc("_FORN"))
+            readOwnName(rw, st, l2, PS::FORENAMES);
+        else if (rw.ownFile() && t == tc("_SURN"))
+            readOwnName(rw, st, l2, PS::SURNAMES);
+        else if (rw.ownFile() && t == tc("_TITL"))
+            readOwnName(rw, st, l2, PS::TITLES);
         else misplaced(rw, st, "INDI.NAME", l2, person, "INDI.NAME UNIDENTIFIED OR MISPLACED TAG:");
     }
     rw.names().endOfTag();
@@ -664,6 +774,18 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     own.resinotes.removeAll();
 }
 
+/// Sets the residence's kind that a TYPE text names in capitals; false when it names none.
+bool residenceKind(PA& priv, std::u16string_view text) {
+    const StringArray& kinds = PAValueLists::getAddr1List();
+    const CharArray written = CharArray::of(text.data(), static_cast<int>(text.size()));
+    for (int i = 1; i < kinds.length(); ++i) {
+        if (!gedtext::equals(written, upperCopy(kinds[i].toCharArray()))) continue;
+        priv.type3 = static_cast<int8_t>(i);
+        return true;
+    }
+    return false;
+}
+
 bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     PA& person = st.person;
@@ -686,9 +808,12 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         bool hv = hasValue(l2, q);
         const uint64_t t = rw.line().cur.tagcode;
         if (t == tc("TYPE")) {
-            if (hv)
+            // The program's own file names the residence's kind there, in capitals.
+            if (hv && !(rw.ownFile() && residenceKind(*priv, gedtext::fieldView(l2, q))))
                 GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
                                         gedtext::fieldView(l2, q));
+        } else if (rw.ownFile() && t == tc("_OTYPE")) {
+            GedcomLoad::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.concField(l2, st.lines));
         } else if (t == tc("PLAC")) {
             if (hv) {
                 GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
@@ -797,7 +922,11 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (rw.line().cur.tagcode == tc("STAT")) {
             rw.noteValue(*f, "INDI.FAMC.STAT: ", l2);
         } else if (isNoteCode(rw.line().cur.tagcode)) {
-            rw.readNoteStruc(l2, st.lines, &person);
+            // The program's own file writes the parentage's notes there; another file's are the
+            // person's.
+            rw.readNoteStruc(l2, st.lines, rw.ownFile() ? f.get() : &person);
+        } else if (rw.ownText(f.get(), l2, st.lines, rw.line().cur.tagcode)) {
+            // a text of the program's own
         } else if (rw.line().cur.tagcode == tc("ADOP")) {
             rw.setPedigree(*f, true, rec::code::parentage::ADOPTED);
             rw.setPedigree(*f, false, rec::code::parentage::ADOPTED);
@@ -1015,10 +1144,45 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
 // dispatch of one level-1 line
 
 // DSCR: the physical description, joined to the person's medical record.
+// The program's own file has a medical record's terms, description and conditions on lines of
+// their own under DSCR as well: where they are, the DSCR value is not the description, and the
+// "Medical Terms:" note of the conditions is not notes.
+void takeOwnMedicalTexts(PA& med, const CharArray& oldDescription, const CharArray& read,
+                         const std::array<bool, 5>& termsBefore, int notesBefore, int conditionsBefore) {
+    namespace MU = rec::medical::user;
+    bool terms = false;
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k)
+        terms = terms || (!termsBefore[static_cast<size_t>(k - MU::HEIGHT)] &&
+                          GedcomLoad::getUser(med, k).length() > 0);
+    if (terms && gedtext::equals(GedcomLoad::getUser(med, MU::DESCRIPTION), read))
+        GedcomLoad::setUser(med, MU::DESCRIPTION, oldDescription);
+    const BP* conditions = med.linesIn(rec::medical::slot::CONDITIONS);
+    int n = conditions ? conditions->size() - conditionsBefore : 0;
+    if (n <= 0) return;
+    const BP& notes = *med.notes;
+    for (int i = notesBefore; i + n < notes.size(); ++i) {
+        if (!equals2(notes.get(i), "Medical Terms:")) continue;
+        bool same = true;
+        for (int k = 0; same && k < n; ++k)
+            same = gedtext::equals(notes.get(i + 1 + k), conditions->get(conditionsBefore + k));
+        if (!same) continue;
+        med.editNotes().remove(i, i + n);
+        return;
+    }
+}
+
 bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
     int p = rw.line().cur.aftertagpos;
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
+    namespace MU = rec::medical::user;
+    const CharArray oldDescription = GedcomLoad::getUser(*med, MU::DESCRIPTION);
+    std::array<bool, 5> termsBefore{};
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k)
+        termsBefore[static_cast<size_t>(k - MU::HEIGHT)] = GedcomLoad::getUser(*med, k).length() > 0;
+    const int notesBefore = med->notes->size();
+    const BP* conditions = med->linesIn(rec::medical::slot::CONDITIONS);
+    const int conditionsBefore = conditions ? conditions->size() : 0;
     if (hasValue(line, p)) {
         CharArray old = GedcomLoad::getUser(*med, rec::medical::user::DESCRIPTION);
         rw.line().bz.reset();
@@ -1027,7 +1191,10 @@ bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
         rw.line().bz.append(line, p);
         GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
     }
+    const CharArray read = GedcomLoad::getUser(*med, MU::DESCRIPTION);
     rw.processAttribute(st.tag, st.lines, st.person, *med);
+    if (rw.ownFile())
+        takeOwnMedicalTexts(*med, oldDescription, read, termsBefore, notesBefore, conditionsBefore);
     return NEXT;
 }
 
@@ -1293,6 +1460,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
         if (!dispatch(*this, st, line, indiTagCodeOf(cur.tagcode))) return;
     }
 
+    takeOwnNames(*this, st);
     titleEvents(*this, *person);
     joinCouples(*this, st);
     if (!collectedAddress(*this, st)) return;

@@ -120,6 +120,11 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
         bool hv = hasValue(*this, sl);
         if (t.in({tc("CONC"), tc("CONT")})) {
             if (!hv) continue;
+            // The program's own file has a document's edition on the CONT line of its title.
+            if (ownfile && alsoTitle && t.is(tc("CONT"))) {
+                setDocumentLine(ev, VD::EDITION, sl);
+                continue;
+            }
             grow(sl, t.is(tc("CONT")) ? u" " : u"");
             titled = alsoTitle;
         } else if (!alsoTitle && t.is(tc("ABBR"))) {
@@ -249,8 +254,24 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const 
     }
 }
 
+// The program's own file writes a document's publisher on the PUBL line and its catalogue
+// numbers, rights, volume and issue on CONT lines behind their labels.
+bool GedcomLoad::ownPublicationLine(PA& r, const CharArray& sl) {
+    std::u16string_view v = fieldView(sl, cur.aftertagpos);
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels) {
+        std::u16string label(l.label, l.label + std::char_traits<char>::length(l.label));
+        if (v.substr(0, label.size()) != label || v.size() == label.size()) continue;
+        documentLines(r).set(
+            l.entry, CharArray::of(v.data() + label.size(), static_cast<int>(v.size() - label.size())));
+        return true;
+    }
+    return false;
+}
+
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
+    if (ownfile && hv) setDocumentLine(r, VD::PUBLISHER, line);
     NoteLines text(*this, r.editNotes());
+    if (ownfile) hv = false;
     if (hv) text.begin(line);
     CharArray sl;
     LineTag t2;
@@ -263,7 +284,9 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
                 : t2.is(tc("SERS")) ? VD::VOLUME
                 : t2.is(tc("ISSU")) ? VD::ISSUE
                                     : -1;
-        if (text.join(t2, sl)) {
+        if (ownfile && t2.is(tc("CONT")) && hv2 && ownPublicationLine(r, sl)) {
+            // an entry of the document's details
+        } else if (text.join(t2, sl)) {
             // a line of the text
         } else if (t2.is(tc("TYPE"))) {
             if (!hv2) continue;
@@ -420,6 +443,11 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED SOUR.REFN TAG: ")) {
             // kept among the record's other ids
+        } else if (ownfile && t.is(tc("_DESC"))) {
+            setUser(r, VU::DESCRIPTION, concField(line, lines));
+        } else if (ownfile && t.in({tc("_PNARR"), tc("_SNARR")})) {
+            documentLines(r).set(t.is(tc("_PNARR")) ? VD::PUBLICATION_NARRATIVE : VD::SECOND_NARRATIVE,
+                                 concField(line, lines));
         } else if (ownText(&r, line, lines, t.code)) {
             // a text of the program's own
         } else {
@@ -458,7 +486,7 @@ void GedcomLoad::takeArchiveTexts(PA& r) {
     namespace XU = rec::archive::user;
     const BP& notes = *r.notes;
     int end = notes.size();
-    for (int k = XU::CONTACT; k >= XU::DESCRIPTION && end > 0; --k) {
+    for (int k = XU::OTHER_ACCESS; k >= XU::DESCRIPTION && end > 0; --k) {
         const std::string_view label = kArchiveTextLabels[k - XU::DESCRIPTION];
         CharArray l = notes.get(end - 1);
         int n = l.lengthOrZero();

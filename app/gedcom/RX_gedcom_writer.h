@@ -333,6 +333,10 @@ private:
     /// r's texts that GEDCOM 5.5 has no place for, each on a line of its own tag at `level`
     /// (owntexts::kOwnTexts); nothing for an empty one.
     void writeOwnTexts(PA& r, int level);
+    bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    void writeSpellings(PA& r, int level);
+    void writePlaceForm(PA& place, int level);
+    void writeOwnNameTexts(PA& p);
     /// True when the notes of r's linked address are written under r's PLAC line, not in r's
     /// note: a residence whose address has a place.
     bool notesUnderPlace(const PA& r, const PA& linked);

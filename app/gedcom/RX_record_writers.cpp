@@ -9,6 +9,7 @@
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/record_slots.h"
 #include "platform/lang/lang_errors.h"
 #include "toolkit/util/gap_sort.h"
@@ -370,6 +371,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
+    writeOwnNameTexts(p);
 
     if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
     if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
@@ -626,17 +628,6 @@ void RX::appendForename(PA& g, bool first) {
     if (bracketed(g, true)) lit("]");
     if (g.type4 == code::knownas::YES) lit("\"");
     if (g.type3 == code::nameuse::NO) lit(")");
-    if (auto other = g.linesIn(rec::forename::slot::SPELLINGS)) {
-        for (int i = 0; i < other->size(); ++i) {
-            CharArray o = other->get(i);
-            int n = len(o);
-            if (n == 0) continue;
-            lit(" ");
-            if (o[0] != u'[') lit("[");
-            val(o);
-            if (o[n - 1] != u']') lit("]");
-        }
-    }
 }
 
 void RX::appendSurname(PA& h, bool first) {
@@ -654,9 +645,42 @@ void RX::appendSurname(PA& h, bool first) {
     if (bracketed(h, false)) lit("[").val(t).lit("]");
     else val(t);
     if (h.type3 == code::nameuse::NO) lit(")");
-    if (auto other = h.linesIn(rec::surname::slot::SPELLINGS))
-        for (int i = 0; i < other->size(); ++i)
-            if (len(other->get(i)) > 0) lit(" [").val(other->get(i)).lit("]");
+}
+
+// A name's texts that the NAME structure has no line for (its other spellings, a surname's prefix
+// that the import would not read as one, the texts of owntexts::kOwnNameTexts) go under the first NAME line
+// in a block of the program's own a name, named by the name's kind and its place among the person's names of
+// that kind, which the import of the program's own file gives back to that name. A prefix of particles alone
+// ("van", "de la") is read back from the NAME value and needs none.
+void RX::writeOwnNameTexts(PA& p) {
+    static const struct {
+        int slot;
+        const char* tag;
+    } kinds[] = {{PS::FORENAMES, "2 _FORN "}, {PS::SURNAMES, "2 _SURN "}, {PS::TITLES, "2 _TITL "}};
+    for (const auto& kind : kinds) {
+        const BB* ids = p.idsIn(kind.slot);
+        for (int i = 0; ids && i < ids->size(); ++i) {
+            PA* r = rec(ids->get(i));
+            if (!r) continue;
+            const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
+            auto own = [&](const owntexts::OwnText& t) {
+                if (t.type != r->type) return CharArray();
+                CharArray v = line(*r, t.line);
+                if (t.type == SURNAME && t.line == HU::PREFIX && len(v) > 0 && QY::readsAsParticles(u16(v)))
+                    return CharArray();
+                return v;
+            };
+            bool any = PA::holdsText(spellings);
+            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts) any = any || len(own(t)) > 0;
+            if (!any) continue;
+            flushPending();
+            lit(kind.tag).num(i + 1).writeLine();
+            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts)
+                if (CharArray v = own(t); len(v) > 0) lit("3 ").lit(t.tag).lit(" ").writeTextLine(v);
+            for (int k = 0; spellings && k < spellings->size(); ++k)
+                if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
+        }
+    }
 }
 
 void RX::writeNameCitations(const std::vector<PA*>& names) {
@@ -851,10 +875,18 @@ void RX::writeMedical(PA& p) {
         if (!dscr) lit("1 DSCR").writeLine();
         dscr = true;
     };
-    if (auto terms = m->linesIn(rec::medical::slot::CONDITIONS); terms && terms->size() > 0) {
+    // The import keeps the DSCR value as the description and the "Medical Terms:" note as notes;
+    // the program's own file has each term, the description and each condition on a line of its
+    // own as well, which its import takes back in their place. A description that stands alone
+    // is the DSCR value itself and needs none.
+    bool terms = false;
+    for (int k = MU::HEIGHT; k < MU::DESCRIPTION; ++k) terms = terms || len(line(*m, k)) > 0;
+    if (terms) writeOwnTexts(*m, 2);
+    if (auto conditions = m->linesIn(rec::medical::slot::CONDITIONS); conditions && conditions->size() > 0) {
         header();
         lit("2 NOTE Medical Terms:").writeLine();
-        for (int i = 0; i < terms->size(); ++i) lit("3 CONT ").val(terms->get(i)).writeLine();
+        for (int i = 0; i < conditions->size(); ++i) lit("3 CONT ").val(conditions->get(i)).writeLine();
+        for (int i = 0; i < conditions->size(); ++i) lit("2 _COND ").writeTextLine(conditions->get(i));
     }
     if (hasNotesToWrite(*m)) {
         header();
@@ -879,6 +911,7 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
         // line, which these attributes do not allow and which is read back as nothing.
         keepBareLine_ = len(line(*r, rec::attribute::user::TEXT)) == 0;
         writeAttributeDetail(*r, 2);
+        if (r->type == NATIONALITY || r->type == RELIGION) writeSpellings(*r, 2);
         keepBareLine_ = false;
         line_.reset();
     }
@@ -893,10 +926,19 @@ void RX::writeResidences(PA& p) {
         line_.reset();
         if (writeIdentityNumber(*n)) continue;
         lit("1 RESI");
-        if (n->type3 > code::UNSET) {
+        // The TYPE line holds the residence's kind, else its other type, which the import reads
+        // from it; beside a kind, the other type is a line of the program's own.
+        CharArray otherType = line(*n, rec::privateaddress::user::OTHER_TYPE);
+        if (n->type3 > code::UNSET || len(otherType) > 0) {
             flushPending();
-            lit("2 TYPE ").val(upper(PA::getAddr1Type(n->type3))).writeLine();
+            lit("2 TYPE ");
+            if (n->type3 > code::UNSET)
+                val(upper(PA::getAddr1Type(n->type3)));
+            else
+                val(otherType);
+            writeLine();
         }
+        if (n->type3 > code::UNSET && len(otherType) > 0) lit("2 _OTYPE ").writeTextLine(otherType);
         writeResiAddress(*n, 2);
         writeCitations(*n, 2);
         writeNotes(n, 2);
@@ -982,6 +1024,7 @@ void RX::writeFamiliesAsChild(PA& p) {
             if (pedigree.wife) lit("3 _WIFE ").lit(pedigree.wife).writeLine();
         }
         writeNotes(f, 2);
+        writeOwnTexts(*f, 2);
     }
 }
 
@@ -1091,6 +1134,9 @@ void RX::writeGEDCouple(PA& c) {
             writeEventBody(*e, nullptr);
         }
     }
+    // The other end reason, a text of the program's own.
+    if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
+        lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
@@ -1159,7 +1205,7 @@ void RX::writeGEDArchive(PA& x) {
     writeNotes(&x, 1);
     const auto& labels = gedtext::kArchiveTextLabels;
     bool started = false;
-    for (int k = XU::DESCRIPTION; k <= XU::CONTACT; ++k) {
+    for (int k = XU::DESCRIPTION; k <= XU::OTHER_ACCESS; ++k) {
         CharArray t = line(x, k);
         if (len(t) == 0) continue;
         lit(started ? "2 CONT " : "1 NOTE ").lit(labels[k - XU::DESCRIPTION]).val(t).writeLine();
@@ -1207,17 +1253,32 @@ void RX::writeGEDSource(PA& v) {
     if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
         lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
     put("2 CONT ", VD::EDITION);
+    // Beside a document title the TITL line is the title: a description of its own, which the
+    // import would not make, is a line of the program's own.
+    CharArray description = line(v, VU::DESCRIPTION);
+    if (entry(VD::TITLE).length() > 0 && len(description) > 0 &&
+        !gedtext::equals(description, entry(VD::TITLE)) &&
+        !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
+        lit("1 _DESC ").writeTextLine(description);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
-    put("1 PUBL ", VD::PUBLISHER);
-    put("2 CONT Publisher's Catalogue No. ", VD::PUBLISHER_REF);
-    put("2 CONT ISBN ", VD::ISBN);
-    put("2 CONT Library of Congress No. ", VD::LOC_NUMBER);
-    put("2 CONT Other Catalogue No. ", VD::OTHER_CATALOGUE);
-    put("2 CONT Copyright", VD::RIGHTS);
-    put("2 CONT Volume No. ", VD::VOLUME);
-    put("2 CONT Issue No. ", VD::ISSUE);
+    // The publisher, then the other entries behind their labels, continuing its PUBL line (a
+    // bare one where there is no publisher: they would continue another line otherwise).
+    bool published = entry(VD::PUBLISHER).length() > 0;
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels)
+        published = published || entry(l.entry).length() > 0;
+    if (published) {
+        lit("1 PUBL");
+        if (entry(VD::PUBLISHER).length() > 0) lit(" ").val(entry(VD::PUBLISHER));
+        writeLine();
+    }
+    for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels)
+        if (entry(l.entry).length() > 0) lit("2 CONT ").lit(l.label).val(entry(l.entry)).writeLine();
     const BP* text = v.linesIn(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
+    // The narratives of the document's two dates, lines of the program's own.
+    if (entry(VD::PUBLICATION_NARRATIVE).length() > 0)
+        lit("1 _PNARR ").writeTextLine(entry(VD::PUBLICATION_NARRATIVE));
+    if (entry(VD::SECOND_NARRATIVE).length() > 0) lit("1 _SNARR ").writeTextLine(entry(VD::SECOND_NARRATIVE));
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)

@@ -1,5 +1,6 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
 
 namespace stirpola {
@@ -88,11 +89,38 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeOwnTexts(r, level);
 }
 
+// A nationality's or religion's other spellings, one a line of the program's own.
+void RX::writeSpellings(PA& r, int level) {
+    const BP* spellings = r.linesIn(rec::culture::slot::SPELLINGS);
+    for (int k = 0; spellings && k < spellings->size(); ++k) {
+        if (len(spellings->get(k)) == 0) continue;
+        flushPending();
+        num(level).lit(" _SPELL ").writeTextLine(spellings->get(k));
+    }
+}
+
+// True for a user line whose text the file carries on another line already, or which the import
+// makes of the others as it is: a residence's location written as its address (it has no address
+// record), a private event's type text on its TYPE line (its category is "other"), a source's
+// other category that its one citing event's type gives.
+bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
+    if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
+    if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
+        return r.type2 == rec::code::eventtype::OTHER;
+    if (r.type == GLOBALEVIDENCE && k == rec::globalevidence::user::OTHER_CATEGORY) {
+        PA* pe = r.refby->size() == 1 ? rec(r.refby->get(0)) : nullptr;
+        PA* owner = pe && pe->refby->size() == 1 ? rec(pe->refby->get(0)) : nullptr;
+        return owner && owner->type == GLOBALEVENT &&
+               gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
+    }
+    return false;
+}
+
 void RX::writeOwnTexts(PA& r, int level) {
     for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
         if (t.type != r.type) continue;
         CharArray v = line(r, t.line);
-        if (len(v) == 0 || equals2(v, t.blank)) continue;
+        if (len(v) == 0 || equals2(v, t.blank) || carriedElsewhere(r, t.line, v)) continue;
         flushPending();
         num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
     }
@@ -111,13 +139,11 @@ void RX::writeEventAddress(PA& r, int level) {
     if (len(place) > 0) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
-        // The notes of an event's place, two links away, go under its PLAC line (the place
-        // structure takes notes). Those of an address the record links itself continue the
-        // record's own note (writeNotes).
-        if (c != b) {
-            writePlaceNotes(*c, level + 1);
-            writeOwnTexts(*c, level + 1);
-        }
+        writePlaceForm(*c, level + 1);
+        // The notes of an event's place, two links away, and of an education's or occupation's
+        // address go under its PLAC line (the place structure takes notes).
+        writePlaceNotes(*c, level + 1);
+        if (c != b) writeOwnTexts(*c, level + 1);
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);
@@ -201,6 +227,7 @@ void RX::writeResiAddress(PA& n, int level) {
         if (len(place) > 0) {
             flushPending();
             num(level).lit(" PLAC ").val(place).writeLine();
+            writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
             writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
             return;
@@ -259,13 +286,19 @@ void RX::writeAssessmentNote(PA& r, const BP* lines, int level) {
     }
 }
 
+// The place's form (its hierarchy's names), which the place structure holds on its FORM line.
+void RX::writePlaceForm(PA& place, int level) {
+    CharArray form = line(place, rec::globaladdress::user::GEDCOM_FORM);
+    if (len(form) > 0) num(level).lit(" FORM ").val(form).writeLine();
+}
+
 void RX::writePlaceNotes(PA& place, int level) {
     for (int i = 0; i < noteCount(place); ++i) writeNoteLine(level, i == 0, place.notes->get(i));
 }
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
-    return r.type == PRIVATEADDRESS && linked.type == GLOBALADDRESS &&
-           len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
+    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
+           linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }
 
 bool RX::hasNotesToWrite(PA& r) {

@@ -526,6 +526,7 @@ private:
     // could not be made, which ends the record).
     void evidenceData(BP& lines, PA& r);
     void evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv);
+    bool ownPublicationLine(PA& r, const CharArray& sl);
     void evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv);
     void evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot);
     bool evidenceArchive(BP& lines, PA& r);

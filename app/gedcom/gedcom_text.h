@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/model/record_slots.h"
 #include "platform/lang/lang_array.h"
 #include "platform/lang/lang_string.h"
 
@@ -56,9 +57,26 @@ private:
 /// The title the import gives a NOTE record of that first line of text (null: a record of no
 /// text): the line cut to 100 characters, or "Gedcom NOTE record".
 CharArray notesRecordTitle(const CharArray& firstLine);
-/// The labels of an archive's description, owner and contact (its user lines from DESCRIPTION on)
+/// The labels of a document's details on the CONT lines of its SOUR record's PUBL line, each with
+/// its entry (rec::globalevidence::details), which the import of the program's own file takes back.
+struct PublicationLabel {
+    const char* label;
+    int entry;
+};
+inline constexpr PublicationLabel kPublicationLabels[] = {
+    {"Publisher's Catalogue No. ", rec::globalevidence::details::PUBLISHER_REF},
+    {"ISBN ", rec::globalevidence::details::ISBN},
+    {"Library of Congress No. ", rec::globalevidence::details::LOC_NUMBER},
+    {"Other Catalogue No. ", rec::globalevidence::details::OTHER_CATALOGUE},
+    {"Copyright", rec::globalevidence::details::RIGHTS},
+    {"Volume No. ", rec::globalevidence::details::VOLUME},
+    {"Issue No. ", rec::globalevidence::details::ISSUE},
+};
+/// The labels of an archive's description, owner, contact, other operator type and other access
+/// (its user lines from DESCRIPTION on)
 /// in the note of its REPO record, which the import of the program's own file takes back.
-inline constexpr const char* kArchiveTextLabels[] = {"Description: ", "Owner        ", "Contact:     "};
+inline constexpr const char* kArchiveTextLabels[] = {"Description: ", "Owner        ",
+                                                     "Contact:     ", "Operator:    ", "Access:      "};
 /// A GEDCOM latitude / longitude value ("N50.381667") as hemisphere-degrees-minutes-seconds
 /// ("N-50-22-54"); empty when the value is not in that form.
 CharArray convertLati(const CharArray& line, int pos);

@@ -25,16 +25,23 @@ struct OwnText {
 
 inline constexpr OwnText kOwnTexts[] = {
     {PC::PERSON, rec::person::user::BIRTH_WEIGHT, "_BWEIGHT"},
+    {PC::PARENTAGE, rec::parentage::user::OTHER_MALE_PARENTAGE, "_OHUSB"},
+    {PC::PARENTAGE, rec::parentage::user::OTHER_FEMALE_PARENTAGE, "_OWIFE"},
     {PC::NATIONALITY, rec::culture::user::ABBREVIATION, "_ABBR"},
+    {PC::NATIONALITY, rec::culture::user::OTHER_CATEGORY, "_OCAT"},
     {PC::RELIGION, rec::culture::user::ABBREVIATION, "_ABBR"},
+    {PC::RELIGION, rec::culture::user::OTHER_CATEGORY, "_OCAT"},
     {PC::RELIGION, rec::culture::user::COMMUNITY, "_COMMUN"},
     {PC::EDUCATION, rec::career::user::ROLE, "_ROLE"},
     {PC::EDUCATION, rec::career::user::TYPE, "_KIND"},
     {PC::OCCUPATION, rec::career::user::ROLE, "_ROLE"},
     {PC::OCCUPATION, rec::career::user::TYPE, "_KIND"},
     {PC::PRIVATEADDRESS, rec::privateaddress::user::CAUSE, "_CAUSE"},
+    {PC::PRIVATEADDRESS, rec::privateaddress::user::OTHER_CATEGORY, "_PCAT"},
+    {PC::PRIVATEADDRESS, rec::privateaddress::user::LOCATION, "_LOCN"},
     {PC::PRIVATEEVENT, rec::privateevent::user::EVENT_TIME, "_PTIME", "::"},
     {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_ROLE, "_PROLE"},
+    {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_EVENT_TYPE, "_PTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
@@ -43,13 +50,49 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_OS_REF, "_MAPOS"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_UTM_REF, "_MAPUTM"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_MAP_REF, "_MAPREF"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::LATITUDE, "_LATI"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::LONGITUDE, "_LONG"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_CATEGORY, "_OCAT"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::OTHER_TYPE, "_OTYPE"},
+    {PC::MEDICAL, rec::medical::user::HEIGHT, "_HEIGHT"},
+    {PC::MEDICAL, rec::medical::user::WEIGHT, "_WEIGHT"},
+    {PC::MEDICAL, rec::medical::user::HAIR, "_HAIR"},
+    {PC::MEDICAL, rec::medical::user::EYES, "_EYES"},
+    {PC::MEDICAL, rec::medical::user::SKIN, "_SKIN"},
+    {PC::MEDICAL, rec::medical::user::DESCRIPTION, "_DESCR"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::SUGGESTED_BY, "_SUGG"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::SPECIFICS, "_SPEC"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SOURCE, "_OSRC"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_MEDIUM, "_OMED"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_CATEGORY, "_OCAT"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_CONDITION, "_OCOND"},
+    {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
+};
+
+/// The user lines of forename, surname and title records, written under the first NAME line in the
+/// name's block (`_FORN`, `_SURN`, `_TITL`), which the import of the program's own file gives back
+/// to that name. A surname's prefix stands in the NAME value as well (see RX::writeOwnNameTexts).
+inline constexpr OwnText kOwnNameTexts[] = {
+    {PC::FORENAME, rec::forename::user::OTHER_FORENAME_TYPE, "_OTYPE"},
+    {PC::FORENAME, rec::forename::user::OTHER_SURNAME_REF, "_OREF"},
+    {PC::SURNAME, rec::surname::user::PREFIX, "_SPFX"},
+    {PC::SURNAME, rec::surname::user::OTHER_SURNAME_TYPE, "_OTYPE"},
+    {PC::SURNAME, rec::surname::user::OTHER_STRUCTURE, "_OSTRU"},
+    {PC::TITLE, rec::title::user::FULL_VERSION, "_FULL"},
+    {PC::TITLE, rec::title::user::OTHER_POSITION, "_OPOS"},
+    {PC::TITLE, rec::title::user::OTHER_TITLE_TYPE, "_OTYPE"},
 };
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnText* find(char16_t type, uint64_t code) {
     for (const OwnText& e : kOwnTexts)
+        if (e.type == type && e.code == code) return &e;
+    return nullptr;
+}
+
+/// The entry of a name's block that a tag code names; null when none.
+inline const OwnText* findNameText(char16_t type, uint64_t code) {
+    for (const OwnText& e : kOwnNameTexts)
         if (e.type == type && e.code == code) return &e;
     return nullptr;
 }

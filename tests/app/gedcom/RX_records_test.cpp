@@ -180,7 +180,8 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
         {"\"", 1, 1, {}, "1 NAME \"\"\" //"},
         {"Peronne?)", 1, 0, {}, "1 NAME Peronne?) //"},
         {"(Miss", 1, 0, {}, "1 NAME (Miss //"},
-        {"John", 1, 0, {"Jon", "[Jonny]"}, "1 NAME John [Jon] [Jonny] //"},
+        // Other spellings are no name words: they go on lines of their own (below).
+        {"John", 1, 0, {"Jon", "[Jonny]"}, "1 NAME John //"},
     };
     int id = 10;
     for (const auto& c : cases) {
@@ -201,14 +202,21 @@ TEST_F(RXIndividual, ForenameAndSurnameMarks) {
     EXPECT_EQ(nameLine(30), "1 NAME  /van (Beethoven)/");
     auto q = person(31, nullptr, "Smith");
     pl->get(3102)->getObjLines(rec::name::slot::SPELLINGS)->add(String("[Smyth]"));
-    EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/");
+    text(*pl->get(3102), 2, "of the");
+    EXPECT_EQ(nameLine(31), "1 NAME  /of the Smith/");
+    // The spellings and a prefix that is not made of particles are the name's lines of the
+    // program's own, named by its place among the person's surnames; "van" above needs none.
+    Lines l = record("0 @I31@ INDI");
+    EXPECT_EQ(Lines(l.begin() + 2, l.end()), (Lines{"2 _SURN 1", "3 _SPFX of the", "3 _SPELL [Smyth]"}));
+    Lines b = record("0 @I30@ INDI");
+    EXPECT_EQ(std::count(b.begin(), b.end(), "2 _SURN 1"), 0);
     // A marriage surname goes after the slashes.
     auto m = add(PC::SURNAME, 3103);
     text(*m, 1, "Jones");
     m->type2 = rec::code::surnametype::MARRIAGE;
     m->type5 = rec::code::namegroupmask::DEFAULT;
     link(*q, 9, 3103);
-    EXPECT_EQ(nameLine(31), "1 NAME  /Smith [[Smyth]]/ Jones");
+    EXPECT_EQ(nameLine(31), "1 NAME  /of the Smith/ Jones");
 }
 
 // The name records of an exported person, read back by the import, are the ones written: forenames
@@ -595,9 +603,10 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     link(*p, 13, 6);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
-              (Lines{"1 DSCR Height 180 cm, Eyes blue", "2 NOTE Medical Terms:", "3 CONT asthma",
-                     "1 EDUC Grammar school", "1 OCCU Weaver", "2 DATE ABT 1881", "1 RESI",
-                     "2 TYPE MAIN RESIDENCE", "2 ADDR Mill Lane", "3 CONT  Leeds", "1 RESI"}));
+              (Lines{"1 DSCR Height 180 cm, Eyes blue", "2 _HEIGHT 180 cm", "2 _EYES blue",
+                     "2 NOTE Medical Terms:", "3 CONT asthma", "2 _COND asthma", "1 EDUC Grammar school",
+                     "1 OCCU Weaver", "2 DATE ABT 1881", "1 RESI", "2 TYPE MAIN RESIDENCE",
+                     "2 ADDR Mill Lane", "3 CONT  Leeds", "1 RESI"}));
 
     text(*m, 1, "");
     text(*m, 4, "");

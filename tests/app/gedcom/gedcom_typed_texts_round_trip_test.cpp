@@ -26,7 +26,7 @@ namespace PS = rec::person::slot;
 
 /// One person of every kind of linked record the export writes (names, culture, career, residence,
 /// medical notes, birth, death and burial events with their places, an event of its own), her couple
-/// with its marriage, a note record, a source cited by her and the archive that holds it.
+/// with its marriage and child, a note record, a source cited by her and the archive that holds it.
 const std::string kFile =
     "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
     "0 @I1@ INDI\n1 NAME Lady Anne /Capet/\n2 NPFX Lady\n1 SEX F\n"
@@ -34,11 +34,12 @@ const std::string kFile =
     "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
     "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
     "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
-    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n1 OCCU Lady in waiting\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
+    "0 @I3@ INDI\n1 NAME Henri /Bourbon/\n1 SEX M\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
     "0 @N1@ NOTE A note record's text\n"
     "0 @S1@ SOUR\n1 TITL Registre paroissial\n1 REPO @R1@\n"
     "0 @R1@ REPO\n1 NAME Archives nationales\n0 TRLR\n";
@@ -83,8 +84,9 @@ using Locate = std::function<PA*(const Records&)>;
 
 /// Where a text goes in its record: a user line, a list of lines, or the notes.
 struct TextBox {
-    enum Kind { User, List, Notes } kind;
+    enum Kind { User, List, Notes, Entry } kind;
     int at;
+    int entry = 0;  ///< of a list's entry (an evidence's document details)
 };
 TextBox user(int k) {
     return {TextBox::User, k};
@@ -94,6 +96,9 @@ TextBox list(int slot) {
 }
 TextBox notes() {
     return {TextBox::Notes, 0};
+}
+TextBox entry(int slot, int k) {
+    return {TextBox::Entry, slot, k};
 }
 
 struct Case {
@@ -108,6 +113,11 @@ Lines textIn(PA& r, const TextBox& s) {
     switch (s.kind) {
         case TextBox::User: {
             std::string t = r.user && r.user->size() > s.at ? str(r.user->get(s.at)) : "";
+            return t.empty() ? Lines{} : Lines{t};
+        }
+        case TextBox::Entry: {
+            const BP* l = r.linesIn(s.at);
+            std::string t = l && l->size() > s.entry ? str(l->get(s.entry)) : "";
             return t.empty() ? Lines{} : Lines{t};
         }
         case TextBox::List:
@@ -126,30 +136,28 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
         r.user->set(s.at, String::fromUtf8(text.front()));
         return;
     }
+    if (s.kind == TextBox::Entry) {
+        BP& l = r.editLines(s.at);
+        while (l.size() <= s.entry) l.add(String(""));
+        l.set(s.entry, String::fromUtf8(text.front()).toCharArray());
+        return;
+    }
     BP& l = s.kind == TextBox::Notes ? r.editNotes() : r.editLines(s.at);
     l.removeAll();
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
-/// The text boxes whose texts the export does not carry yet, each with where it stands (kept out
-/// of the table: a box that breaks another's round trip would hide that one's fault too).
-/// - title Full Version; private address Other Type (its RESI TYPE line is the address kind's
-///   name, read back as the other type); the addresses' latitude and longitude; a source's
-///   description beside a document title of its own (the TITL line is the title): not written.
-/// - the texts of a value "other": a person's other birth, death and burial types and a couple's
-///   other type are on TYPE lines, which the import reads as the events' types; a couple's other
-///   end reason, a private or global address's other category, a residence's location beside its
-///   address, a source's other source and medium, an archive's other operator type and access are
-///   not written.
-/// - forename, surname, title and nationality Other Spellings, surname Prefix: written inside the
-///   NAME value (in brackets), which the import reads as further name words.
-/// - medical Height, Hair (and the other terms) and Conditions: written on the DSCR line and as
-///   "Medical Terms:" notes, which the import keeps as the description and the notes.
 /// Every text box of the editors of the records the export writes, with the record it writes to.
 std::vector<Case> cases() {
     namespace PU = rec::person::user;
     namespace SU = rec::globaladdress::user;
     namespace TU = rec::globalevent::user;
+    namespace MU = rec::medical::user;
+    namespace NU = rec::privateaddress::user;
+    namespace VU = rec::globalevidence::user;
+    namespace VS = rec::globalevidence::slot;
+    namespace VD = rec::globalevidence::details;
+    namespace code = rec::code;
     auto person = [](const Records& r) { return r.person; };
     auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
     auto birth = [](const Records& r) { return r.event(PS::BIRTH_EVENT); };
@@ -157,6 +165,7 @@ std::vector<Case> cases() {
     auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
     auto ownEvent = [](const Records& r) { return r.forward(r.ownEvent()); };
     auto couple = [](const Records& r) { return r.couple(); };
+    auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
     auto marriage = [](const Records& r) { return r.forward(r.forward(r.couple())); };
     auto marriagePlace = [](const Records& r) { return r.forward(r.forward(r.forward(r.couple()))); };
     auto residence = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
@@ -178,6 +187,8 @@ std::vector<Case> cases() {
         {"occupation", "Notes", inSlot(PS::OCCUPATIONS), notes()},
         {"private address", "Notes", inSlot(PS::PRIVATE_ADDRESSES), notes()},
         {"global address (residence)", "Notes", residence, notes()},
+        {"global address (education)", "Notes",
+         [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); }, notes()},
         {"global address (residence)", "Address", residence, list(rec::globaladdress::slot::ADDRESS_LINES)},
         {"medical", "Notes", medical, notes()},
         {"medical", "Description", medical, user(rec::medical::user::DESCRIPTION)},
@@ -190,6 +201,10 @@ std::vector<Case> cases() {
         {"global address (birth place)", "GEDCOM Place", birthPlace, user(SU::GEDCOM_PLAC)},
         {"global address (marriage place)", "Notes", marriagePlace, notes()},
         {"couple", "Notes", couple, notes()},
+        {"parentage", "Notes", parentage, notes()},
+        {"parentage", "Other Male Parentage", parentage, user(rec::parentage::user::OTHER_MALE_PARENTAGE)},
+        {"parentage", "Other Female Parentage", parentage,
+         user(rec::parentage::user::OTHER_FEMALE_PARENTAGE)},
         {"notes record", "Title", note, user(rec::notesrecord::user::TITLE)},
         {"notes record", "Notes", note, notes()},
         {"private evidence", "Reference", citation, user(rec::privateevidence::user::REFERENCE)},
@@ -223,6 +238,77 @@ std::vector<Case> cases() {
         {"global address (birth place)", "Map Other Reference", birthPlace, user(SU::OTHER_MAP_REF)},
         {"global evidence", "Suggested By", source, user(rec::globalevidence::user::SUGGESTED_BY)},
         {"global evidence", "Specifics", source, user(rec::globalevidence::user::SPECIFICS)},
+        {"title", "Full Version", inSlot(PS::TITLES), user(rec::title::user::FULL_VERSION)},
+        {"forename", "Other Spellings", inSlot(PS::FORENAMES), list(rec::name::slot::SPELLINGS)},
+        {"surname", "Other Spellings", inSlot(PS::SURNAMES), list(rec::name::slot::SPELLINGS)},
+        {"surname", "Prefix", inSlot(PS::SURNAMES), user(rec::surname::user::PREFIX)},
+        {"title", "Other Spellings", inSlot(PS::TITLES), list(rec::name::slot::SPELLINGS)},
+        {"nationality", "Other Spellings", inSlot(PS::NATIONALITIES), list(rec::culture::slot::SPELLINGS)},
+        {"religion", "Other Spellings", inSlot(PS::RELIGIONS), list(rec::culture::slot::SPELLINGS)},
+        {"medical", "Height", medical, user(MU::HEIGHT)},
+        {"medical", "Weight", medical, user(MU::WEIGHT)},
+        {"medical", "Hair", medical, user(MU::HAIR)},
+        {"medical", "Eyes", medical, user(MU::EYES)},
+        {"medical", "Skin", medical, user(MU::SKIN)},
+        {"medical", "Conditions", medical, list(rec::medical::slot::CONDITIONS)},
+        {"person", "Other Birth Type", person, user(PU::OTHER_BIRTH_TYPE),
+         [](PA& p) { p.type3 = code::birthtypes::OTHER; }},
+        {"person", "Other Death Type", person, user(PU::OTHER_DEATH_TYPE),
+         [](PA& p) { p.type4 = code::deathtypes::OTHER; }},
+        {"person", "Other Burial Type", person, user(PU::OTHER_BURIAL_TYPE),
+         [](PA& p) { p.type5 = code::burialtypes::OTHER; }},
+        {"couple", "Other Couple Type", couple, user(rec::couple::user::OTHER_COUPLE_TYPE),
+         [](PA& c) { c.type2 = code::coupletype::OTHER; }},
+        {"couple", "Other End Reason", couple, user(rec::couple::user::OTHER_END_REASON),
+         [](PA& c) { c.type3 = code::coupleend::OTHER; }},
+        {"private address", "Other Category", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_CATEGORY)},
+        {"private address", "Other Type", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_TYPE)},
+        {"private address", "Location", inSlot(PS::PRIVATE_ADDRESSES), user(NU::LOCATION)},
+        {"global address (birth place)", "Latitude", birthPlace, user(SU::LATITUDE)},
+        {"global address (birth place)", "Longitude", birthPlace, user(SU::LONGITUDE)},
+        {"global address (birth place)", "Other Category", birthPlace, user(SU::OTHER_CATEGORY)},
+        {"global address (birth place)", "Other Type", birthPlace, user(SU::OTHER_TYPE)},
+        {"global evidence", "Description", source, user(VU::DESCRIPTION)},
+        {"global evidence", "Other Source", source, user(VU::OTHER_SOURCE)},
+        {"global evidence", "Other Medium", source, user(VU::OTHER_MEDIUM)},
+        {"archive", "Other Operator Type", archive, user(rec::archive::user::OTHER_OPERATOR_TYPE)},
+        {"archive", "Other Access", archive, user(rec::archive::user::OTHER_ACCESS)},
+        {"forename", "Other Forename Type", inSlot(PS::FORENAMES),
+         user(rec::forename::user::OTHER_FORENAME_TYPE)},
+        {"forename", "Other Surname Reference", inSlot(PS::FORENAMES),
+         user(rec::forename::user::OTHER_SURNAME_REF)},
+        {"surname", "Other Surname Type", inSlot(PS::SURNAMES), user(rec::surname::user::OTHER_SURNAME_TYPE)},
+        {"surname", "Other Structure", inSlot(PS::SURNAMES), user(rec::surname::user::OTHER_STRUCTURE)},
+        {"title", "Other Position", inSlot(PS::TITLES), user(rec::title::user::OTHER_POSITION)},
+        {"title", "Other Title Type", inSlot(PS::TITLES), user(rec::title::user::OTHER_TITLE_TYPE)},
+        {"nationality", "Other Category", inSlot(PS::NATIONALITIES),
+         user(rec::culture::user::OTHER_CATEGORY)},
+        {"religion", "Other Category", inSlot(PS::RELIGIONS), user(rec::culture::user::OTHER_CATEGORY)},
+        {"nationality", "Name", inSlot(PS::NATIONALITIES), user(rec::culture::user::NAME)},
+        {"education", "Description", inSlot(PS::EDUCATIONS), user(rec::career::user::DESCRIPTION)},
+        {"occupation", "Description", inSlot(PS::OCCUPATIONS), user(rec::career::user::DESCRIPTION)},
+        {"global address (birth place)", "GEDCOM Form", birthPlace, user(SU::GEDCOM_FORM)},
+        {"global evidence", "Archive Location", source, user(VU::ARCHIVE_LOCATION)},
+        {"global evidence", "Other Category", source, user(VU::OTHER_CATEGORY)},
+        {"global evidence", "Other Condition", source, user(VU::OTHER_CONDITION)},
+        {"global evidence", "Other Security", source, user(VU::OTHER_SECURITY)},
+        {"global evidence", "Transcription", source, list(rec::globalevidence::slot::TRANSCRIPTION)},
+        {"global evidence", "Title", source, entry(VS::DETAILS, VD::TITLE)},
+        {"global evidence", "Author", source, entry(VS::DETAILS, VD::AUTHOR)},
+        {"global evidence", "Edition", source, entry(VS::DETAILS, VD::EDITION)},
+        {"global evidence", "Publisher", source, entry(VS::DETAILS, VD::PUBLISHER)},
+        {"global evidence", "Publisher's Reference", source, entry(VS::DETAILS, VD::PUBLISHER_REF)},
+        {"global evidence", "ISBN", source, entry(VS::DETAILS, VD::ISBN)},
+        {"global evidence", "Library of Congress Number", source, entry(VS::DETAILS, VD::LOC_NUMBER)},
+        {"global evidence", "Other Catalogue", source, entry(VS::DETAILS, VD::OTHER_CATALOGUE)},
+        {"global evidence", "Rights", source, entry(VS::DETAILS, VD::RIGHTS)},
+        {"global evidence", "Volume", source, entry(VS::DETAILS, VD::VOLUME)},
+        {"global evidence", "Issue", source, entry(VS::DETAILS, VD::ISSUE)},
+        {"global evidence", "Publication Narrative", source, entry(VS::DETAILS, VD::PUBLICATION_NARRATIVE)},
+        {"global evidence", "Second Narrative", source, entry(VS::DETAILS, VD::SECOND_NARRATIVE)},
+        {"private event (own)", "Other Event Type", [](const Records& r) { return r.ownEvent(); },
+         user(rec::privateevent::user::OTHER_EVENT_TYPE)},
+        {"global event (own)", "Other Event Type", ownEvent, user(TU::OTHER_EVENT_TYPE)},
     };
 }
 
@@ -241,7 +327,8 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     for (size_t i = 0; i < table.size(); ++i) {
         const Case& c = table[i];
         std::string text = std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i);
-        typed.push_back(c.slot.kind == TextBox::User ? Lines{text} : Lines{text, text + " (second line)"});
+        bool oneLine = c.slot.kind == TextBox::User || c.slot.kind == TextBox::Entry;
+        typed.push_back(oneLine ? Lines{text} : Lines{text, text + " (second line)"});
         PA* r = c.locate(before);
         if (!r) {
             missing += std::string("\n  ") + c.kind + " / " + c.field + ": no such record in the fixture";
@@ -320,9 +407,12 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
 TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     const std::string ged =
         "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
-        "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n1 _BWEIGHT 3 kg\n"
-        "1 BIRT\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n2 _NAME A name\n"
-        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 TRLR\n";
+        "0 @I1@ INDI\n1 NAME Anne /of the Capet/\n2 _SURN 1\n3 _SPFX of the\n3 _SPELL Capets\n1 SEX F\n"
+        "1 _BWEIGHT 3 kg\n"
+        "1 BIRT\n2 TYPE Royal\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n"
+        "2 _NAME A name\n1 NATI French\n2 _SPELL Française\n1 DSCR Height 5 ft\n2 _HEIGHT 5 ft\n"
+        "1 FAMC @F1@\n2 NOTE A note of the link\n"
+        "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 @F1@ FAM\n1 CHIL @I1@\n0 TRLR\n";
     Ref<PL> pl = importText(ged);
     Records r(*pl);
     ASSERT_TRUE(r.person);
@@ -339,4 +429,20 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     EXPECT_EQ(textIn(*place, notes()), Lines{});
     EXPECT_NE(textIn(*global, user(rec::globalevent::user::EVENT_NAME)), Lines{"A name"});
     EXPECT_EQ(textIn(*r.first(PC::NOTESRECORD), user(rec::notesrecord::user::TITLE)), Lines{"First line"});
+    // A name block, a culture's spelling and a medical term are not taken: the NAME value's words
+    // are the names, the DSCR value the description, a note under FAMC the person's.
+    std::vector<std::string> surnames;
+    for (const Ref<PA>& h : all(*pl, PC::SURNAME))
+        surnames.push_back(str(h->user->get(rec::surname::user::NAME)));
+    EXPECT_NE(std::find(surnames.begin(), surnames.end(), "Capet"), surnames.end());
+    for (const Ref<PA>& h : all(*pl, PC::SURNAME))
+        EXPECT_EQ(textIn(*h, list(rec::name::slot::SPELLINGS)), Lines{});
+    EXPECT_EQ(textIn(*r.inSlot(PS::NATIONALITIES), list(rec::culture::slot::SPELLINGS)), Lines{});
+    PA* medical = r.get(r.person->peekIntValue(PS::MEDICAL));
+    ASSERT_TRUE(medical);
+    EXPECT_EQ(textIn(*medical, user(rec::medical::user::HEIGHT)), Lines{});
+    EXPECT_EQ(textIn(*medical, user(rec::medical::user::DESCRIPTION)), Lines{"Height 5 ft"});
+    EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{});
+    Lines personNotes = textIn(*r.person, notes());
+    EXPECT_NE(std::find(personNotes.begin(), personNotes.end(), "A note of the link"), personNotes.end());
 }
