@@ -286,6 +286,64 @@ bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code)
     return true;
 }
 
+bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_t code) {
+    const bool group = code == tc("_GROUP");
+    if (!ownfile || (!group && code != tc("_TASK"))) return false;
+    const int slot = group ? PA::groupSlot(r.type) : 0;
+    if (slot < 0) return false;
+    CharArray key = copyField(line, cur.aftertagpos);
+    auto& made = group ? ownGroups : ownTasks;
+    std::u16string k(key.data(), static_cast<size_t>(key.lengthOrZero()));
+    Ref<PA>& held = made[k];
+    const bool fresh = !held;
+    if (fresh) {
+        held = create(group ? PC::GLOBALGROUP : PC::TASK);
+        if (!held) return true;
+        store()->stamp(*held);
+    }
+    PA& target = *held;
+    Ref<PA> own;
+    if (group) {
+        own = create(PC::PRIVATEGROUP);
+        if (!own) return true;
+        store()->stamp(*own);
+        own->fwdiid = target.iid;
+        target.editRefby().add(own->iid);
+        r.editIds(slot).add(own->iid);
+        own->editRefby().add(r.iid);
+        linked(r, *own);
+        linked(*own, target);
+    } else {
+        r.editTaskid().add(target.iid);
+        target.editRefby().add(r.iid);
+        linked(r, target);
+    }
+    const int below = 2;  // the blocks stand at level 1
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        CharArray value = copyField(sl, cur.aftertagpos);
+        // The shared record's texts are taken at its first block; the private group's each time.
+        if (t.is(tc("_PNOTE")) && own) {
+            own->editNotes().addNoCopy(value);
+        } else if (!fresh) {
+        } else if (t.is(tc("_NAME")) && group) {
+            setUser(target, rec::globalgroup::user::NAME, value);
+        } else if (t.is(tc("_PURP")) && group) {
+            setUser(target, rec::globalgroup::user::PURPOSE, value);
+        } else if (t.is(tc("_OTYPE")) && group) {
+            setUser(target, rec::globalgroup::user::OTHER_TYPE, value);
+        } else if (t.is(tc("_DESC")) && !group) {
+            setUser(target, rec::task::user::DESCRIPTION, value);
+        } else if (t.is(tc("_GNOTE")) || t.is(tc("_TNOTE"))) {
+            target.editNotes().addNoCopy(value);
+        } else if (t.is(tc("_TCAT")) && !group) {
+            target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // REFN
 

@@ -416,6 +416,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
+    writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }
 
@@ -1137,6 +1138,7 @@ void RX::writeGEDCouple(PA& c) {
     // The other end reason, a text of the program's own.
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
+    writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();

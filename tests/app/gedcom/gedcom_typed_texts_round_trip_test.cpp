@@ -75,6 +75,15 @@ struct Records {
         return nullptr;
     }
     PA* couple() const { return first(PC::COUPLE); }
+    /// r's first private group, and the global group it belongs to.
+    PA* privateGroup(PA* r) const {
+        const BB* ids = r ? r->idsIn(PA::groupSlot(r->type)) : nullptr;
+        return ids && ids->size() > 0 ? get(ids->get(0)) : nullptr;
+    }
+    PA* task(PA* r) const {
+        const BB* ids = r ? r->taskid.ifHeld() : nullptr;
+        return ids && ids->size() > 0 ? get(ids->get(0)) : nullptr;
+    }
     PA* citation() const {
         return person && person->evidid->size() > 0 ? get(person->evidid->get(0)) : nullptr;
     }
@@ -147,6 +156,21 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
+/// A global group shared by the person and her couple (a private group each) and a task of each.
+void addGroupsAndTasks(PL& pl, Records& r) {
+    Ref<PA> global = pl.create(nullptr, PC::GLOBALGROUP);
+    for (PA* holder : {r.person, r.couple()}) {
+        Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
+        own->fwdiid = global->iid;
+        global->editRefby().add(own->iid);
+        holder->editIds(PA::groupSlot(holder->type)).add(own->iid);
+        own->editRefby().add(holder->iid);
+        Ref<PA> task = pl.create(nullptr, PC::TASK);
+        holder->editTaskid().add(task->iid);
+        task->editRefby().add(holder->iid);
+    }
+}
+
 /// Every text box of the editors of the records the export writes, with the record it writes to.
 std::vector<Case> cases() {
     namespace PU = rec::person::user;
@@ -174,7 +198,24 @@ std::vector<Case> cases() {
     auto citation = [](const Records& r) { return r.citation(); };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
     auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
+    auto coupleGroup = [](const Records& r) { return r.privateGroup(r.couple()); };
+    auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
+    auto personTask = [](const Records& r) { return r.task(r.person); };
+    auto coupleTask = [](const Records& r) { return r.task(r.couple()); };
+    namespace GU = rec::globalgroup::user;
     return {
+        {"global group", "Name", globalGroup, user(GU::NAME)},
+        {"global group", "Purpose", globalGroup, user(GU::PURPOSE)},
+        {"global group", "Other Type", globalGroup, user(GU::OTHER_TYPE)},
+        {"global group", "Notes", globalGroup, notes()},
+        {"private group (person)", "Notes", personGroup, notes()},
+        {"private group (couple)", "Notes", coupleGroup, notes()},
+        {"task (person)", "Description", personTask, user(rec::task::user::DESCRIPTION)},
+        {"task (person)", "Categories", personTask, list(rec::task::slot::CATEGORIES)},
+        {"task (person)", "Notes", personTask, notes()},
+        {"task (couple)", "Description", coupleTask, user(rec::task::user::DESCRIPTION)},
+        {"task (couple)", "Notes", coupleTask, notes()},
         {"person", "Notes", person, notes()},
         {"person", "Appellation", person, user(PU::APPELLATION)},
         {"person", "Cause of Death", person, user(PU::CAUSE_OF_DEATH)},
@@ -321,6 +362,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     Ref<PL> first = importText(kFile);
     Records before(*first);
     ASSERT_TRUE(before.person);
+    addGroupsAndTasks(*first, before);
     std::vector<Case> table = cases();
     std::vector<Lines> typed;
     std::string missing;
@@ -361,6 +403,9 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(notWritten, "") << "texts the export does not hold";
     EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    // The couple's group is the person's: one global group, shared, comes back.
+    EXPECT_EQ(after.forward(after.privateGroup(after.couple())), after.forward(after.privateGroup(after.person)));
+    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
 }
 
 // Another program's person with other identities: the import notes them in an "OTHER IDENTITIES:"
