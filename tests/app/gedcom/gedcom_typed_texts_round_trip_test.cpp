@@ -447,8 +447,8 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
 
 // The lines of the program's own tags are read only in its own file: in another program's file
 // a NOTE record's _TITL leaves the title the import makes, an event's _NAME and _BWEIGHT give no
-// text, an _OWN line leaves the note the global event's, and notes under PLAC stay the event's;
-// the unknown lines are reported as any other.
+// text, an _OWN line leaves the note the global event's, notes under PLAC stay the event's, and
+// _GROUP and _TASK blocks make no group or task; the unknown lines are reported as any other.
 TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     const std::string ged =
         "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
@@ -456,7 +456,7 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
         "1 _BWEIGHT 3 kg\n"
         "1 BIRT\n2 TYPE Royal\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n"
         "2 _NAME A name\n1 NATI French\n2 _SPELL Française\n1 DSCR Height 5 ft\n2 _HEIGHT 5 ft\n"
-        "1 FAMC @F1@\n2 NOTE A note of the link\n"
+        "1 FAMC @F1@\n2 NOTE A note of the link\n1 _GROUP 1\n2 _NAME Group name\n1 _TASK 2\n2 _DESC Task text\n"
         "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 @F1@ FAM\n1 CHIL @I1@\n0 TRLR\n";
     Ref<PL> pl = importText(ged);
     Records r(*pl);
@@ -490,4 +490,13 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{});
     Lines personNotes = textIn(*r.person, notes());
     EXPECT_NE(std::find(personNotes.begin(), personNotes.end(), "A note of the link"), personNotes.end());
+    // _GROUP and _TASK blocks make no group and no task; they are reported with the person.
+    EXPECT_EQ(all(*pl, PC::GLOBALGROUP).size(), 0u);
+    EXPECT_EQ(all(*pl, PC::TASK).size(), 0u);
+    auto reported = [&](const char* tag) {
+        return std::any_of(personNotes.begin(), personNotes.end(),
+                           [tag](const std::string& l) { return l.find(tag) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("_GROUP"));
+    EXPECT_TRUE(reported("_TASK"));
 }
