@@ -1191,6 +1191,7 @@ void RX::writeGEDNote(PA& n) {
         lit("1 _TITL ").writeTextLine(title);
     for (int i = 0; i < n.evidid->size(); ++i)
         if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
+    writeGroupsAndTasks(n);
     writeRecordTrailer(&n);
 }
 
@@ -1216,6 +1217,7 @@ void RX::writeGEDArchive(PA& x) {
     const BP* assessment = x.linesIn(ARCHIVE_ASSESSMENT);
     if (PA::holdsText(assessment))
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
+    writeGroupsAndTasks(x);
     writeRecordTrailer(&x);
 }
 
@@ -1296,6 +1298,7 @@ void RX::writeGEDSource(PA& v) {
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
     writeOwnTexts(v, 1);
+    writeGroupsAndTasks(v);
     writeRecordTrailer(&v);
 }
 

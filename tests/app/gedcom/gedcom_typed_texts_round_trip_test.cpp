@@ -156,15 +156,18 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
-/// A global group shared by the person and her couple (a private group each) and a task of each.
+/// A global group shared by the person, her couple, the source and the archive (a private group
+/// each), and a task of each of them and of the note record.
 void addGroupsAndTasks(PL& pl, Records& r) {
     Ref<PA> global = pl.create(nullptr, PC::GLOBALGROUP);
-    for (PA* holder : {r.person, r.couple()}) {
-        Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
-        own->fwdiid = global->iid;
-        global->editRefby().add(own->iid);
-        holder->editIds(PA::groupSlot(holder->type)).add(own->iid);
-        own->editRefby().add(holder->iid);
+    for (PA* holder : {r.person, r.couple(), r.forward(r.citation()), r.first(PC::ARCHIVE), r.first(PC::NOTESRECORD)}) {
+        if (PA::groupSlot(holder->type) >= 0) {
+            Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
+            own->fwdiid = global->iid;
+            global->editRefby().add(own->iid);
+            holder->editIds(PA::groupSlot(holder->type)).add(own->iid);
+            own->editRefby().add(holder->iid);
+        }
         Ref<PA> task = pl.create(nullptr, PC::TASK);
         holder->editTaskid().add(task->iid);
         task->editRefby().add(holder->iid);
@@ -216,6 +219,16 @@ std::vector<Case> cases() {
         {"task (person)", "Notes", personTask, notes()},
         {"task (couple)", "Description", coupleTask, user(rec::task::user::DESCRIPTION)},
         {"task (couple)", "Notes", coupleTask, notes()},
+        {"private group (global evidence)", "Notes", [](const Records& r) { return r.privateGroup(r.forward(r.citation())); },
+         notes()},
+        {"private group (archive)", "Notes", [](const Records& r) { return r.privateGroup(r.first(PC::ARCHIVE)); },
+         notes()},
+        {"task (global evidence)", "Description", [](const Records& r) { return r.task(r.forward(r.citation())); },
+         user(rec::task::user::DESCRIPTION)},
+        {"task (archive)", "Categories", [](const Records& r) { return r.task(r.first(PC::ARCHIVE)); },
+         list(rec::task::slot::CATEGORIES)},
+        {"task (notes record)", "Description", [](const Records& r) { return r.task(r.first(PC::NOTESRECORD)); },
+         user(rec::task::user::DESCRIPTION)},
         {"person", "Notes", person, notes()},
         {"person", "Appellation", person, user(PU::APPELLATION)},
         {"person", "Cause of Death", person, user(PU::CAUSE_OF_DEATH)},
@@ -403,7 +416,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(notWritten, "") << "texts the export does not hold";
     EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
-    // The couple's group is the person's: one global group, shared, comes back.
+    // The group the person shares with the couple, the source and the archive comes back as one.
     EXPECT_EQ(after.forward(after.privateGroup(after.couple())), after.forward(after.privateGroup(after.person)));
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
 }
