@@ -381,7 +381,9 @@ private:
     /// The key of each global group and task the export wrote a block of: its place in the order
     /// of their first blocks (so the key of a re-import's export is the same).
     std::unordered_map<int, int> ownKeys_;
-    int ownKey(int id) { return ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1).first->second; }
+    int ownKey(int id) {
+        return ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1).first->second;
+    }
     /// For each id of byId_, its place in the order the export first named it (in a pointer or its
     /// own record line); kNotNamed until then.
     std::vector<int32_t> named_;

@@ -160,7 +160,8 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
 /// each), and a task of each of them and of the note record.
 void addGroupsAndTasks(PL& pl, Records& r) {
     Ref<PA> global = pl.create(nullptr, PC::GLOBALGROUP);
-    for (PA* holder : {r.person, r.couple(), r.forward(r.citation()), r.first(PC::ARCHIVE), r.first(PC::NOTESRECORD)}) {
+    for (PA* holder :
+         {r.person, r.couple(), r.forward(r.citation()), r.first(PC::ARCHIVE), r.first(PC::NOTESRECORD)}) {
         if (PA::groupSlot(holder->type) >= 0) {
             Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
             own->fwdiid = global->iid;
@@ -219,15 +220,17 @@ std::vector<Case> cases() {
         {"task (person)", "Notes", personTask, notes()},
         {"task (couple)", "Description", coupleTask, user(rec::task::user::DESCRIPTION)},
         {"task (couple)", "Notes", coupleTask, notes()},
-        {"private group (global evidence)", "Notes", [](const Records& r) { return r.privateGroup(r.forward(r.citation())); },
-         notes()},
-        {"private group (archive)", "Notes", [](const Records& r) { return r.privateGroup(r.first(PC::ARCHIVE)); },
-         notes()},
-        {"task (global evidence)", "Description", [](const Records& r) { return r.task(r.forward(r.citation())); },
+        {"private group (global evidence)", "Notes",
+         [](const Records& r) { return r.privateGroup(r.forward(r.citation())); }, notes()},
+        {"private group (archive)", "Notes",
+         [](const Records& r) { return r.privateGroup(r.first(PC::ARCHIVE)); }, notes()},
+        {"task (global evidence)", "Description",
+         [](const Records& r) { return r.task(r.forward(r.citation())); },
          user(rec::task::user::DESCRIPTION)},
         {"task (archive)", "Categories", [](const Records& r) { return r.task(r.first(PC::ARCHIVE)); },
          list(rec::task::slot::CATEGORIES)},
-        {"task (notes record)", "Description", [](const Records& r) { return r.task(r.first(PC::NOTESRECORD)); },
+        {"task (notes record)", "Description",
+         [](const Records& r) { return r.task(r.first(PC::NOTESRECORD)); },
          user(rec::task::user::DESCRIPTION)},
         {"person", "Notes", person, notes()},
         {"person", "Appellation", person, user(PU::APPELLATION)},
@@ -417,7 +420,8 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
     // The group the person shares with the couple, the source and the archive comes back as one.
-    EXPECT_EQ(after.forward(after.privateGroup(after.couple())), after.forward(after.privateGroup(after.person)));
+    EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
+              after.forward(after.privateGroup(after.person)));
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
 }
 
@@ -469,7 +473,8 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
         "1 _BWEIGHT 3 kg\n"
         "1 BIRT\n2 TYPE Royal\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n"
         "2 _NAME A name\n1 NATI French\n2 _SPELL Française\n1 DSCR Height 5 ft\n2 _HEIGHT 5 ft\n"
-        "1 FAMC @F1@\n2 NOTE A note of the link\n1 _GROUP 1\n2 _NAME Group name\n1 _TASK 2\n2 _DESC Task text\n"
+        "1 FAMC @F1@\n2 NOTE A note of the link\n1 _GROUP 1\n2 _NAME Group name\n1 _TASK 2\n2 _DESC Task "
+        "text\n"
         "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 @F1@ FAM\n1 CHIL @I1@\n0 TRLR\n";
     Ref<PL> pl = importText(ged);
     Records r(*pl);
