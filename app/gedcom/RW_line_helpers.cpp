@@ -303,20 +303,16 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     }
     PA& target = *held;
     Ref<PA> own;
+    RecordEdits edit = edits();
+    using Place = RecordEdits::Place;
     if (group) {
         own = create(PC::PRIVATEGROUP);
         if (!own) return true;
         store()->stamp(*own);
-        own->fwdiid = target.iid;
-        target.editRefby().add(own->iid);
-        r.editIds(slot).add(own->iid);
-        own->editRefby().add(r.iid);
-        linked(r, *own);
-        linked(*own, target);
+        edit.link(r, Place::ids(slot), *own);
+        edit.link(*own, Place::forward(), target);
     } else {
-        r.editTaskid().add(target.iid);
-        target.editRefby().add(r.iid);
-        linked(r, target);
+        edit.link(r, Place::tasks(), target);
     }
     const int below = 2;  // the blocks stand at level 1
     CharArray sl;
