@@ -318,11 +318,13 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, below, sl, t)) {
-        CharArray value = copyField(sl, cur.aftertagpos);
+        // (a long text goes on CONC lines below its line)
+        CharArray value = concField(sl, lines).clone();
         // The shared record's texts are taken at its first block; the private group's each time.
         if (t.is(tc("_PNOTE")) && own) {
             own->editNotes().addNoCopy(value);
         } else if (!fresh) {
+            // written again at every holder's block
         } else if (t.is(tc("_NAME")) && group) {
             setUser(target, rec::globalgroup::user::NAME, value);
         } else if (t.is(tc("_PURP")) && group) {

@@ -425,6 +425,32 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
 }
 
+// A group's name and a task's note line longer than a GEDCOM line go on CONC lines and come back
+// whole; a group's blank note line keeps its place.
+TEST(GedcomTypedTexts, LongAndBlankGroupAndTaskTextsComeBackWhole) {
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    addGroupsAndTasks(*first, before);
+    const std::string longText = "A long text " + std::string(300, 'x') + " ends here";
+    PA* group = before.forward(before.privateGroup(before.person));
+    PA* task = before.task(before.person);
+    ASSERT_TRUE(group && task);
+    setText(*group, user(rec::globalgroup::user::NAME), {longText});
+    setText(*group, notes(), {"first", "", "third"});
+    setText(*task, notes(), {longText, "second"});
+    const std::string file = joined(exportStore(*first));
+    EXPECT_NE(file.find("3 CONC "), std::string::npos);
+    Ref<PL> second = importText(file);
+    Records after(*second);
+    PA* group2 = after.forward(after.privateGroup(after.person));
+    PA* task2 = after.task(after.person);
+    ASSERT_TRUE(group2 && task2);
+    EXPECT_EQ(textIn(*group2, user(rec::globalgroup::user::NAME)), Lines{longText});
+    EXPECT_EQ(textIn(*group2, notes()), (Lines{"first", "", "third"}));
+    EXPECT_EQ(textIn(*task2, notes()), (Lines{longText, "second"}));
+}
+
 // Another program's person with other identities: the import notes them in an "OTHER IDENTITIES:"
 // block. A line of the block edited (or taken out) in the window, exported and loaded again, is as
 // it was edited, with no second block; the export of that load is the first export.
