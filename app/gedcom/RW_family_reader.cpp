@@ -331,6 +331,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         setUser(couple, rec::couple::user::OTHER_END_REASON, concField(line, lines));
         return true;
     }
+    if (ownGroupOrTask(couple, line, lines, t)) return true;
     auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
                                [](const Handler& h, uint64_t tag) { return h.tag < tag; });
     if (it == handlers.end() || it->tag != t) return false;

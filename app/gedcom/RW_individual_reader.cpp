@@ -956,10 +956,15 @@ bool readFamilySpouse(GedcomLoad& rw, Indi& st, const CharArray& line) {
     return NEXT;
 }
 
+// In the program's own file an association stands for a group the person shares with another
+// record, whose texts the person's _GROUP block carries: its type, relation and notes are not
+// noted again.
 void readAssociation(GedcomLoad& rw, Indi& st) {
     CharArray l2;
     while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
-        if (rw.line().cur.tagcode == tc("TYPE"))
+        if (rw.ownFile() && rw.line().cur.tagcode != tc("SOUR"))
+            continue;
+        else if (rw.line().cur.tagcode == tc("TYPE"))
             rw.noteValue(st.person, "INDI.ASSO.TYPE: ", l2);
         else if (rw.line().cur.tagcode == tc("RELA"))
             rw.noteValue(st.person, "INDI.ASSO.RELA: ", l2);
@@ -1132,8 +1137,9 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
         rw.noteValue(person, "INDI._IFLAGS: ", line);
     } else if (is({tc("HTML"), tc("_HTML")})) {
         // written by some programs for their own pages; nothing to keep
-    } else if (rw.ownText(&person, line, st.lines, rw.line().cur.tagcode)) {
-        // a text of the program's own
+    } else if (rw.ownText(&person, line, st.lines, rw.line().cur.tagcode) ||
+               rw.ownGroupOrTask(person, line, st.lines, rw.line().cur.tagcode)) {
+        // a text, group or task of the program's own
     } else {
         unrecognised(rw, st, "INDI", line);
     }

@@ -286,6 +286,62 @@ bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code)
     return true;
 }
 
+bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_t code) {
+    const bool group = code == tc("_GROUP");
+    if (!ownfile || (!group && code != tc("_TASK"))) return false;
+    const int slot = group ? PA::groupSlot(r.type) : 0;
+    if (slot < 0) return false;
+    CharArray key = copyField(line, cur.aftertagpos);
+    auto& made = group ? ownGroups : ownTasks;
+    std::u16string k(key.data(), static_cast<size_t>(key.lengthOrZero()));
+    Ref<PA>& held = made[k];
+    const bool fresh = !held;
+    if (fresh) {
+        held = create(group ? PC::GLOBALGROUP : PC::TASK);
+        if (!held) return true;
+        store()->stamp(*held);
+    }
+    PA& target = *held;
+    Ref<PA> own;
+    RecordEdits edit = edits();
+    using Place = RecordEdits::Place;
+    if (group) {
+        own = create(PC::PRIVATEGROUP);
+        if (!own) return true;
+        store()->stamp(*own);
+        edit.link(r, Place::ids(slot), *own);
+        edit.link(*own, Place::forward(), target);
+    } else {
+        edit.link(r, Place::tasks(), target);
+    }
+    const int below = 2;  // the blocks stand at level 1
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        // (a long text goes on CONC lines below its line)
+        CharArray value = concField(sl, lines).clone();
+        // The shared record's texts are taken at its first block; the private group's each time.
+        if (t.is(tc("_PNOTE")) && own) {
+            own->editNotes().addNoCopy(value);
+        } else if (!fresh) {
+            // written again at every holder's block
+        } else if (t.is(tc("_NAME")) && group) {
+            setUser(target, rec::globalgroup::user::NAME, value);
+        } else if (t.is(tc("_PURP")) && group) {
+            setUser(target, rec::globalgroup::user::PURPOSE, value);
+        } else if (t.is(tc("_OTYPE")) && group) {
+            setUser(target, rec::globalgroup::user::OTHER_TYPE, value);
+        } else if (t.is(tc("_DESC")) && !group) {
+            setUser(target, rec::task::user::DESCRIPTION, value);
+        } else if (t.is(tc("_GNOTE")) || t.is(tc("_TNOTE"))) {
+            target.editNotes().addNoCopy(value);
+        } else if (t.is(tc("_TCAT")) && !group) {
+            target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // REFN
 

@@ -90,6 +90,8 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     reportTitle();
     trlrflag = false;
     ownfile = false;
+    ownGroups.clear();
+    ownTasks.clear();
     mvlist.clear();
     fnold.removeAll();
     fnnew.removeAll();

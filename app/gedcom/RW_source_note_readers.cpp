@@ -448,8 +448,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (ownfile && t.in({tc("_PNARR"), tc("_SNARR")})) {
             documentLines(r).set(t.is(tc("_PNARR")) ? VD::PUBLICATION_NARRATIVE : VD::SECOND_NARRATIVE,
                                  concField(line, lines));
-        } else if (ownText(&r, line, lines, t.code)) {
-            // a text of the program's own
+        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(r, line, lines, t.code)) {
+            // a text, group or task of the program's own
         } else {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
         }
@@ -540,6 +540,8 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
+        } else if (ownGroupOrTask(r, line, lines, t.code)) {
+            // a group or task of the program's own
         } else {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }
@@ -631,6 +633,8 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             // identifiers of other programs: not kept
         } else if (int kind = rwline::otherIdKind(t.code)) {
             addPrevIdOnce(r, line, kind);
+        } else if (ownGroupOrTask(r, line, lines, t.code)) {
+            // a group or task of the program's own
         } else {
             recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());
         }

@@ -333,6 +333,11 @@ private:
     /// r's texts that GEDCOM 5.5 has no place for, each on a line of its own tag at `level`
     /// (owntexts::kOwnTexts); nothing for an empty one.
     void writeOwnTexts(PA& r, int level);
+    /// r's group memberships and tasks as `1 _GROUP` and `1 _TASK` blocks of the program's own
+    /// (a key shared by every holder of the global group or task, then their texts).
+    void writeGroupsAndTasks(PA& r);
+    /// One line of tag at level for each line of list (its empty lines too), nothing for none.
+    void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
@@ -373,6 +378,12 @@ private:
     /// exports and until the index is made.
     std::vector<PA*> byId_;
     bool indexed_ = false;
+    /// The key of each global group and task the export wrote a block of: its place in the order
+    /// of their first blocks (so the key of a re-import's export is the same).
+    std::unordered_map<int, int> ownKeys_;
+    int ownKey(int id) {
+        return ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1).first->second;
+    }
     /// For each id of byId_, its place in the order the export first named it (in a pointer or its
     /// own record line); kNotNamed until then.
     std::vector<int32_t> named_;

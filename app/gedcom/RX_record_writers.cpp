@@ -416,6 +416,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
+    writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }
 
@@ -1137,6 +1138,7 @@ void RX::writeGEDCouple(PA& c) {
     // The other end reason, a text of the program's own.
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
+    writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();
     if (wife > 0 && rec(wife, PERSON)) lit("1 WIFE ").xref(u'I', wife).writeLine();
@@ -1189,6 +1191,7 @@ void RX::writeGEDNote(PA& n) {
         lit("1 _TITL ").writeTextLine(title);
     for (int i = 0; i < n.evidid->size(); ++i)
         if (auto v = rec(n.evidid->get(i))) writeSourceDetail(*v, 1);
+    writeGroupsAndTasks(n);
     writeRecordTrailer(&n);
 }
 
@@ -1214,6 +1217,7 @@ void RX::writeGEDArchive(PA& x) {
     const BP* assessment = x.linesIn(ARCHIVE_ASSESSMENT);
     if (PA::holdsText(assessment))
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
+    writeGroupsAndTasks(x);
     writeRecordTrailer(&x);
 }
 
@@ -1294,6 +1298,7 @@ void RX::writeGEDSource(PA& v) {
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
     writeOwnTexts(v, 1);
+    writeGroupsAndTasks(v);
     writeRecordTrailer(&v);
 }
 

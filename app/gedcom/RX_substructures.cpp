@@ -126,6 +126,49 @@ void RX::writeOwnTexts(PA& r, int level) {
     }
 }
 
+void RX::writeLinesOn(const BP* list, int level, const char* tag) {
+    if (!PA::holdsText(list)) return;
+    for (int i = 0; i < list->size(); ++i) {
+        num(level).lit(" ").lit(tag);
+        if (len(list->get(i)) > 0) lit(" ").val(list->get(i));
+        writeLine();
+    }
+}
+
+// A group membership: the global group's key (shared by every member) on the _GROUP line,
+// its name, purpose, other type and notes, then the private group's notes. A task: its key, its
+// description, categories and notes. The import of the program's own file makes each global group
+// and task once and links every record that names its key.
+void RX::writeGroupsAndTasks(PA& r) {
+    namespace GU = rec::globalgroup::user;
+    int slot = PA::groupSlot(r.type);
+    const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
+    for (int i = 0; groups && i < groups->size(); ++i) {
+        PA* own = rec(groups->get(i), PRIVATEGROUP);
+        PA* global = own ? rec(own->fwdiid, GLOBALGROUP) : nullptr;
+        if (!global) continue;
+        flushPending();
+        lit("1 _GROUP ").num(ownKey(global->iid)).writeLine();
+        const std::pair<int, const char*> texts[] = {
+            {GU::NAME, "2 _NAME "}, {GU::PURPOSE, "2 _PURP "}, {GU::OTHER_TYPE, "2 _OTYPE "}};
+        for (const auto& [k, tag] : texts)
+            if (len(line(*global, k)) > 0) lit(tag).writeTextLine(line(*global, k));
+        writeLinesOn(global->notes.ifHeld(), 2, "_GNOTE");
+        writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
+    }
+    const BB* tasks = r.taskid.ifHeld();
+    for (int i = 0; tasks && i < tasks->size(); ++i) {
+        PA* task = rec(tasks->get(i), TASK);
+        if (!task) continue;
+        flushPending();
+        lit("1 _TASK ").num(ownKey(task->iid)).writeLine();
+        if (len(line(*task, rec::task::user::DESCRIPTION)) > 0)
+            lit("2 _DESC ").writeTextLine(line(*task, rec::task::user::DESCRIPTION));
+        writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
+        writeLinesOn(task->notes.ifHeld(), 2, "_TNOTE");
+    }
+}
+
 void RX::writeEventAddress(PA& r, int level) {
     PA* a = rec(r.iid);
     if (!a) return;

@@ -156,6 +156,11 @@ public:
     /// In the program's own file, a line of r's type's own tag (owntexts::kOwnTexts): its value,
     /// with its CONC lines, into r's user line. False, nothing read, for any other line or file.
     bool ownText(PA* r, const CharArray& line, BP& lines, uint64_t code);
+    /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
+    /// its key names (made with the block's texts at the key's first block) linked to r, through
+    /// a private group of the block's notes for a group. False, nothing read, for any other line
+    /// or file.
+    bool ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_t code);
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
@@ -472,6 +477,8 @@ private:
     BP fnold{10, 10}, fnnew{10, 10}, filesnot{10, 10};
     bool trlrflag = false;
     bool ownfile = false;
+    /// The global groups and tasks the own file's _GROUP and _TASK keys made, by key.
+    std::unordered_map<std::u16string, Ref<PA>> ownGroups, ownTasks;
     PA* datedHolder = nullptr;
     /// The evidence of an inline OBJE block of the program's own file that had no TITL line, and
     /// the record it stands under: the next block of that record adds its picture to it.

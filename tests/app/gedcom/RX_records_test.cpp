@@ -774,8 +774,9 @@ TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     put("AF", 8);
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 3, l.end()),
-              (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM", "2 RELA Choir ",
-                     "1 RFN R-5", "1 AFN AF", "1 REFN REF1", "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
+              (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM",
+                     "2 RELA Choir ", "1 RFN R-5", "1 AFN AF", "1 _GROUP 1", "2 _NAME Choir", "1 REFN REF1",
+                     "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
 }
 
 // ---------------------------------------------------------------- FAM

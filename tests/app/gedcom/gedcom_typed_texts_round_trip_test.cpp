@@ -75,6 +75,15 @@ struct Records {
         return nullptr;
     }
     PA* couple() const { return first(PC::COUPLE); }
+    /// r's first private group, and the global group it belongs to.
+    PA* privateGroup(PA* r) const {
+        const BB* ids = r ? r->idsIn(PA::groupSlot(r->type)) : nullptr;
+        return ids && ids->size() > 0 ? get(ids->get(0)) : nullptr;
+    }
+    PA* task(PA* r) const {
+        const BB* ids = r ? r->taskid.ifHeld() : nullptr;
+        return ids && ids->size() > 0 ? get(ids->get(0)) : nullptr;
+    }
     PA* citation() const {
         return person && person->evidid->size() > 0 ? get(person->evidid->get(0)) : nullptr;
     }
@@ -147,6 +156,25 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
     for (const std::string& t : text) l.add(String::fromUtf8(t));
 }
 
+/// A global group shared by the person, her couple, the source and the archive (a private group
+/// each), and a task of each of them and of the note record.
+void addGroupsAndTasks(PL& pl, Records& r) {
+    Ref<PA> global = pl.create(nullptr, PC::GLOBALGROUP);
+    for (PA* holder :
+         {r.person, r.couple(), r.forward(r.citation()), r.first(PC::ARCHIVE), r.first(PC::NOTESRECORD)}) {
+        if (PA::groupSlot(holder->type) >= 0) {
+            Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
+            own->fwdiid = global->iid;
+            global->editRefby().add(own->iid);
+            holder->editIds(PA::groupSlot(holder->type)).add(own->iid);
+            own->editRefby().add(holder->iid);
+        }
+        Ref<PA> task = pl.create(nullptr, PC::TASK);
+        holder->editTaskid().add(task->iid);
+        task->editRefby().add(holder->iid);
+    }
+}
+
 /// Every text box of the editors of the records the export writes, with the record it writes to.
 std::vector<Case> cases() {
     namespace PU = rec::person::user;
@@ -174,7 +202,36 @@ std::vector<Case> cases() {
     auto citation = [](const Records& r) { return r.citation(); };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
     auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
+    auto coupleGroup = [](const Records& r) { return r.privateGroup(r.couple()); };
+    auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
+    auto personTask = [](const Records& r) { return r.task(r.person); };
+    auto coupleTask = [](const Records& r) { return r.task(r.couple()); };
+    namespace GU = rec::globalgroup::user;
     return {
+        {"global group", "Name", globalGroup, user(GU::NAME)},
+        {"global group", "Purpose", globalGroup, user(GU::PURPOSE)},
+        {"global group", "Other Type", globalGroup, user(GU::OTHER_TYPE)},
+        {"global group", "Notes", globalGroup, notes()},
+        {"private group (person)", "Notes", personGroup, notes()},
+        {"private group (couple)", "Notes", coupleGroup, notes()},
+        {"task (person)", "Description", personTask, user(rec::task::user::DESCRIPTION)},
+        {"task (person)", "Categories", personTask, list(rec::task::slot::CATEGORIES)},
+        {"task (person)", "Notes", personTask, notes()},
+        {"task (couple)", "Description", coupleTask, user(rec::task::user::DESCRIPTION)},
+        {"task (couple)", "Notes", coupleTask, notes()},
+        {"private group (global evidence)", "Notes",
+         [](const Records& r) { return r.privateGroup(r.forward(r.citation())); }, notes()},
+        {"private group (archive)", "Notes",
+         [](const Records& r) { return r.privateGroup(r.first(PC::ARCHIVE)); }, notes()},
+        {"task (global evidence)", "Description",
+         [](const Records& r) { return r.task(r.forward(r.citation())); },
+         user(rec::task::user::DESCRIPTION)},
+        {"task (archive)", "Categories", [](const Records& r) { return r.task(r.first(PC::ARCHIVE)); },
+         list(rec::task::slot::CATEGORIES)},
+        {"task (notes record)", "Description",
+         [](const Records& r) { return r.task(r.first(PC::NOTESRECORD)); },
+         user(rec::task::user::DESCRIPTION)},
         {"person", "Notes", person, notes()},
         {"person", "Appellation", person, user(PU::APPELLATION)},
         {"person", "Cause of Death", person, user(PU::CAUSE_OF_DEATH)},
@@ -321,6 +378,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     Ref<PL> first = importText(kFile);
     Records before(*first);
     ASSERT_TRUE(before.person);
+    addGroupsAndTasks(*first, before);
     std::vector<Case> table = cases();
     std::vector<Lines> typed;
     std::string missing;
@@ -361,6 +419,36 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     EXPECT_EQ(notWritten, "") << "texts the export does not hold";
     EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    // The group the person shares with the couple, the source and the archive comes back as one.
+    EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
+              after.forward(after.privateGroup(after.person)));
+    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
+}
+
+// A group's name and a task's note line longer than a GEDCOM line go on CONC lines and come back
+// whole; a group's blank note line keeps its place.
+TEST(GedcomTypedTexts, LongAndBlankGroupAndTaskTextsComeBackWhole) {
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    addGroupsAndTasks(*first, before);
+    const std::string longText = "A long text " + std::string(300, 'x') + " ends here";
+    PA* group = before.forward(before.privateGroup(before.person));
+    PA* task = before.task(before.person);
+    ASSERT_TRUE(group && task);
+    setText(*group, user(rec::globalgroup::user::NAME), {longText});
+    setText(*group, notes(), {"first", "", "third"});
+    setText(*task, notes(), {longText, "second"});
+    const std::string file = joined(exportStore(*first));
+    EXPECT_NE(file.find("3 CONC "), std::string::npos);
+    Ref<PL> second = importText(file);
+    Records after(*second);
+    PA* group2 = after.forward(after.privateGroup(after.person));
+    PA* task2 = after.task(after.person);
+    ASSERT_TRUE(group2 && task2);
+    EXPECT_EQ(textIn(*group2, user(rec::globalgroup::user::NAME)), Lines{longText});
+    EXPECT_EQ(textIn(*group2, notes()), (Lines{"first", "", "third"}));
+    EXPECT_EQ(textIn(*task2, notes()), (Lines{longText, "second"}));
 }
 
 // Another program's person with other identities: the import notes them in an "OTHER IDENTITIES:"
@@ -402,8 +490,8 @@ TEST(GedcomTypedTexts, AnEditedOtherIdentitiesBlockSettles) {
 
 // The lines of the program's own tags are read only in its own file: in another program's file
 // a NOTE record's _TITL leaves the title the import makes, an event's _NAME and _BWEIGHT give no
-// text, an _OWN line leaves the note the global event's, and notes under PLAC stay the event's;
-// the unknown lines are reported as any other.
+// text, an _OWN line leaves the note the global event's, notes under PLAC stay the event's, and
+// _GROUP and _TASK blocks make no group or task; the unknown lines are reported as any other.
 TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     const std::string ged =
         "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
@@ -411,7 +499,8 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
         "1 _BWEIGHT 3 kg\n"
         "1 BIRT\n2 TYPE Royal\n2 PLAC Fontainebleau\n3 NOTE Château royal\n2 NOTE Née au château\n3 _OWN\n"
         "2 _NAME A name\n1 NATI French\n2 _SPELL Française\n1 DSCR Height 5 ft\n2 _HEIGHT 5 ft\n"
-        "1 FAMC @F1@\n2 NOTE A note of the link\n"
+        "1 FAMC @F1@\n2 NOTE A note of the link\n1 _GROUP 1\n2 _NAME Group name\n1 _TASK 2\n2 _DESC Task "
+        "text\n"
         "1 NOTE @N1@\n0 @N1@ NOTE First line\n1 _TITL Typed title\n0 @F1@ FAM\n1 CHIL @I1@\n0 TRLR\n";
     Ref<PL> pl = importText(ged);
     Records r(*pl);
@@ -445,4 +534,13 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{});
     Lines personNotes = textIn(*r.person, notes());
     EXPECT_NE(std::find(personNotes.begin(), personNotes.end(), "A note of the link"), personNotes.end());
+    // _GROUP and _TASK blocks make no group and no task; they are reported with the person.
+    EXPECT_EQ(all(*pl, PC::GLOBALGROUP).size(), 0u);
+    EXPECT_EQ(all(*pl, PC::TASK).size(), 0u);
+    auto reported = [&](const char* tag) {
+        return std::any_of(personNotes.begin(), personNotes.end(),
+                           [tag](const std::string& l) { return l.find(tag) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("_GROUP"));
+    EXPECT_TRUE(reported("_TASK"));
 }
