@@ -905,7 +905,9 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             }
         } else if (t.is(tc("CONC"))) {
             if (hv) {
-                addr.conc(sl, cur.aftertagpos, MAXL);
+                // Our own export cuts a long line so; another program's lines are wrapped as
+                // the address box shows them.
+                addr.conc(sl, cur.aftertagpos, ownfile ? 0 : MAXL);
                 result = true;
             }
         } else if (entry >= 0) {

@@ -343,7 +343,7 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
                 e.havePlace = true;
             }
         } else if (t3.is(tc("FORM"))) {
-            if (hasValue(rw, l3)) e.form = rw.copyField(l3, rw.line().cur.aftertagpos);
+            if (hasValue(rw, l3)) e.form = rw.concField(l3, e.lines);
         } else if (t3.is(tc("SOUR"))) {
             rw.readSourceStruc(l3, e.lines, &e.ge);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
@@ -540,8 +540,8 @@ void eventNoteLine(EventRead& e, const CharArray& sl, const char* prefix,
 void eventCause(EventRead& e, const CharArray& sl) {
     GedcomLoad& rw = e.rw;
     if (!hasValue(rw, sl)) return;
-    std::u16string_view v(sl.data() + rw.line().cur.aftertagpos,
-                          static_cast<std::size_t>(sl.length() - rw.line().cur.aftertagpos));
+    const CharArray cause = rw.concField(sl, e.lines);
+    std::u16string_view v = gedtext::fieldView(cause, 0);
     GedcomLoad::setUserText(e.ge, TU::CAUSE, v);
     if (e.ec == tc("DEAT") && e.owner.type == PC::PERSON)
         GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
@@ -754,7 +754,7 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
             if (ownfile && (target.type == EDUCATION || target.type == OCCUPATION))
                 moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
-            if (hasValue(*this, l3)) form = copyField(l3, cur.aftertagpos);
+            if (hasValue(*this, l3)) form = concField(l3, lines);
         } else {
             unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }

@@ -283,21 +283,15 @@ bool returnNameNotes(GedcomLoad& rw, PA& person, PA& holder, int from) {
 }
 
 // A value too long for one line goes on in CONC lines one level down (the export writes long
-// NAME, GIVN and SURN values so): they are joined to it before it is read, up to a length far
+// NAME, GIVN, SURN and NICK values so): they are joined to it before it is read, up to a length far
 // above any real name; a CONC line past it is reported with its line, not dropped unsaid.
 constexpr int kMaxJoinedValue = 32768;
 
-CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level) {
-    std::vector<CharArray> parts;  // value and the joined parts, once a CONC line comes
+CharArray joinContinuations(GedcomLoad& rw, Indi& st, const CharArray& value) {
+    gedtext::FieldJoin joined;
     int64_t total = value.length();
-    CharArray c;
-    while (rw.line().cur.nextTagLine(st.lines, level, c, st.tag)) {
-        if (rw.line().cur.tagcode != tc("CONC")) {
-            rw.line().cur.backtrackLevel();
-            break;
-        }
-        int from = rw.line().cur.aftertagpos;
-        if (from >= c.length()) continue;
+    rw.concRun(st.lines, [&](const CharArray& c, int from) {
+        if (from >= c.length()) return;
         if (total + c.length() - from > kMaxJoinedValue) {
             rw.line().bz.reset();
             rw.line().bz.append("VALUE LONGER THAN ")
@@ -305,20 +299,13 @@ CharArray joinContinuations(GedcomLoad& rw, Indi& st, CharArray value, int level
                 .append(" CHARACTERS, CONC LINE NOT JOINED in ");
             rw.line().bz.append(st.person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(c, &st.person, true);
-            continue;
+            return;
         }
-        if (parts.empty()) parts.push_back(value);
-        parts.push_back(c.copyOfRange(from, c.length()));
+        joined.start(value);
+        joined.append(gedtext::fieldView(c, from));
         total += c.length() - from;
-    }
-    if (parts.size() <= 1) return value;
-    CharArray joined(static_cast<int>(total));
-    int at = 0;
-    for (const CharArray& p : parts) {
-        CharArray::copy(p, 0, joined, at, p.length());
-        at += p.length();
-    }
-    return joined;
+    });
+    return joined.started() ? joined.text() : value;
 }
 
 /// This program's own export ends its NICK value with the person's appellation in double quotes,
@@ -430,7 +417,14 @@ QY::NamePieces namePiecesAhead(GedcomLoad& rw, Indi& st) {
 /// The program's own file: the prefixes that the `_SPFX` lines of the name blocks under the NAME
 /// line just read name, looked at ahead of its value without moving the cursor.
 void ownPrefixesAhead(GedcomLoad& rw, Indi& st) {
-    bool surname = false;
+    bool surname = false, inPrefix = false;
+    std::u16string prefix;  // a long one goes on in the CONC lines below its line
+    auto keep = [&] {
+        if (inPrefix && !prefix.empty() &&
+            std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
+            st.ownPrefixes.push_back(prefix);
+        inPrefix = false;
+    };
     for (int i = rw.line().cur.curr; i < st.lines.size(); ++i) {
         const CharArray& l = st.lines.at(i);
         int level = GedcomLineCursor::getLevel(l);
@@ -442,13 +436,17 @@ void ownPrefixesAhead(GedcomLoad& rw, Indi& st) {
         std::u16string_view rest = text.substr(at + 1);
         size_t end = rest.find(u' ');
         std::u16string_view tag = rest.substr(0, end);
+        if (inPrefix && level == 4 && tag == u"CONC") {
+            if (end != std::u16string_view::npos) prefix.append(rest.substr(end + 1));
+            continue;
+        }
+        keep();
         if (level == 2) surname = tag == u"_SURN";
         if (level != 3 || !surname || tag != u"_SPFX" || end == std::u16string_view::npos) continue;
-        std::u16string prefix(rest.substr(end + 1));
-        if (!prefix.empty() &&
-            std::find(st.ownPrefixes.begin(), st.ownPrefixes.end(), prefix) == st.ownPrefixes.end())
-            st.ownPrefixes.push_back(std::move(prefix));
+        prefix.assign(rest.substr(end + 1));
+        inPrefix = true;
     }
+    keep();
 }
 
 /// The NAME value with each prefix of the program's own name blocks taken out of its surname part
@@ -515,7 +513,7 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
 bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
     PA& person = st.person;
     int start = rw.line().cur.aftertagpos;
-    CharArray value = joinContinuations(rw, st, line, 2);
+    CharArray value = joinContinuations(rw, st, line);
     if (rw.ownFile()) {
         ownPrefixesAhead(rw, st);
         value = withoutOwnPrefixes(st, value, start);
@@ -529,9 +527,9 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
         const uint64_t t = rw.line().cur.tagcode;
         PA& noteHolder = st.name ? *st.name : person;
         if (t == tc("GIVN"))
-            rw.names().extractGIVN(joinContinuations(rw, st, l2, 3), p, &person);
+            rw.names().extractGIVN(joinContinuations(rw, st, l2), p, &person);
         else if (t == tc("SURN"))
-            rw.names().extractSURN(joinContinuations(rw, st, l2, 3), p, &person);
+            rw.names().extractSURN(joinContinuations(rw, st, l2), p, &person);
         else if (t == tc("NPFX"))
             rw.names().extractNPFX(l2, p, &person);
         else if (t == tc("NSFX") || t == tc("TITL"))
@@ -539,7 +537,7 @@ bool readName(GedcomLoad& rw, Indi& st, const CharArray& line) {
         else if (t == tc("SPFX"))
             rw.names().extractSPFX(l2, p, &person);
         else if (t == tc("NICK")) {
-            readNick(rw, st, person, l2, p);
+            readNick(rw, st, person, joinContinuations(rw, st, l2), p);
         } else if (t == tc("SOUR"))
             rw.readSourceStruc(l2, st.lines, &person);
         else if (isNoteCode(t)) {
@@ -658,9 +656,12 @@ bool readCulture(GedcomLoad& rw, Indi& st, const CharArray& line, const CultureK
     st.person.editIds(kind.slot).add(rec->iid);
     addRef(*rec, st.person.iid);
     linkedEvent(rw, st.person, *rec);
-    if (kind.conc || value)
+    if (kind.conc) {
         GedcomLoad::setUserText(*rec, rec::attribute::user::TEXT, gedtext::fieldView(line, p));
-    if (kind.conc) rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
+        rw.tryAttrCONC(st.lines, *rec, rec::attribute::user::TEXT);
+    } else if (value) {
+        GedcomLoad::setUser(*rec, rec::attribute::user::TEXT, rw.concField(line, st.lines));
+    }
     rw.processAttribute(st.tag, st.lines, st.person, *rec);
     return NEXT;
 }
@@ -672,7 +673,7 @@ bool readMedical(GedcomLoad& rw, Indi& st, const CharArray& line, int field) {
     Ref<PA> med = rw.getMedical(st.person);
     if (!med) return END;
     if (hasValue(line, p)) {
-        CharArray value = rw.copyField(line, p);
+        CharArray value = rw.concField(line, st.lines);
         if (field < 0) {
             addNote(*med, value);
         } else {
@@ -729,7 +730,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         int r = rw.line().cur.aftertagpos;
         const uint64_t t3 = rw.line().cur.tagcode;
         if (t3 == tc("FORM")) {
-            if (hasValue(l3, r)) GedcomLoad::setUserText(glob, SU::GEDCOM_FORM, gedtext::fieldView(l3, r));
+            if (hasValue(l3, r)) GedcomLoad::setUser(glob, SU::GEDCOM_FORM, rw.concField(l3, st.lines));
         } else if (t3 == tc("SOUR")) {
             rw.readSourceStruc(l3, st.lines, &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
@@ -809,9 +810,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         const uint64_t t = rw.line().cur.tagcode;
         if (t == tc("TYPE")) {
             // The program's own file names the residence's kind there, in capitals.
-            if (hv && !(rw.ownFile() && residenceKind(*priv, gedtext::fieldView(l2, q))))
-                GedcomLoad::setUserText(*priv, rec::privateaddress::user::OTHER_TYPE,
-                                        gedtext::fieldView(l2, q));
+            const CharArray text = hv ? rw.concField(l2, st.lines) : CharArray();
+            if (hv && !(rw.ownFile() && residenceKind(*priv, gedtext::fieldView(text, 0))))
+                GedcomLoad::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, text);
         } else if (rw.ownFile() && t == tc("_OTYPE")) {
             GedcomLoad::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.concField(l2, st.lines));
         } else if (t == tc("PLAC")) {
@@ -821,8 +822,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             }
             residencePlace(rw, st, *priv, *glob);
         } else if (t == tc("CAUS")) {
-            if (hv)
-                GedcomLoad::setUserText(*priv, rec::privateaddress::user::CAUSE, gedtext::fieldView(l2, q));
+            if (hv) GedcomLoad::setUser(*priv, rec::privateaddress::user::CAUSE, rw.concField(l2, st.lines));
         } else if (t == tc("AGE")) {
             rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
         } else if (t == tc("AGNC")) {
@@ -1194,7 +1194,7 @@ bool readDescription(GedcomLoad& rw, Indi& st, const CharArray& line) {
         rw.line().bz.reset();
         rw.line().bz.append(old);
         if (old.length() > 0) rw.line().bz.append(". ");
-        rw.line().bz.append(line, p);
+        rw.line().bz.append(rw.concField(line, st.lines));
         GedcomLoad::setUserText(*med, rec::medical::user::DESCRIPTION, rw.bzText());
     }
     const CharArray read = GedcomLoad::getUser(*med, MU::DESCRIPTION);

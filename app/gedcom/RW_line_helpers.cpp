@@ -264,17 +264,32 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     if (value.started()) setUserText(rec, k, value.str());
 }
 
-CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
-    CharArray value = copyField(line, cur.aftertagpos);
+void GedcomLoad::concRun(BP& lines, const std::function<void(const CharArray& line, int from)>& take) {
+    // The walk below leaves the cursor describing the line it was given, so a reader may still
+    // look at that line's tag and positions, and go on with the lines below it.
+    const GedcomLineCursor held = cur;
     const int below = cur.currlevel + 1;
-    gedtext::FieldJoin joined;
     CharArray sl;
     LineTag t;
     while (cur.nextTagLine(lines, below, sl, t)) {
-        if (!t.is(tc("CONC"))) continue;
-        joined.start(value);
-        joined.append(fieldView(sl, cur.aftertagpos));
+        if (!t.is(tc("CONC"))) {
+            cur.backtrackLevel();
+            break;
+        }
+        take(sl, cur.aftertagpos);
     }
+    const int next = cur.curr;
+    cur = held;
+    cur.curr = next;
+}
+
+CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
+    CharArray value = copyField(line, cur.aftertagpos);
+    gedtext::FieldJoin joined;
+    concRun(lines, [&](const CharArray& sl, int from) {
+        joined.start(value);
+        joined.append(fieldView(sl, from));
+    });
     return joined.started() ? joined.text() : value;
 }
 

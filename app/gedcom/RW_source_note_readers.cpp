@@ -107,8 +107,8 @@ void GedcomLoad::setDocumentLine(PA& ev, int k, const CharArray& line) {
 bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool alsoTitle) {
     // The field and every line that goes on with it are joined in one buffer and stored once, after
     // the last: a field of any number of continuation lines is read in time proportional to it.
-    gedtext::FieldJoin joined;
-    bool titled = false;
+    gedtext::FieldJoin joined, edition;
+    bool titled = false, inEdition = false;
     auto grow = [&](const CharArray& sl, std::u16string_view between) {
         joined.start(documentLines(ev).get(k));
         joined.append(between);
@@ -123,6 +123,12 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
             // The program's own file has a document's edition on the CONT line of its title.
             if (ownfile && alsoTitle && t.is(tc("CONT"))) {
                 setDocumentLine(ev, VD::EDITION, sl);
+                inEdition = true;
+                continue;
+            }
+            if (inEdition && t.is(tc("CONC"))) {  // the edition goes on
+                edition.start(documentLines(ev).get(VD::EDITION));
+                edition.append(fieldView(sl, cur.aftertagpos));
                 continue;
             }
             grow(sl, t.is(tc("CONT")) ? u" " : u"");
@@ -139,6 +145,7 @@ bool GedcomLoad::fieldJoin(PA& ev, int k, BP& lines, const char* path, bool also
         documentLines(ev).set(k, text);
         if (titled) setUser(ev, VU::DESCRIPTION, text);
     }
+    if (edition.started()) documentLines(ev).set(VD::EDITION, edition.text());
     return true;
 }
 
@@ -256,20 +263,32 @@ void GedcomLoad::evidenceBibliography(BP& lines, PA& r, const LineTag& t, const 
 
 // The program's own file writes a document's publisher on the PUBL line and its catalogue
 // numbers, rights, volume and issue on CONT lines behind their labels.
-bool GedcomLoad::ownPublicationLine(PA& r, const CharArray& sl) {
+int GedcomLoad::ownPublicationLine(PA& r, const CharArray& sl) {
     std::u16string_view v = fieldView(sl, cur.aftertagpos);
     for (const gedtext::PublicationLabel& l : gedtext::kPublicationLabels) {
         std::u16string label(l.label, l.label + std::char_traits<char>::length(l.label));
         if (v.substr(0, label.size()) != label || v.size() == label.size()) continue;
         documentLines(r).set(
             l.entry, CharArray::of(v.data() + label.size(), static_cast<int>(v.size() - label.size())));
-        return true;
+        return l.entry;
     }
-    return false;
+    return -1;
 }
 
 void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv) {
-    if (ownfile && hv) setDocumentLine(r, VD::PUBLISHER, line);
+    // In the program's own file the publisher and each labelled entry below it go on in the CONC
+    // lines that follow them.
+    int entry = -1;
+    gedtext::FieldJoin joined;
+    auto endEntry = [&](int next) {
+        if (joined.started()) documentLines(r).set(entry, joined.text());
+        joined = {};
+        entry = next;
+    };
+    if (ownfile && hv) {
+        setDocumentLine(r, VD::PUBLISHER, line);
+        entry = VD::PUBLISHER;
+    }
     NoteLines text(*this, r.editNotes());
     if (ownfile) hv = false;
     if (hv) text.begin(line);
@@ -277,6 +296,12 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
     LineTag t2;
     while (cur.nextTagLine(lines, 2, sl, t2)) {
         bool hv2 = hasValue(*this, sl);
+        if (ownfile && t2.is(tc("CONC")) && entry >= 0) {
+            joined.start(documentLines(r).get(entry));
+            joined.append(fieldView(sl, cur.aftertagpos));
+            continue;
+        }
+        endEntry(-1);
         int k = t2.is(tc("LCCN"))   ? VD::LOC_NUMBER
                 : t2.is(tc("EDTN")) ? VD::EDITION
                 : t2.is(tc("PUBL")) ? VD::PUBLISHER
@@ -284,8 +309,8 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
                 : t2.is(tc("SERS")) ? VD::VOLUME
                 : t2.is(tc("ISSU")) ? VD::ISSUE
                                     : -1;
-        if (ownfile && t2.is(tc("CONT")) && hv2 && ownPublicationLine(r, sl)) {
-            // an entry of the document's details
+        if (int k2 = ownfile && t2.is(tc("CONT")) && hv2 ? ownPublicationLine(r, sl) : -1; k2 >= 0) {
+            entry = k2;  // an entry of the document's details
         } else if (text.join(t2, sl)) {
             // a line of the text
         } else if (t2.is(tc("TYPE"))) {
@@ -301,6 +326,7 @@ void GedcomLoad::evidencePublication(BP& lines, PA& r, const CharArray& line, bo
             recordReport("UNRECOGNISED SOUR.PUBL TAG: ", t2.text, r, sl, &r.editNotes());
         }
     }
+    endEntry(-1);
 }
 
 void GedcomLoad::evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot) {
@@ -381,7 +407,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
         } else if (t.is(tc("_SUBQ")) || t.is(tc("_BIBL"))) {
             evidenceBibliography(lines, r, t, line, hv);
         } else if (t.is(tc("CALN")) || t.is(tc("ABBR"))) {
-            setUserText(r, VU::ARCHIVE_LOCATION, fieldView(line, cur.aftertagpos));
+            setUser(r, VU::ARCHIVE_LOCATION, concField(line, lines));
         } else if (t.is(tc("MEDI")) || t.is(tc("_MEDI"))) {
             noteValue(r, "SOUR.MEDI: ", line);
         } else if (t.is(tc("PUBL"))) {
@@ -521,7 +547,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     while (cur.nextTagLine(lines, 1, line, t)) {
         bool hv = hasValue(*this, line);
         if (t.is(tc("NAME"))) {
-            setUserText(r, rec::archive::user::NAME, fieldView(line, cur.aftertagpos));
+            setUser(r, rec::archive::user::NAME, concField(line, lines));
         } else if (t.is(tc("ADDR"))) {
             addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes);
         } else if (t.is(tc("PHON"))) {

@@ -150,8 +150,13 @@ public:
     static consteval uint64_t tc(const char* t) { return GedcomLineCursor::tc(t); }
     /// A copy of line[from..], or zerochar when from is negative or past the end.
     CharArray copyField(const CharArray& line, int from) const;
-    /// The value of the cursor's line with the CONC lines one level below it joined on (the
-    /// writer cuts a long value so); any other line below it is passed over.
+    /// The CONC lines right below the cursor's line, each handed to `take` with the position of
+    /// its text. The cursor is left on the first other line below it, which the reader's walk of
+    /// those lines hands out next, and otherwise as it was for the line.
+    void concRun(BP& lines, const std::function<void(const CharArray& line, int from)>& take);
+    /// The value of the cursor's line with the CONC lines right below it joined on (the writer
+    /// cuts a long value so). The cursor is left on the first other line below it, which the
+    /// reader's walk of those lines hands out next, and otherwise as it was for `line`.
     CharArray concField(const CharArray& line, BP& lines);
     /// In the program's own file, a line of r's type's own tag (owntexts::kOwnTexts): its value,
     /// with its CONC lines, into r's user line. False, nothing read, for any other line or file.
@@ -533,7 +538,7 @@ private:
     // could not be made, which ends the record).
     void evidenceData(BP& lines, PA& r);
     void evidenceBibliography(BP& lines, PA& r, const LineTag& t, const CharArray& line, bool hv);
-    bool ownPublicationLine(PA& r, const CharArray& sl);
+    int ownPublicationLine(PA& r, const CharArray& sl);
     void evidencePublication(BP& lines, PA& r, const CharArray& line, bool hv);
     void evidenceCompiled(BP& lines, PA& r, const CharArray& line, bool foot);
     bool evidenceArchive(BP& lines, PA& r);

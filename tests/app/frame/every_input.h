@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/editors/record_editor.h"
 #include "app/model/PL_record_store.h"
 #include "tests/app/datafile/datafile_test_support.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/toggle_base.h"
 #include "toolkit/core/AA_component.h"
 #include "toolkit/text/CG_entry_field.h"
@@ -166,6 +168,36 @@ inline Lines changedLines(const Lines& before, const Lines& after, const std::st
         out.push_back(a);
     }
     return out;
+}
+
+/// The buttons an input's edit answers to: those of the nearest editor around it, or of the
+/// nearest panel around it that shows an "Apply".
+struct Owner {
+    RecordEditor* editor = nullptr;
+    CP* apply = nullptr;
+    CP* reset = nullptr;
+    CP* back = nullptr;  // "Return", where the panel has one
+};
+
+/// The showing push button captioned `caption` inside c; null for none.
+inline CP* buttonIn(AA* c, const std::string& caption) {
+    if (!c->isShowing()) return nullptr;
+    if (auto* b = dynamic_cast<CP*>(c); b && b->getText().toUtf8() == caption) return b;
+    for (int i = 0; i < c->getComponentCount(); ++i)
+        if (CP* b = buttonIn(c->getComponent(i).get(), caption)) return b;
+    return nullptr;
+}
+
+inline Owner ownerOf(AA* w) {
+    for (AA* a = w->getParent(); a; a = a->getParent()) {
+        CP* apply = buttonIn(a, "Apply");
+        if (!apply) continue;
+        Owner o{nullptr, apply, buttonIn(a, "Reset"), buttonIn(a, "Return")};
+        for (AA* e = w->getParent(); e; e = e->getParent())
+            if (auto* ed = dynamic_cast<RecordEditor*>(e); ed && ed->applyButton() == apply) o.editor = ed;
+        return o;
+    }
+    return {};
 }
 
 }  // namespace stirpola::everyinput

@@ -61,36 +61,6 @@ struct Faults {
     }
 };
 
-/// The buttons an input's edit answers to: those of the nearest editor around it, or of the
-/// nearest panel around it that shows an "Apply".
-struct Owner {
-    RecordEditor* editor = nullptr;
-    CP* apply = nullptr;
-    CP* reset = nullptr;
-    CP* back = nullptr;  // "Return", where the panel has one
-};
-
-/// The showing push button captioned `caption` inside c; null for none.
-CP* buttonIn(AA* c, const std::string& caption) {
-    if (!c->isShowing()) return nullptr;
-    if (auto* b = dynamic_cast<CP*>(c); b && b->getText().toUtf8() == caption) return b;
-    for (int i = 0; i < c->getComponentCount(); ++i)
-        if (CP* b = buttonIn(c->getComponent(i).get(), caption)) return b;
-    return nullptr;
-}
-
-Owner ownerOf(AA* w) {
-    for (AA* a = w->getParent(); a; a = a->getParent()) {
-        CP* apply = buttonIn(a, "Apply");
-        if (!apply) continue;
-        Owner o{nullptr, apply, buttonIn(a, "Reset"), buttonIn(a, "Return")};
-        for (AA* e = w->getParent(); e; e = e->getParent())
-            if (auto* ed = dynamic_cast<RecordEditor*>(e); ed && ed->applyButton() == apply) o.editor = ed;
-        return o;
-    }
-    return {};
-}
-
 /// The template type boxes of the evidence editors inside c: choosing a type is an action of its
 /// own (it empties the template at once), tried by the template test.
 void templateTypes(AA* c, std::vector<AA*>& out) {

@@ -371,58 +371,67 @@ std::vector<Case> cases() {
 
 }  // namespace
 
-// Each text box of the table given a text of its own (two lines where the box holds several): the
-// export holds every text, and its import gives each back to its record and box; the export of that
-// import is the export. A failure lists each box that does not come back, with its record kind.
+// Each text box of the table given a text of its own (two lines where the box holds several), short
+// and then longer than a GEDCOM line (in letters of two and three bytes, so the export cuts it onto
+// CONC lines): the export holds every text, and its import gives each back to its record and box;
+// the export of that import is the export. A failure lists each box that does not come back, with
+// its record kind.
 TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
-    Ref<PL> first = importText(kFile);
-    Records before(*first);
-    ASSERT_TRUE(before.person);
-    addGroupsAndTasks(*first, before);
-    std::vector<Case> table = cases();
-    std::vector<Lines> typed;
-    std::string missing;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const Case& c = table[i];
-        std::string text = std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i);
-        bool oneLine = c.slot.kind == TextBox::User || c.slot.kind == TextBox::Entry;
-        typed.push_back(oneLine ? Lines{text} : Lines{text, text + " (second line)"});
-        PA* r = c.locate(before);
-        if (!r) {
-            missing += std::string("\n  ") + c.kind + " / " + c.field + ": no such record in the fixture";
-            continue;
-        }
-        if (c.prepare) c.prepare(*r);
-        setText(*r, c.slot, typed.back());
-    }
-    ASSERT_EQ(missing, "");
-
-    const Lines once = exportStore(*first);
-    const std::string file = joined(once);
-    Ref<PL> second = importText(file);
-    Records after(*second);
-    std::string notWritten, notBack;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const Case& c = table[i];
-        for (const std::string& line : typed[i])
-            if (file.find(line) == std::string::npos) {
-                notWritten += std::string("\n  ") + c.kind + " / " + c.field;
-                break;
+    std::string tail;
+    for (int k = 0; k < 60; ++k) tail += " \u00e9t\u00e9 \u6f22";
+    for (const std::string& longer : {std::string(), tail}) {
+        SCOPED_TRACE(longer.empty() ? "short texts" : "texts longer than a line");
+        Ref<PL> first = importText(kFile);
+        Records before(*first);
+        ASSERT_TRUE(before.person);
+        addGroupsAndTasks(*first, before);
+        std::vector<Case> table = cases();
+        std::vector<Lines> typed;
+        std::string missing;
+        for (size_t i = 0; i < table.size(); ++i) {
+            const Case& c = table[i];
+            std::string text =
+                std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i) + longer;
+            bool oneLine = c.slot.kind == TextBox::User || c.slot.kind == TextBox::Entry;
+            typed.push_back(oneLine ? Lines{text} : Lines{text, text + " (second line)"});
+            PA* r = c.locate(before);
+            if (!r) {
+                missing += std::string("\n  ") + c.kind + " / " + c.field + ": no such record in the fixture";
+                continue;
             }
-        PA* r = c.locate(after);
-        Lines back = r ? textIn(*r, c.slot) : Lines{};
-        if (back != typed[i]) {
-            notBack += std::string("\n  ") + c.kind + " / " + c.field + ": ";
-            for (const std::string& l : back) notBack += "[" + l + "]";
+            if (c.prepare) c.prepare(*r);
+            setText(*r, c.slot, typed.back());
         }
+        ASSERT_EQ(missing, "");
+
+        const Lines once = exportStore(*first);
+        const std::string file = joined(once);
+        Ref<PL> second = importText(file);
+        Records after(*second);
+        std::string notWritten, notBack;
+        for (size_t i = 0; i < table.size(); ++i) {
+            const Case& c = table[i];
+            // A long text stands on CONC lines: what the import gives back shows it was written.
+            for (const std::string& line : typed[i])
+                if (longer.empty() && file.find(line) == std::string::npos) {
+                    notWritten += std::string("\n  ") + c.kind + " / " + c.field;
+                    break;
+                }
+            PA* r = c.locate(after);
+            Lines back = r ? textIn(*r, c.slot) : Lines{};
+            if (back != typed[i]) {
+                notBack += std::string("\n  ") + c.kind + " / " + c.field + ": ";
+                for (const std::string& l : back) notBack += "[" + l + "]";
+            }
+        }
+        EXPECT_EQ(notWritten, "") << "texts the export does not hold";
+        EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+        // The group the person shares with the couple, the source and the archive comes back as one.
+        EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
+                  after.forward(after.privateGroup(after.person)));
+        EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
     }
-    EXPECT_EQ(notWritten, "") << "texts the export does not hold";
-    EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
-    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
-    // The group the person shares with the couple, the source and the archive comes back as one.
-    EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
-              after.forward(after.privateGroup(after.person)));
-    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
 }
 
 // A group's name and a task's note line longer than a GEDCOM line go on CONC lines and come back
