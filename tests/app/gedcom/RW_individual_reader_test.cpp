@@ -257,6 +257,40 @@ TEST(RWIndividual, VeryLongNamesOnConcLinesComeBackWhole) {
                            std::to_string(l.rec("I2")->iid) + "/I2"));
 }
 
+// A value that goes on in CONC lines right below it, in another program's file too, is read
+// whole: a nationality, a cause of death, a residence's type and cause, a place's form, a physical
+// description, an archive's name; the lines after the CONC lines are read as before, and no
+// CONC line is noted as unrecognised.
+TEST(RWIndividual, ValuesGoOnInTheirConcLines) {
+    Load l;
+    l.feed("0 @I1@ INDI\n1 NAME A /B/\n1 NATI Fren\n2 CONC ch\n2 DATE 1900\n"
+           "1 DEAT\n2 CAUS Fe\n3 CONC ver\n2 PLAC Paris\n3 FORM Ci\n4 CONC ty\n"
+           "1 RESI\n2 TYPE Ren\n3 CONC ted\n2 CAUS Wo\n3 CONC rk\n2 PLAC Lyon\n3 FORM To\n4 CONC wn\n"
+           "1 DSCR Ta\n2 CONC ll\n2 NOTE seen\n"
+           "0 @R1@ REPO\n1 NAME Arch\n2 CONC ive\n1 NOTE kept\n");
+    Ref<PA> p = l.rec("I1");
+    namespace ps = rec::person::slot;
+    const auto nationalities = ids(p->peekIds(ps::NATIONALITIES));
+    ASSERT_EQ(nationalities.size(), 1u);
+    EXPECT_EQ(l.user(nationalities[0], rec::attribute::user::TEXT), "French");
+    EXPECT_EQ(utf8(testing_support::userLine(*p, rec::person::user::CAUSE_OF_DEATH)), "Fever");
+    Ref<PA> death = l.get(l.slotRecord(*p, ps::DEATH_EVENT)->fwdiid);
+    EXPECT_EQ(l.user(death->iid, rec::globalevent::user::CAUSE), "Fever");
+    EXPECT_EQ(l.user(death->fwdiid, rec::globaladdress::user::GEDCOM_FORM), "City");
+    const auto residences = ids(p->peekIds(ps::PRIVATE_ADDRESSES));
+    ASSERT_EQ(residences.size(), 1u);
+    EXPECT_EQ(l.user(residences[0], rec::privateaddress::user::OTHER_TYPE), "Rented");
+    EXPECT_EQ(l.user(residences[0], rec::privateaddress::user::CAUSE), "Work");
+    const int home = l.get(residences[0])->fwdiid;
+    EXPECT_EQ(l.user(home, rec::globaladdress::user::GEDCOM_PLAC), "Lyon");
+    EXPECT_EQ(l.user(home, rec::globaladdress::user::GEDCOM_FORM), "Town");
+    Ref<PA> medical = l.slotRecord(*p, ps::MEDICAL);
+    EXPECT_EQ(l.user(medical->iid, rec::medical::user::DESCRIPTION), "Tall");
+    EXPECT_EQ(texts(&*medical->notes), std::vector<std::string>{"seen"});
+    EXPECT_EQ(l.user(l.idOf("R1"), rec::archive::user::NAME), "Archive");
+    EXPECT_FALSE(l.reported("CONC"));
+}
+
 TEST(RWIndividual, AliasLinesShareOneGroup) {
     Load l;
     // The persons the lines point at come later and take the ids the pointers gave them.
