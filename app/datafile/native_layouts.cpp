@@ -214,21 +214,14 @@ void readVTemplates(PA& r, const NativeLines& lines) {
     while ((i = L::nextLine(r, lines, u'e')) >= 0) e.addNoCopy(L::keptChars(lines.get(i)));
 }
 
-CharArray charSlot(const PA& r, int k) {
-    if (k >= r.slotCount()) return CharArray();
-    if (const Slot* s = r.objects.boxed(k))
-        if (auto* c = std::get_if<CharArray>(s)) return *c;
-    return CharArray();
-}
-
 void writeVTemplates(PA& r, Writer& w, BZ& bz) {
     if (r.type != u'V') return;
-    CharArray c9 = charSlot(r, V::WEB_ADDRESS);
+    CharArray c9 = r.textIn(V::WEB_ADDRESS);
     if (!c9.isNull() && c9.length() > 0) {
         bz.a(u'B').a(u'c').b2().slash();
         L::appendText(bz, c9);
         bz.writeLineAndReset(w);
-        CharArray c10 = charSlot(r, V::SEARCH_ARGS);
+        CharArray c10 = r.textIn(V::SEARCH_ARGS);
         if (!c10.isNull() && c10.length() > 0) {
             bz.a(u'B').a(u'c').b2().slash();
             L::appendText(bz, c10);

@@ -911,11 +911,13 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
                 result = true;
             }
         } else if (entry >= 0) {
-            if (hv) {
-                struc.set(entry, copyField(sl, cur.aftertagpos));
+            // A part too long for one line goes on in CONC lines below it (as our own export
+            // writes it), joined without a blank.
+            CharArray part = concField(sl, lines);
+            if (part.lengthOrZero() > 0) {
+                struc.set(entry, part);
                 result = true;
             }
-            if (addressPartConc(lines, L + 1, struc, entry)) result = true;
         } else if (t.is(tc("ADR3")) || t.is(tc("ADR4")) || t.is(tc("ADR5"))) {
             if (hv) {
                 bz.reset();
@@ -953,21 +955,6 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
     addr.append(own.rasphon);
     own.rasphon.removeAll();
     return result;
-}
-
-// A part too long for one line goes on in CONC lines one level deeper (as our own export writes
-// it); they join the part without a blank. True when one did.
-bool GedcomLoad::addressPartConc(BP& lines, int level, BP& struc, int entry) {
-    gedtext::FieldJoin part;
-    CharArray l2;
-    LineTag t2;
-    while (cur.nextTagLine(lines, level, l2, t2)) {
-        if (!t2.is(tc("CONC")) || !hasValue(*this, l2)) continue;
-        part.start(struc.get(entry));
-        part.append(fieldView(l2, cur.aftertagpos));
-    }
-    if (part.started()) struc.set(entry, part.text());
-    return part.started();
 }
 
 // An address NOTE and its continuation lines; true when there was a line below it.

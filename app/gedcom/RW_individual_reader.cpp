@@ -474,12 +474,7 @@ CharArray withoutOwnPrefixes(const Indi& st, const CharArray& value, int start) 
 /// A name block of the program's own (`_FORN`, `_SURN` or `_TITL` with the name's place) and
 /// its lines, kept for the end of the record.
 void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
-    std::u16string_view v = gedtext::fieldView(line, rw.line().cur.aftertagpos);
-    int place = 0;
-    for (char16_t c : v) {
-        if (c < u'0' || c > u'9' || place > 100000) break;
-        place = place * 10 + (c - u'0');
-    }
+    const int place = gedtext::smallNumber(gedtext::fieldView(line, rw.line().cur.aftertagpos), 1000000);
     Indi::OwnName name{slot, place - 1, {}, {}};
     CharArray l3;
     while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {

@@ -352,6 +352,9 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
             target.editNotes().addNoCopy(value);
         } else if (t.is(tc("_TCAT")) && !group) {
             target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
+        } else if (t.is(tc("_PRIO")) && !group) {
+            if (int priority = gedtext::smallNumber(fieldView(value, 0), 1000); priority >= 0)
+                target.setObjInt(rec::task::slot::PRIORITY, priority);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 // app/gedcom/RW_source_note_readers.cpp - the GEDCOM record reader's SOUR, REPO, NOTE, SUBM, CSTA and MSTA records.
-#include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/shared_texts.h"
 
 namespace stirpola {
@@ -471,9 +472,18 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             // kept among the record's other ids
         } else if (ownfile && t.is(tc("_DESC"))) {
             setUser(r, VU::DESCRIPTION, concField(line, lines));
-        } else if (ownfile && t.in({tc("_PNARR"), tc("_SNARR")})) {
-            documentLines(r).set(t.is(tc("_PNARR")) ? VD::PUBLICATION_NARRATIVE : VD::SECOND_NARRATIVE,
-                                 concField(line, lines));
+        } else if (const owntexts::OwnEvidenceText* e =
+                       ownfile ? owntexts::findEvidenceText(t.code) : nullptr) {
+            CharArray text = concField(line, lines);
+            if (e->entry >= 0)
+                documentLines(r).set(e->entry, text);
+            else
+                r.setObj(e->slot, text);
+        } else if (ownfile && t.is(tc("_TMPL"))) {
+            // the kind of the transcription, an index of the template type list
+            int kind =
+                gedtext::smallNumber(fieldView(line, cur.aftertagpos), PA::getTemplateTypeList().length());
+            if (kind > 0) r.setObjInt(VS::TEMPLATE_TYPE, kind);
         } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(r, line, lines, t.code)) {
             // a text, group or task of the program's own
         } else {

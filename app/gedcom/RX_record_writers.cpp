@@ -1279,10 +1279,14 @@ void RX::writeGEDSource(PA& v) {
         if (entry(l.entry).length() > 0) lit("2 CONT ").lit(l.label).val(entry(l.entry)).writeLine();
     const BP* text = v.linesIn(VS::TRANSCRIPTION);
     if (size(text) > 0) writeTextLines("1 TEXT ", "2 CONT ", text, "");
-    // The narratives of the document's two dates, lines of the program's own.
-    if (entry(VD::PUBLICATION_NARRATIVE).length() > 0)
-        lit("1 _PNARR ").writeTextLine(entry(VD::PUBLICATION_NARRATIVE));
-    if (entry(VD::SECOND_NARRATIVE).length() > 0) lit("1 _SNARR ").writeTextLine(entry(VD::SECOND_NARRATIVE));
+    // The document's type, dates and their narratives, its web address and search arguments, and
+    // the kind of its transcription: lines of the program's own.
+    for (const owntexts::OwnEvidenceText& t : owntexts::kOwnEvidenceTexts) {
+        CharArray text = t.entry >= 0 ? entry(t.entry) : v.textIn(t.slot);
+        if (!owntexts::holdsNothing(t, gedtext::fieldView(text, 0)))
+            lit("1 ").lit(t.tag).lit(" ").writeTextLine(text);
+    }
+    if (int kind = v.peekIntValue(VS::TEMPLATE_TYPE); kind > 0) lit("1 _TMPL ").num(kind).writeLine();
     if (v.fwdiid > 0 && rec(v.fwdiid, ARCHIVE)) lit("1 REPO ").xref(u'R', v.fwdiid).writeLine();
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)

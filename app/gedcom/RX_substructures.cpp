@@ -137,7 +137,7 @@ void RX::writeLinesOn(const BP* list, int level, const char* tag) {
 
 // A group membership: the global group's key (shared by every member) on the _GROUP line,
 // its name, purpose, other type and notes, then the private group's notes. A task: its key, its
-// description, categories and notes. The import of the program's own file makes each global group
+// description, priority, categories and notes. The import of the program's own file makes each global group
 // and task once and links every record that names its key.
 void RX::writeGroupsAndTasks(PA& r) {
     namespace GU = rec::globalgroup::user;
@@ -164,6 +164,8 @@ void RX::writeGroupsAndTasks(PA& r) {
         lit("1 _TASK ").num(ownKey(task->iid)).writeLine();
         if (len(line(*task, rec::task::user::DESCRIPTION)) > 0)
             lit("2 _DESC ").writeTextLine(line(*task, rec::task::user::DESCRIPTION));
+        if (int priority = task->peekIntValue(rec::task::slot::PRIORITY); priority != 0)
+            lit("2 _PRIO ").num(priority).writeLine();
         writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
         writeLinesOn(task->notes.ifHeld(), 2, "_TNOTE");
     }

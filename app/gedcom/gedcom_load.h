@@ -549,7 +549,6 @@ private:
     void familyChild(PA& couple, const CharArray& line, BP& lines);
     bool familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t);
     // Address structure pieces.
-    bool addressPartConc(BP& lines, int level, BP& struc, int entry);
     bool addressNote(const CharArray& line, BP& lines, int level, BP& notes);
     void familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line, BP& lines);
     void familyMarriageStatus(PA& couple, BP& lines);

@@ -99,6 +99,17 @@ CharArray formatOfFileName(const CharArray& name) {
     return f;
 }
 
+int smallNumber(std::u16string_view value, int below) {
+    if (value.empty()) return -1;
+    int n = 0;
+    for (char16_t c : value) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c - u'0');
+        if (n >= below) return -1;
+    }
+    return n;
+}
+
 CharArray notesRecordTitle(const CharArray& firstLine) {
     if (firstLine.isNull()) return String("Gedcom NOTE record").toCharArray();
     return firstLine.length() < 100 ? firstLine : firstLine.copyOfRange(0, 100);

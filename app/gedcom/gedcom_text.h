@@ -54,6 +54,9 @@ private:
     std::u16string text_;
     bool started_ = false;
 };
+/// The number a value of digits alone writes; -1 for an empty value, one holding anything else
+/// (blanks included), or a number of `below` or more.
+int smallNumber(std::u16string_view value, int below);
 /// The title the import gives a NOTE record of that first line of text (null: a record of no
 /// text): the line cut to 100 characters, or "Gedcom NOTE record".
 CharArray notesRecordTitle(const CharArray& firstLine);

@@ -1,6 +1,7 @@
 // app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "app/gedcom/RW_line_cursor.h"
 #include "app/model/PC_record_constants.h"
@@ -82,6 +83,53 @@ inline constexpr OwnText kOwnNameTexts[] = {
     {PC::TITLE, rec::title::user::OTHER_POSITION, "_OPOS"},
     {PC::TITLE, rec::title::user::OTHER_TITLE_TYPE, "_OTYPE"},
 };
+
+/// A text of a global evidence record held outside its user lines, which GEDCOM 5.5 has no line
+/// for: an entry of its document details (slot DETAILS) or a text slot of its own (`entry` -1),
+/// written under its SOUR record behind `tag` and read back by the import of the program's own
+/// file. A packed entry holds a choice's index and a text ("/2/1850-03-01", as the document
+/// details panel keeps its document type and dates): while its index is 0 and its text empty
+/// it holds nothing to write.
+struct OwnEvidenceText {
+    int slot;
+    int entry;
+    const char* tag;
+    uint64_t code;
+    bool packed;
+    consteval OwnEvidenceText(int s, int e, const char* t, bool p = false)
+        : slot(s), entry(e), tag(t), code(GedcomLineCursor::tc(t)), packed(p) {}
+};
+
+inline constexpr OwnEvidenceText kOwnEvidenceTexts[] = {
+    {rec::globalevidence::slot::DETAILS, rec::globalevidence::details::PUBLICATION_NARRATIVE, "_PNARR"},
+    {rec::globalevidence::slot::DETAILS, rec::globalevidence::details::SECOND_NARRATIVE, "_SNARR"},
+    {rec::globalevidence::slot::DETAILS, rec::globalevidence::details::DOCUMENT_TYPE, "_DTYPE", true},
+    {rec::globalevidence::slot::DETAILS, rec::globalevidence::details::PUBLICATION_DATE, "_PUBDT", true},
+    {rec::globalevidence::slot::DETAILS, rec::globalevidence::details::SECOND_DATE, "_SECDT", true},
+    {rec::globalevidence::slot::WEB_ADDRESS, -1, "_WEB"},
+    {rec::globalevidence::slot::SEARCH_ARGS, -1, "_SRCH"},
+};
+
+/// The evidence text a tag code names; null when none.
+inline const OwnEvidenceText* findEvidenceText(uint64_t code) {
+    for (const OwnEvidenceText& e : kOwnEvidenceTexts)
+        if (e.code == code) return &e;
+    return nullptr;
+}
+
+/// True when a text holds nothing to write: empty, or a packed entry of index 0 whose text is
+/// only dashes and blanks (an empty date box's "--").
+inline bool holdsNothing(const OwnEvidenceText& e, std::u16string_view text) {
+    if (text.empty()) return true;
+    if (!e.packed) return false;
+    size_t at = 0;
+    if (text[at++] != u'/') return false;
+    while (at < text.size() && text[at] == u'0') ++at;
+    if (at >= text.size() || text[at++] != u'/') return false;
+    for (; at < text.size(); ++at)
+        if (text[at] != u'-' && text[at] != u' ') return false;
+    return true;
+}
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnText* find(char16_t type, uint64_t code) {

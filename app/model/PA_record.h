@@ -152,6 +152,14 @@ public:
     const BP* linesIn(int k) const { return objects.list<BP>(k); }
     BP* linesIn(int k) { return objects.list<BP>(k); }
     const BE* stringsIn(int k) const { return objects.list<BE>(k); }
+    /// The text slot k holds, for reading: null when the slot is empty, of another kind, out of
+    /// range, or the record has no slots. Nothing is made.
+    CharArray textIn(int k) const {
+        if (k < 0 || k >= slotCount()) return CharArray();
+        const Slot* s = objects.boxed(k);
+        const CharArray* c = s ? std::get_if<CharArray>(s) : nullptr;
+        return c ? *c : CharArray();
+    }
     BE* stringsIn(int k) { return objects.list<BE>(k); }
     /// The list of slot k for filling, made first when empty with the room the record type gives
     /// it and owned by the record alone (no handle, no shared count) until getObjIds or another

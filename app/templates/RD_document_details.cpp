@@ -46,14 +46,8 @@ CharArray pair(int index, const CharArray& text) {
 
 /// A text slot as it stands (empty when it holds none); never made.
 CharArray peekText(const PA& r, int k) {
-    if (k >= r.slotCount()) return CharArray();
-    Slot s = r.objects[k];
-    if (auto* c = std::get_if<CharArray>(&s); c && !c->isNull()) {
-        CharArray copy(c->length());
-        for (int i = 0; i < c->length(); ++i) copy[i] = (*c)[i];
-        return copy;
-    }
-    return CharArray();
+    CharArray c = r.textIn(k);
+    return c.isNull() ? CharArray() : c.clone();
 }
 
 }  // namespace

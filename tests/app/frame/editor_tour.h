@@ -324,6 +324,15 @@ public:
         openLine(list, row);
         return page;
     }
+    /// The evidence editor's template type `kind` chosen as a user does: the list opened, stepped
+    /// down to it, taken. False when the box shows another kind afterwards.
+    bool chooseTemplateKind(P8& p8, int kind) {
+        EA* type = p8.templateType();
+        clickCentre(type->getArrow());
+        for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        return type->getSelectedIndex() == kind;
+    }
     /// The first line of a list opened, made with `add` (when it is enabled) while the list is
     /// empty.
     AA* openOrAdd(PB* list, CP* add, AA* page) {

@@ -363,12 +363,8 @@ protected:
             P8* p8 = openEvidence(id);
             ASSERT_TRUE(p8);
             showTab(p8->tabs(), 3);
-            // The kind chosen as a user does: the list opened, stepped down to it, taken.
+            ASSERT_TRUE(chooseTemplateKind(*p8, kind));
             EA* type = p8->templateType();
-            clickCentre(type->getArrow());
-            for (int k = type->getSelectedIndex(); k < kind; ++k) key(KeyEvent::VK_DOWN);
-            key(KeyEvent::VK_ENTER, 0, u'\n');
-            ASSERT_EQ(type->getSelectedIndex(), kind);
             ASSERT_EQ(p8->templatePanel()->getType(), PA::getEAIndexToRDType(kind));
             if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
             ASSERT_EQ(pd_->getFile()->get(id)->peekIntValue(rec::globalevidence::slot::TEMPLATE_TYPE), kind);

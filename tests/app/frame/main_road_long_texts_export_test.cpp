@@ -1,17 +1,21 @@
 // tests/app/frame/main_road_long_texts_export_test.cpp - texts longer than one GEDCOM line, typed in
 // the editors of bourbon.ged (a person's appellation and cause of death, a global event's cause, a
-// private address's other type, the source's archive location and publication details, the
-// archive's name), come back whole: applied, saved with the file window's Save As
-// (GEDCOM), which cuts each onto CONC lines, loaded again with File > Load, and shown in the same
-// field of the same editor.
+// private address's other type, the source's archive location, publication details, document
+// type, web address and search arguments, the archive's name), come back whole: applied, saved with the file
+// window's Save As (GEDCOM), which cuts each onto CONC lines, loaded again with File > Load, and shown in the
+// same field of the same editor.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/two_list_tab.h"
+#include "app/templates/RD_evidence_document_panel.h"
+#include "app/templates/census_tables.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/harness/scripted_boxes.h"
@@ -44,6 +48,9 @@ const Field kFields[] = {
     {"evidence-tab-2", "Copyright"},
     {"evidence-tab-2", "Volume No."},
     {"evidence-tab-2", "Issue No."},
+    {"evidence-tab-2", "Document Type #2"},
+    {"evidence-tab-2", "Web Address "},
+    {"evidence-tab-2", "Search Arguments "},
     {"archive", "Name"},
 };
 
@@ -181,6 +188,73 @@ TEST_F(MainRoadLongTextsExport, LongTextsTypedInTheEditorsComeBackWhole) {
     EXPECT_EQ(notBack.str(), "") << "texts that do not come back after the GEDCOM round trip";
     picture("long-texts-archive");
     closeFile(fileWindow("long.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// A census household and a certificate typed into new sources' Document tabs, saved as GEDCOM
+// and loaded again: each source comes back with its form, every field showing what was typed.
+TEST_F(MainRoadLongTextsExport, ATranscriptionComesBackInItsForm) {
+    namespace VS = rec::globalevidence::slot;
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    std::map<int, std::vector<std::string>> typed;  // by template kind: what each field shows
+    auto fields = [](P8& p8) {
+        std::vector<Input> ins;
+        collect(p8.templatePanel(), ins);
+        std::vector<std::string> out;
+        for (const Input& in : ins)
+            if (in.kind == Kind::Text) out.push_back(in.name + ": " + shown(in));
+        return out;
+    };
+    for (int kind : {3, 11}) {
+        SCOPED_TRACE(kind);
+        P8* p8 = newSourceEditor(pd);
+        ASSERT_TRUE(p8);
+        showTab(p8->tabs(), 3);
+        ASSERT_TRUE(chooseTemplateKind(*p8, kind));
+        if (p8->applyButton()->isEnabled()) clickCentre(p8->applyButton());
+        if (CensusTable* table = p8->templatePanel()->censusTable()) clickCentre(table->addButton());
+        std::vector<Input> ins;
+        collect(p8->templatePanel(), ins);
+        int n = 0;
+        for (const Input& in : ins) {
+            if (in.kind != Kind::Text || !static_cast<CG*>(in.widget)->isEditable()) continue;
+            clickCentre(in.widget);
+            typeText(u"Field" + std::u16string(1, static_cast<char16_t>(u'A' + n++ % 26)));
+        }
+        ASSERT_GT(n, 2);
+        clickCentre(p8->applyButton());
+        typed[kind] = fields(*p8);
+        clickCentre(p8->returnButton());
+    }
+    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "forms.ged").empty());
+    closeFile(fileWindow("forms.ged"), boxes);
+
+    PD* again = loadNavigator("forms.ged", boxes);
+    ASSERT_TRUE(again);
+    PL& back = *again->getFile();
+    for (const auto& [kind, shownBefore] : typed) {
+        SCOPED_TRACE(kind);
+        int id = 0;
+        IntArray sources = back.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE);
+        for (int i = 0; i < sources.length(); ++i)
+            if (back.get(sources[i])->peekIntValue(VS::TEMPLATE_TYPE) == kind) id = sources[i];
+        ASSERT_GT(id, 0) << "a source of that form";
+        ctrlKey(u'V');
+        auto* p9 = dynamic_cast<P9*>(again->page(NavTab::Evidence));
+        ASSERT_TRUE(p9);
+        backToLists(p9->cards());
+        openShown(p9->evidenceList(), id);
+        P8* p8 = p9->globalEditor();
+        ASSERT_TRUE(p8 && p8->recordId() == id);
+        showTab(p8->tabs(), 3);
+        EXPECT_EQ(p8->templateType()->getSelectedIndex(), kind);
+        EXPECT_EQ(fields(*p8), shownBefore);
+        picture("forms-back-" + std::to_string(kind));
+        clickCentre(p8->returnButton());
+    }
+    closeFile(fileWindow("forms.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -16,6 +16,7 @@ using stirpola::testing_support::comparable;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::linesOf;
 using stirpola::testing_support::str;
 using Lines = std::vector<std::string>;
 
@@ -23,13 +24,6 @@ namespace {
 
 namespace ve = rec::globalevidence::slot;
 namespace qe = rec::privateevidence::slot;
-
-Lines linesOf(const BP* list) {
-    Lines v;
-    if (list)
-        for (int i = 0; i < list->size(); ++i) v.push_back(str(list->get(i)));
-    return v;
-}
 
 Ref<BP> listOf(const Lines& lines) {
     auto bp = make<BP>();

@@ -57,6 +57,13 @@ inline std::string str(const vexomir::CharArray& c) {
     return c.isNull() ? std::string() : vexomir::String::fromChars(c).toUtf8();
 }
 
+/// The lines of a line list as UTF-8 (none for a null list).
+inline std::vector<std::string> linesOf(const vexomir::BP* list) {
+    std::vector<std::string> v;
+    for (int i = 0; list && i < list->size(); ++i) v.push_back(str(list->get(i)));
+    return v;
+}
+
 /// The records of one type in the store, in id order.
 inline std::vector<vexomir::Ref<PA>> all(PL& pl, char16_t type) {
     std::vector<vexomir::Ref<PA>> v;

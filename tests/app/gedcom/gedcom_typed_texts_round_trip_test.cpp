@@ -17,6 +17,7 @@ using stirpola::testing_support::comparable;
 using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::joined;
+using stirpola::testing_support::linesOf;
 using stirpola::testing_support::str;
 using Lines = std::vector<std::string>;
 
@@ -42,7 +43,7 @@ const std::string kFile =
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
     "0 @N1@ NOTE A note record's text\n"
     "0 @S1@ SOUR\n1 TITL Registre paroissial\n1 REPO @R1@\n"
-    "0 @R1@ REPO\n1 NAME Archives nationales\n0 TRLR\n";
+    "0 @R1@ REPO\n1 NAME Archives nationales\n1 ADDR H\u00f4tel de Soubise\n2 CITY Paris\n0 TRLR\n";
 
 /// The records a case looks at, found by their place in the store (the person is the only woman).
 struct Records {
@@ -91,9 +92,10 @@ struct Records {
 
 using Locate = std::function<PA*(const Records&)>;
 
-/// Where a text goes in its record: a user line, a list of lines, or the notes.
+/// Where a text goes in its record: a user line, a list of lines, the notes, a list's entry or a
+/// text slot.
 struct TextBox {
-    enum Kind { User, List, Notes, Entry } kind;
+    enum Kind { User, List, Notes, Entry, Text } kind;
     int at;
     int entry = 0;  ///< of a list's entry (an evidence's document details)
 };
@@ -108,6 +110,9 @@ TextBox notes() {
 }
 TextBox entry(int slot, int k) {
     return {TextBox::Entry, slot, k};
+}
+TextBox text(int slot) {
+    return {TextBox::Text, slot};
 }
 
 struct Case {
@@ -129,12 +134,13 @@ Lines textIn(PA& r, const TextBox& s) {
             std::string t = l && l->size() > s.entry ? str(l->get(s.entry)) : "";
             return t.empty() ? Lines{} : Lines{t};
         }
+        case TextBox::Text: {
+            std::string t = str(r.textIn(s.at));
+            return t.empty() ? Lines{} : Lines{t};
+        }
         case TextBox::List:
         case TextBox::Notes: {
-            const BP* l = s.kind == TextBox::Notes ? r.notes.ifHeld() : r.linesIn(s.at);
-            Lines v;
-            for (int i = 0; l && i < l->size(); ++i) v.push_back(str(l->get(i)));
-            return v;
+            return linesOf(s.kind == TextBox::Notes ? r.notes.ifHeld() : r.linesIn(s.at));
         }
     }
     return {};
@@ -149,6 +155,10 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
         BP& l = r.editLines(s.at);
         while (l.size() <= s.entry) l.add(String(""));
         l.set(s.entry, String::fromUtf8(text.front()).toCharArray());
+        return;
+    }
+    if (s.kind == TextBox::Text) {
+        r.setObj(s.at, String::fromUtf8(text.front()).toCharArray());
         return;
     }
     BP& l = s.kind == TextBox::Notes ? r.editNotes() : r.editLines(s.at);
@@ -202,6 +212,9 @@ std::vector<Case> cases() {
     auto citation = [](const Records& r) { return r.citation(); };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
     auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    auto archiveAddress = [](const Records& r) { return r.forward(r.first(PC::ARCHIVE)); };
+    namespace SS = rec::globaladdress::slot;
+    namespace part = rec::globaladdress::structured;
     auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
     auto coupleGroup = [](const Records& r) { return r.privateGroup(r.couple()); };
     auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
@@ -366,6 +379,19 @@ std::vector<Case> cases() {
         {"private event (own)", "Other Event Type", [](const Records& r) { return r.ownEvent(); },
          user(rec::privateevent::user::OTHER_EVENT_TYPE)},
         {"global event (own)", "Other Event Type", ownEvent, user(TU::OTHER_EVENT_TYPE)},
+        {"global evidence", "Document Type", source, entry(VS::DETAILS, VD::DOCUMENT_TYPE)},
+        {"global evidence", "Publication Date", source, entry(VS::DETAILS, VD::PUBLICATION_DATE)},
+        {"global evidence", "Second Date", source, entry(VS::DETAILS, VD::SECOND_DATE)},
+        {"global evidence", "Web Address", source, text(VS::WEB_ADDRESS)},
+        {"global evidence", "Search Arguments", source, text(VS::SEARCH_ARGS)},
+        {"global address (residence)", "ADR1", residence, entry(SS::STRUCTURED_ADDRESS, part::ADR1)},
+        {"global address (residence)", "ADR2", residence, entry(SS::STRUCTURED_ADDRESS, part::ADR2)},
+        {"global address (residence)", "CITY", residence, entry(SS::STRUCTURED_ADDRESS, part::CITY)},
+        {"global address (residence)", "STAE", residence, entry(SS::STRUCTURED_ADDRESS, part::STAE)},
+        {"global address (residence)", "POST", residence, entry(SS::STRUCTURED_ADDRESS, part::POST)},
+        {"global address (residence)", "CTRY", residence, entry(SS::STRUCTURED_ADDRESS, part::CTRY)},
+        {"global address (archive)", "Address", archiveAddress, list(SS::ADDRESS_LINES)},
+        {"global address (archive)", "CITY", archiveAddress, entry(SS::STRUCTURED_ADDRESS, part::CITY)},
     };
 }
 
@@ -392,7 +418,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             const Case& c = table[i];
             std::string text =
                 std::string("typed ") + c.kind + " " + c.field + " " + std::to_string(i) + longer;
-            bool oneLine = c.slot.kind == TextBox::User || c.slot.kind == TextBox::Entry;
+            bool oneLine = c.slot.kind != TextBox::List && c.slot.kind != TextBox::Notes;
             typed.push_back(oneLine ? Lines{text} : Lines{text, text + " (second line)"});
             PA* r = c.locate(before);
             if (!r) {
@@ -403,6 +429,10 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             setText(*r, c.slot, typed.back());
         }
         ASSERT_EQ(missing, "");
+        // Two numbers typed beside them: the kind of the source's transcription and a task's priority.
+        namespace VS = rec::globalevidence::slot;
+        before.forward(before.citation())->setObjInt(VS::TEMPLATE_TYPE, 3);
+        before.task(before.person)->setObjInt(rec::task::slot::PRIORITY, 42);
 
         const Lines once = exportStore(*first);
         const std::string file = joined(once);
@@ -427,6 +457,8 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
         EXPECT_EQ(notWritten, "") << "texts the export does not hold";
         EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+        EXPECT_EQ(after.forward(after.citation())->peekIntValue(VS::TEMPLATE_TYPE), 3);
+        EXPECT_EQ(after.task(after.person)->peekIntValue(rec::task::slot::PRIORITY), 42);
         // The group the person shares with the couple, the source and the archive comes back as one.
         EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
                   after.forward(after.privateGroup(after.person)));
