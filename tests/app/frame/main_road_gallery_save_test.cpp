@@ -12,14 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/editors/evidence/P8_global_evidence_editor.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/frame/PF_file_window.h"
+#include "app/model/record_slots.h"
 #include "app/tools/PV_image_viewer.h"
 #include "app/tools/QV_image_gallery.h"
 #include "app/tools/gallery_thumbnails.h"
 #include "platform/event/tick_clock.h"
 #include "platform/window/file_dialog.h"
 #include "tests/app/datafile/picture_gedcom.h"
-#include "tests/app/frame/frame_fixture.h"
+#include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 #include "tests/harness/widget_harness.h"
 #include "toolkit/core/AB_root_pane.h"
@@ -34,7 +37,7 @@ std::string text(const CharArray& c) {
     return c.isNull() ? std::string() : String::fromChars(c).toUtf8();
 }
 
-class GallerySave : public frametest::DataFolderTest {
+class GallerySave : public MainRoadTest {
 protected:
     void SetUp() override {
         DataFolderTest::SetUp();
@@ -59,7 +62,7 @@ protected:
         for (auto& w : Window::getWindows())
             if (dynamic_cast<PV*>(w.get())) w->dispose();
         frametest::idle();
-        DataFolderTest::TearDown();
+        MainRoadTest::TearDown();
     }
     /// Until the gallery has made every thumbnail.
     void built(QV* qv) {
@@ -97,8 +100,30 @@ protected:
 
 TEST_F(GallerySave, TheGalleryAndTheViewersFollowTheSavesMove) {
     harness::ScriptedBoxes boxes;
-    boxes.expect("File Load Completed", "OK");
-    menuLoad("pictures.ged");
+    PD* pd = loadNavigator("pictures.ged", boxes);
+    ASSERT_TRUE(pd);
+    // The source's editor, its picture chosen on the files tab: previewed under its TEMP name.
+    ctrlKey(u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    int row = -1;
+    for (int i = 0; i < p9->evidenceList()->dataSize() && row < 0; i++) {
+        Ref<PA> v = pd->getFile()->get(p9->evidenceList()->getId(i));
+        Ref<BB> files = v ? v->peekIds(rec::globalevidence::slot::FILES) : nullptr;
+        if (files && files->size() > 0) row = i;
+    }
+    ASSERT_GE(row, 0) << "the evidence record of the picture";
+    openLine(p9->evidenceList(), row);
+    P8* p8 = p9->globalEditor();
+    ASSERT_TRUE(p8);
+    p8->tabs()->requestTabChange(2);
+    p8->tabs()->repaintBorder();
+    settle();
+    ASSERT_EQ(p8->files()->dataSize(), 1);
+    chooseLine(p8->files(), 0);
+    ASSERT_TRUE(p8->preview()->getImage());
+    ASSERT_EQ(p8->previewLabel()->getText().toUtf8().rfind("TEMP/", 0), 0u)
+        << p8->previewLabel()->getText().toUtf8();
     PFFileWindow* pf = rz->openFiles().find(String(folder() + "pictures.ged"));
     ASSERT_TRUE(pf);
     pf->openGallery();
@@ -133,6 +158,9 @@ TEST_F(GallerySave, TheGalleryAndTheViewersFollowTheSavesMove) {
     EXPECT_EQ(qv->reasons()[0], "") << "the thumbnail still shows the picture";
     EXPECT_TRUE(qv->thumbnails()[0]);
     EXPECT_EQ(GalleryThumbnails::shared().decodes(), decodes) << "kept under its new name, not read again";
+    // The editor's preview names it so, and still shows it.
+    EXPECT_EQ(p8->previewLabel()->getText().toUtf8(), moved);
+    EXPECT_TRUE(p8->preview()->getImage());
     // The viewer open since before names the picture by its new name.
     EXPECT_EQ(before->getTitle().toUtf8().rfind(moved, 0), 0u) << before->getTitle().toUtf8();
     EXPECT_EQ(before->fileName().toUtf8(), (dir / "MEDIA" / moved).string());
