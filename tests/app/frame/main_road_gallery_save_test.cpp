@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,6 +179,16 @@ TEST_F(GallerySave, TheGalleryAndTheViewersFollowTheSavesMove) {
     after->getRootPane()->validate();
     frametest::idle();
     harness::writeForViewing(after->getSurfaceImage(), "viewer-after-save-as.png");
+    // For a screenshot of the real windows (xwd under xvfb-run): they stay a while.
+    if (const char* hold = std::getenv("STIRPOLA_GALLERY_HOLD_MS")) {
+        qv->setLocation(20, 20);
+        after->setLocation(420, 480);
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(hold));
+        while (std::chrono::steady_clock::now() < until) {
+            settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     EXPECT_EQ(boxes.pending(), 0);
 }
 
