@@ -1,6 +1,9 @@
 // app/chartdraw/worksheet_metrics.cpp - WorksheetMetrics: the worksheet's page geometry per output.
 #include "app/chartdraw/worksheet_metrics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/reports/pdf/SA_pdf_writer.h"
 
 namespace stirpola {
@@ -48,6 +51,22 @@ WorksheetMetrics::WorksheetMetrics(int format, int res, const vexomir::Graphics&
     xheader = xfooter = xgrid + xborder1 + xspace;
     yheader = dpi / 4 + fmyinc3;
     yfooter = ypage - yborder2;
+}
+
+int WorksheetMetrics::fittedDpi(int format, int pageWidth, int pageHeight) {
+    double across = 100.0 * pageWidth / SA::FMTX[format], down = 100.0 * pageHeight / SA::FMTY[format];
+    return std::max(1, static_cast<int>(std::lround(std::min(across, down))));
+}
+
+void WorksheetMetrics::moveBy(int dx, int dy) {
+    xorigin += dx;
+    yorigin += dy;
+    for (int& v : y) v += dy;
+    for (int k = 2; k <= 15; k++) zy[k] += dy;
+    xheader += dx;
+    xfooter += dx;
+    yheader += dy;
+    yfooter += dy;
 }
 
 }  // namespace stirpola

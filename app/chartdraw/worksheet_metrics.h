@@ -34,8 +34,19 @@ public:
     /// zy[k] is the box centre of ancestor k, for k = 2..15 (0 and 1 unused).
     int zy[16] = {};
 
+    /// Where the worksheet's page stands on the output's page (0, 0 but on paper of another
+    /// size, on which it is centred).
+    int xorigin = 0, yorigin = 0;
+
     /// Left edge of column i, from the right: 0 ancestor 1, 4 the great-great-grandparents.
-    int column(int i) const { return xpage - xborder2 - xbox - i * xgrid; }
+    int column(int i) const { return xorigin + xpage - xborder2 - xbox - i * xgrid; }
+
+    /// The resolution at which the worksheet's page of `format` fills a page of `pageWidth` by
+    /// `pageHeight` units as far as it fits whole: the smaller of the two sides' scales, rounded
+    /// (its margins take the unit that rounding may add); at least 1.
+    static int fittedDpi(int format, int pageWidth, int pageHeight);
+    /// Moves everything drawn by (dx, dy): the worksheet's page placed on a larger one.
+    void moveBy(int dx, int dy);
 };
 
 }  // namespace stirpola

@@ -222,12 +222,28 @@ void WorksheetPage::paint(const WorksheetMetrics& m, Graphics& g, Target target)
     drawChars(g, footer, m.xfooter, m.yfooter);
 }
 
+std::unique_ptr<WorksheetMetrics> WorksheetPage::fitPage(Graphics& g, int pageWidth, int pageHeight,
+                                                         int resolution, Target target,
+                                                         const std::function<int(int dpi)>& fontSize) {
+    // The page of A4 at the output's resolution, or as large as another paper takes it whole.
+    int a4w = resolution * SA::FMTX[PAGESIZE] / 100, a4h = resolution * SA::FMTY[PAGESIZE] / 100;
+    int dpi = std::abs(a4w - pageWidth) <= 1 && std::abs(a4h - pageHeight) <= 1
+                  ? resolution
+                  : WorksheetMetrics::fittedDpi(PAGESIZE, pageWidth, pageHeight);
+    g.setFont(Font(String("Serif"), Font::PLAIN, std::max(1, fontSize(dpi))));
+    auto m = std::make_unique<WorksheetMetrics>(PAGESIZE, dpi, g, target == Target::Pdf);
+    m->moveBy(std::max(0, (pageWidth - m->xpage) / 2), std::max(0, (pageHeight - m->ypage) / 2));
+    g.setClip(0, 0, pageWidth, pageHeight);
+    g.setColor(Color::black);
+    return m;
+}
+
 void WorksheetPage::writePdf(const String& path, const SA::Notice& notice, std::unique_ptr<WorksheetMetrics>* used) {
     auto sa = make<SA>(notice);
-    sa->setFont(Font(String("Serif"), Font::PLAIN, 17));
-    auto m = std::make_unique<WorksheetMetrics>(PAGESIZE, SA::getDPI(), *sa, true);
-    sa->setClip(0, 0, m->xpage, m->ypage);
-    sa->setColor(Color::black);
+    const int d = SA::getDPI();
+    // The writer's page is A4: the worksheet at the writer's own resolution, its font 17 units.
+    auto m = fitPage(*sa, d * SA::FMTX[PAGESIZE] / 100, d * SA::FMTY[PAGESIZE] / 100, d, Target::Pdf,
+                     [d](int dpi) { return 17 * dpi / d; });
     // A target the writer refuses before it starts (a link that leads to no file, a name it
     // cannot write) or that fails while it is written (a full disk) is told in the file side's
     // own words.

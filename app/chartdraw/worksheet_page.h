@@ -1,6 +1,9 @@
 // app/chartdraw/worksheet_page.h - WorksheetPage: the ancestor worksheet's ancestors and its drawing on any output.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "app/chartdraw/worksheet_metrics.h"
 #include "app/model/PL_record_store.h"
 #include "app/reports/pdf/SA_pdf_writer.h"
@@ -44,6 +47,15 @@ public:
     /// (the screen also fills its background first).
     void paint(const WorksheetMetrics& m, vexomir::Graphics& g, Target target);
 
+    /// The metrics of the worksheet drawn on `g`, a page of `pageWidth` by `pageHeight` units
+    /// at `resolution` units per inch (the printer's paper, whatever its size and orientation,
+    /// or the PDF writer's A4 page): the worksheet at the resolution that makes it fill the page
+    /// as far as it fits whole, its header and footer included (the page's own resolution for
+    /// A4 itself), centred on the page. `fontSize` gives the font's size at that resolution;
+    /// the font is set on g (a plain "Serif") before its metrics are taken.
+    static std::unique_ptr<WorksheetMetrics> fitPage(vexomir::Graphics& g, int pageWidth, int pageHeight,
+                                                     int resolution, Target target,
+                                                     const std::function<int(int dpi)>& fontSize);
     /// Writes the page as a one-page PDF file at `path` through a new PDF writer (Serif 17, A4),
     /// with `notice` for the writer's messages. A file that cannot be written throws an IOError
     /// with the writer's reason (the writer has logged it and left nothing behind). `used`, when

@@ -134,14 +134,15 @@ void QS::printBody() {
             return answer == PM::YES;
         });
     }
-    ph_->printPage(fr_.get(), String("Print Ancestor Worksheet"), [this](Graphics& pg, int res) {
-        int screenSize = getFont().isNull() ? FrameMetrics::DPI * 9 / 72 : getFont().getSize();
-        pg.setFont(Font(String("Serif"), Font::PLAIN, res * screenSize / FrameMetrics::DPI + 2));
-        printparm_ = std::make_unique<WorksheetMetrics>(pagesize_, res, pg, false);
-        pg.setClip(0, 0, printparm_->xpage, printparm_->ypage);
-        pg.setColor(Color::black);
-        paintBody(pg);
-    });
+    ph_->printPage(fr_.get(), String("Print Ancestor Worksheet"),
+                   [this](Graphics& pg, int res, Dimension paper) {
+                       // The whole worksheet on whatever paper was chosen: fitted to it, the font with it.
+                       int screenSize = getFont().isNull() ? FrameMetrics::DPI * 9 / 72 : getFont().getSize();
+                       printparm_ = WorksheetPage::fitPage(
+                           pg, paper.width, paper.height, res, Target::Printer,
+                           [screenSize](int dpi) { return dpi * screenSize / FrameMetrics::DPI + 2; });
+                       paintBody(pg);
+                   });
 }
 
 void QS::writePDF() {

@@ -11,6 +11,7 @@
 
 #include "app/edit/record_edits.h"
 #include "app/model/PC_record_constants.h"
+#include "app/model/media_moves.h"
 #include "app/model/record_slots.h"
 #include "app/model/run_log.h"
 #include "app/services/frame_services.h"
@@ -317,6 +318,9 @@ CharArray MediaStep::moveToMedia(PA& file, PL& store, Object* source) {
             store.keepLoadMedia(component);
         moved_.emplace(utf8(name), copy.name);
         given = copy.name;
+        // What holds the picture by its old name (a viewer, the thumbnail caches) follows first,
+        // then the record's change tells the windows that read the record.
+        MediaMoves::moved(name, given);
     }
     file.user->set(NAME, given);
     ++renamed_;

@@ -287,7 +287,14 @@ public:
     /// Generations from person up to ancestor plus `depth`, or -1. Each person is climbed
     /// through once per query, so looping ancestry data ends the search.
     int isAncestorOf(int depth, int ancestor, int person) const;
-    bool isDirectlyRelatedTo(int a, int b) const;
+    /// What person b is to person a, as the direct-relation check finds it, tested in this
+    /// order: the same id (held or not), a child of another parentage of one of a's parent
+    /// couples (a sibling), the other partner of one of a's couples, one of a's descendants, one
+    /// of a's ancestors; None when neither is, or when either record is missing.
+    enum class Kinship { None, Same, Sibling, Partner, Descendant, Ancestor };
+    Kinship kinshipOf(int a, int b) const;
+    /// kinshipOf(a, b) is not None.
+    bool isDirectlyRelatedTo(int a, int b) const { return kinshipOf(a, b) != Kinship::None; }
     void profile(bool verbose) const;
     String toString1() const;
 

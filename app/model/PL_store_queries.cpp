@@ -176,11 +176,11 @@ int PL::ancestor(int depth, int anc, int person, std::vector<int>& seen) const {
     return -1;
 }
 
-bool PL::isDirectlyRelatedTo(int a, int b) const {
-    if (a == b) return true;
+PL::Kinship PL::kinshipOf(int a, int b) const {
+    if (a == b) return Kinship::Same;
     Ref<PA> pa = get(a);
     Ref<PA> pb = get(b);
-    if (!pa || !pb) return false;
+    if (!pa || !pb) return Kinship::None;
     if (const BB* parentages = pa->idsIn(rec::person::slot::PARENTAGES)) {
         for (int i = 0; i < parentages->size(); i++) {
             int own = parentages->get(i);
@@ -194,7 +194,7 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
                 if (!g || g == f) continue;
                 if (g->refby->size() == 0) continue;
                 Ref<PA> child = get(g->refby->get0());
-                if (child && child->iid == b) return true;
+                if (child && child->iid == b) return Kinship::Sibling;
             }
         }
     }
@@ -204,10 +204,12 @@ bool PL::isDirectlyRelatedTo(int a, int b) const {
             if (!c || c->slotCount() < 3) continue;
             int p1 = c->objIntValue(rec::couple::slot::MALE_PARTNER);
             int p2 = c->objIntValue(rec::couple::slot::FEMALE_PARTNER);
-            if ((p1 == a && p2 == b) || (p2 == a && p1 == b)) return true;
+            if ((p1 == a && p2 == b) || (p2 == a && p1 == b)) return Kinship::Partner;
         }
     }
-    return isAncestorOf(0, a, b) >= 0 || isAncestorOf(0, b, a) >= 0;
+    if (isAncestorOf(0, a, b) >= 0) return Kinship::Descendant;
+    if (isAncestorOf(0, b, a) >= 0) return Kinship::Ancestor;
+    return Kinship::None;
 }
 
 // ---------------------------------------------------------------- diagnostics

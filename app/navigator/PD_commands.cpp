@@ -71,6 +71,27 @@ namespace {
 int partner(PA& c, int slot) {
     return c.peekIntValue(slot);
 }
+
+// The refusal of a link for what the other person ({1}) is to the person linked ({0}): 141 an
+// ancestor, 159 a descendant, 160 a brother or sister, 161 a partner, 162 the same person; 0
+// when they are not directly related.
+int kinshipRefusal(PL::Kinship k) {
+    switch (k) {
+        case PL::Kinship::Ancestor:
+            return 141;
+        case PL::Kinship::Descendant:
+            return 159;
+        case PL::Kinship::Sibling:
+            return 160;
+        case PL::Kinship::Partner:
+            return 161;
+        case PL::Kinship::Same:
+            return 162;
+        case PL::Kinship::None:
+            break;
+    }
+    return 0;
+}
 }  // namespace
 
 // ---- dispatcher ----
@@ -306,8 +327,8 @@ void PD::cmdLinkChild() {
         return;
     }
     for (int q : {m, w})
-        if (q != 0 && persons_->isDirectlyRelatedTo(p->iid, q)) {
-            showInfo(141, {dec(p->iid), dec(q)});
+        if (int n = q != 0 ? kinshipRefusal(persons_->kinshipOf(p->iid, q)) : 0) {
+            showInfo(n, {dec(p->iid), dec(q)});
             return;
         }
     if (showConfirm(121, {cline, pline}) != PM::YES) return;
@@ -355,8 +376,9 @@ void PD::cmdLinkPartner() {
     if (m != 0 && w != 0) return showInfo(127, {});
     if (p->type2 == sex::MALE && m != 0) return showInfo(128, {dec(p->iid)});
     if (p->type2 == sex::FEMALE && w != 0) return showInfo(128, {dec(p->iid)});
-    if (w != 0 && persons_->isDirectlyRelatedTo(p->iid, w)) return showInfo(141, {dec(p->iid), dec(w)});
-    if (m != 0 && persons_->isDirectlyRelatedTo(p->iid, m)) return showInfo(141, {dec(p->iid), dec(m)});
+    for (int q : {w, m})
+        if (int n = q != 0 ? kinshipRefusal(persons_->kinshipOf(p->iid, q)) : 0)
+            return showInfo(n, {dec(p->iid), dec(q)});
     if (p->type2 == sex::MALE || p->type2 == sex::FEMALE) {
         if (showConfirm(126, {cline, pline}) != PM::YES) return;
         linkPartner(*p, *c, p->type2 == sex::MALE ? cs::MALE_PARTNER : cs::FEMALE_PARTNER);

@@ -691,6 +691,55 @@ const Row rows[] = {
      "\n"
      "Partner and Child links must be removed\n"
      "from a Couple before it can be deleted.\n"},
+    // 159 to 162: the other relations of the link check, in the form of 141 (an ancestor).
+    {159, "Link",
+     "Problem:\n"
+     "\n"
+     "Cannot link as requested.\n"
+     "\n"
+     "Reason:\n"
+     "\n"
+     "{1} is a descendant of {0}.\n"
+     "\n"
+     "Solution:\n"
+     "\n"
+     "(not applicable).\n"},
+    {160, "Link",
+     "Problem:\n"
+     "\n"
+     "Cannot link as requested.\n"
+     "\n"
+     "Reason:\n"
+     "\n"
+     "{1} is a brother or sister of {0}.\n"
+     "\n"
+     "Solution:\n"
+     "\n"
+     "(not applicable).\n"},
+    {161, "Link",
+     "Problem:\n"
+     "\n"
+     "Cannot link as requested.\n"
+     "\n"
+     "Reason:\n"
+     "\n"
+     "{1} is a partner of {0}.\n"
+     "\n"
+     "Solution:\n"
+     "\n"
+     "(not applicable).\n"},
+    {162, "Link",
+     "Problem:\n"
+     "\n"
+     "Cannot link as requested.\n"
+     "\n"
+     "Reason:\n"
+     "\n"
+     "{0} and {1} are the same person.\n"
+     "\n"
+     "Solution:\n"
+     "\n"
+     "(not applicable).\n"},
 };
 
 struct Table {

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "app/model/media_moves.h"
 #include "app/reports/output/PH_printer.h"
-#include "app/reports/pdf/SA_pdf_writer.h"
 #include "app/reports/output/open_data_files.h"
+#include "app/reports/pdf/SA_pdf_writer.h"
 #include "app/services/QP_text_catalogue.h"
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
@@ -131,14 +132,7 @@ PV::PV(int id, int kind, const String& path)
     b_print_->setEnabled(loaded);
     b_pdf_->setEnabled(loaded);
 
-    // The name after the last backslash (or slash: the path is the platform's) that stands
-    // after the first character and before the last one.
-    std::u16string full;
-    for (int i = 0; i < filename_.length(); i++) full.push_back(filename_.charAt(i));
-    size_t cut = full.find_last_of(u"\\/");
-    std::u16string shortname = (cut != std::u16string::npos && cut > 0 && cut + 1 < full.size()) ? full.substr(cut + 1) : full;
-    shortfilename_ = String(shortname).toCharArray();
-    title_ = String(utf8(shortfilename_) + " " + sizePair(x1_, y1_)).toCharArray();
+    nameTitle();
     setTitle(String::fromChars(title_));
 
     finishFrame(true);
@@ -175,10 +169,37 @@ PV::PV(int id, int kind, const String& path)
     b_pdf_->addActionReceiver(this);
     ea_->addActionReceiver(this);
     scale_->addGenericReceiver(this);
+    // A save that moves the picture out of the temporary folder: the viewer names it by its
+    // new name (the picture it shows is the same).
+    WeakRef<PV> self(this);
+    moves_ = MediaMoves::listen([self](const CharArray& from, const CharArray& to) {
+        if (PV* pv = self.get()) pv->fileMoved(from, to);
+    });
     showLater();
 }
 
-PV::~PV() = default;
+PV::~PV() {
+    MediaMoves::unlisten(moves_);
+}
+
+void PV::nameTitle() {
+    // The name after the last backslash (or slash: the path is the platform's) that stands
+    // after the first character and before the last one.
+    const std::u16string& full = filename_.str();
+    size_t cut = full.find_last_of(u"\\/");
+    std::u16string shortname =
+        (cut != std::u16string::npos && cut > 0 && cut + 1 < full.size()) ? full.substr(cut + 1) : full;
+    shortfilename_ = String(shortname).toCharArray();
+    title_ = String(utf8(shortfilename_) + " " + sizePair(x1_, y1_)).toCharArray();
+}
+
+void PV::fileMoved(const CharArray& from, const CharArray& to) {
+    String was = mediaPath(from), now = mediaPath(to);
+    if (was.isNull() || now.isNull() || filename_.length() == 0 || !(was == filename_)) return;
+    filename_ = now;
+    nameTitle();
+    setTitle(String(utf8(title_) + " " + sizePair(x2_, y2_)));
+}
 
 void PV::uiCalc() {
     if (!ea_ || !lab1_) return;

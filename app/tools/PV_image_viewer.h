@@ -29,9 +29,10 @@ class PH;
 /// counts as 2 x DPI by DPI, and leaves "Print..." and "Write PDF..." disabled.
 ///
 /// Opened by `createInstance` with a name relative to the media folder (names that lead out of
-/// it are refused and show no picture); every viewer is independent, numbered 1, and in no
-/// window list: the class keeps each new viewer until its deferred show, after which the
-/// platform's registry holds it until its close disposes it. Event thread only.
+/// it are refused and show no picture; a save that moves the picture's file out of the
+/// temporary folder is followed: the title names the new name); every viewer is independent, numbered 1, and
+/// in no window list: the class keeps each new viewer until its deferred show, after which the platform's
+/// registry holds it until its close disposes it. Event thread only.
 class PV : public ToolWindow, public vexomir::IT, public vexomir::IR {
 public:
     static constexpr int PICTURE = 5;
@@ -78,7 +79,14 @@ public:
     vexomir::CP* pdfButton() const { return b_pdf_.get(); }
     vexomir::CP* closeButton() const { return b_close_.get(); }
 
+    /// The path of the picture shown ("" for none).
+    const vexomir::String& fileName() const { return filename_; }
+
 private:
+    /// The short name and the first part of the title from the path.
+    void nameTitle();
+    /// A save moved the media file `from` to `to`: the viewer of `from` names `to`.
+    void fileMoved(const vexomir::CharArray& from, const vexomir::CharArray& to);
     void set2();
     void layOut();
     void setImage2();
@@ -100,6 +108,7 @@ private:
     vexomir::Ref<vexomir::Image> im_;
     int x1_ = 0, y1_ = 0, reso_ = 0, xtrue_ = 0, ytrue_ = 0, x2_ = 0, y2_ = 0, ratio_ = 100;
     int xsub_ = 0, ysub_ = 0;
+    int moves_ = 0;  // the MediaMoves token
 };
 
 }  // namespace stirpola

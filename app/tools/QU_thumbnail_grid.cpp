@@ -33,7 +33,11 @@ void QU::setData(const IntArray& ids, const Array<Ref<Image>>& images, const Arr
     xpext_.assign(static_cast<size_t>(n), 0);
     ypext_.assign(static_cast<size_t>(n), 0);
     selimage_ = -1;
-    for (int i = 0; i < n; i++) {
+    namesChanged();
+}
+
+void QU::namesChanged() {
+    for (int i = 0; i < names_.length() && i < static_cast<int>(shortnames_.size()); i++) {
         CharArray name = names_[i];
         CharArray copy = name.isNull() ? CharArray(0) : name.clone();
         shortnames_[static_cast<size_t>(i)] = copy;

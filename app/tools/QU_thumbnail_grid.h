@@ -39,6 +39,9 @@ public:
     /// measures every name. Null arrays count as empty.
     void setData(const vexomir::IntArray& ids, const vexomir::Array<vexomir::Ref<vexomir::Image>>& images,
                  const vexomir::Array<vexomir::CharArray>& names);
+    /// The names of the arrays taken by `setData` changed in place: measured again, the
+    /// selection kept.
+    void namesChanged();
     void setSpacing(int xext, int yext, int xspace, int yspace);
     /// The selected cell, -1 for none.
     int getSelectedIndex() const { return selimage_; }

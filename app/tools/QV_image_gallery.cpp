@@ -411,7 +411,22 @@ void QV::personChanged(const PJ& e) {
     if (!persons_ || e.getSource() == this) return;
     Ref<PA> r = persons_->get(e.getId1());
     if (!r || r->type != PC::COMPUTERFILE) return;
+    // A file record shown here that names another file now (a save moved its picture out of
+    // the temporary folder, or an editor changed its name): its cells show and open that file.
+    CharArray name = fileNameOf(*r);
+    if (name.isNull()) name = CharArray(0);
+    for (int i = 0; i < list_.length(); i++) {
+        if (list_[i] != r->iid || String::fromChars(names_[i]) == String::fromChars(name)) continue;
+        size_t k = static_cast<size_t>(i);
+        names_[i] = name;
+        keys_[k].clear();
+        checked_[k] = 0;
+        reasons_[k].clear();
+        pinned_.erase(i);
+    }
+    qu_->namesChanged();
     qu_->invalidate();
+    em_->validate();
     qu_->repaintDirect();
 }
 

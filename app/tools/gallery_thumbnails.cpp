@@ -1,11 +1,37 @@
 // app/tools/gallery_thumbnails.cpp - GalleryThumbnails: lookup, adding within the bound, dropping.
 #include "app/tools/gallery_thumbnails.h"
 
+#include "app/model/media_moves.h"
+#include "app/services/frame_services.h"
+#include "platform/io/file.h"
+
 namespace stirpola {
 
 GalleryThumbnails& GalleryThumbnails::shared() {
     static GalleryThumbnails cache(kBound);
+    static const int moves =
+        MediaMoves::listen([](const vexomir::CharArray& from, const vexomir::CharArray& to) {
+            vexomir::String a = FrameSettings::mediaPath(from), b = FrameSettings::mediaPath(to);
+            if (a.isNull() || b.isNull()) return;
+            vexomir::File f(b);
+            bool there = f.exists();
+            cache.rename(a.str(), b.str(), there ? f.length() : -1, there ? f.lastModified() : -1);
+        });
+    (void)moves;
     return cache;
+}
+
+void GalleryThumbnails::rename(const std::u16string& from, const std::u16string& to, int64_t length,
+                               int64_t modified) {
+    if (from == to || map_.find(from) == map_.end()) return;
+    remove(to);
+    auto it = map_.find(from);
+    auto item = it->second;
+    map_.erase(it);
+    item->first = to;
+    item->second.length = length;
+    item->second.modified = modified;
+    map_.emplace(to, item);
 }
 
 size_t GalleryThumbnails::bytesOf(const Entry& e) {

@@ -46,7 +46,8 @@ public:
     GalleryThumbnails(const GalleryThumbnails&) = delete;
     GalleryThumbnails& operator=(const GalleryThumbnails&) = delete;
 
-    /// The gallery windows' one cache.
+    /// The gallery windows' one cache; it follows the saves' moves of media files
+    /// (MediaMoves), so a moved picture's thumbnail is kept under its new path.
     static GalleryThumbnails& shared();
 
     /// The entry of the key made at these extents, moved to the front; null when there is none.
@@ -55,6 +56,9 @@ public:
     /// until the bytes fit; an entry larger than the whole bound is not kept.
     void put(const std::u16string& name, Entry e);
     void remove(const std::u16string& name);
+    /// The entry of `from` becomes the entry of `to`, with the stamp of the file now there (one
+    /// of `to` there before goes); nothing when `from` has none.
+    void rename(const std::u16string& from, const std::u16string& to, int64_t length, int64_t modified);
     void clear();
     /// A new bound; the least recently used entries go until the rest fit.
     void setBound(size_t bound);

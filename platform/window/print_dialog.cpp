@@ -252,9 +252,11 @@ void PrintDialog::processMouseEvent(MouseEvent& e) {
         if (x >= CANCEL_X && x < CANCEL_X + BTN_W) close(false);
         return;
     }
-    if (y >= TOP && y < TOP + ROWS * ROW_H) {
+    // A click anywhere on a row, its label as well as its value, chooses the row and steps its
+    // value on (the file name takes typing): a click beside the value never goes unanswered.
+    if (y >= TOP && y < TOP + ROWS * ROW_H && x >= 0 && x < W) {
         row_ = (y - TOP) / ROW_H;
-        if (x >= VALUE_X && row_ != FILE_NAME) change(row_, 1);
+        if (row_ != FILE_NAME) change(row_, 1);
         repaint();
     }
 }

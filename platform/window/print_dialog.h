@@ -29,7 +29,8 @@ struct PrintChoices {
 
 /// A small modal dialog drawn by the platform: printer (from `lpstat -a`), copies, paper,
 /// orientation, print to file and the file's name, with OK / Cancel. Up/Down choose a row,
-/// Left/Right or a click change its value, typed characters edit the copies and the file
+/// Left/Right or a click anywhere on the row (label or value) change its value, each value in
+/// turn and round again, typed characters edit the copies and the file
 /// name, Space toggles printing to a file, Enter is OK and Escape Cancel. Showing it returns
 /// when it is answered; a scripted answer (tests) is taken instead of showing.
 class PrintDialog : public Dialog {

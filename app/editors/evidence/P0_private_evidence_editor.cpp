@@ -90,13 +90,19 @@ void P0::setBox(PA* r) {
     LinkBox::show(*cgevd_, *b_sview_, *b_slink_, r ? r->fwdiid : 0, captions);
 }
 
+Ref<PA> P0::previewFile(PA* r) {
+    Ref<PA> g = r ? EditorLines::find(getFile(), r->fwdiid, u'V') : nullptr;
+    Ref<BB> files = g ? g->peekIds(rec::globalevidence::slot::FILES) : nullptr;
+    return files && files->size() > 0 ? EditorLines::find(getFile(), files->get(0), u'Y') : nullptr;
+}
+
 void P0::setPreview(PA* r) {
     cc_->setImage();
     cc_->cancelPendingHighlight();
     cclab_->setText(String(""));
     Ref<PA> g = r ? EditorLines::find(getFile(), r->fwdiid, u'V') : nullptr;
     Ref<BB> files = g ? g->peekIds(rec::globalevidence::slot::FILES) : nullptr;
-    Ref<PA> f = files && files->size() > 0 ? EditorLines::find(getFile(), files->get(0), u'Y') : nullptr;
+    Ref<PA> f = previewFile(r);
     if (f) {
         CharArray name = RecordPicture::fileName(*f);
         if (EvidenceMedia::isPicture(name)) {
@@ -294,6 +300,10 @@ void P0::personChanged(const PJ& e) {
     // global record changed: the form shows its description and archive, loaded again always.
     if (e.getId1() == r->iid) reload(false);
     else if (e.getId1() == r->fwdiid) reload(true);
+    // The computer file previewed names another file now (a save moved it out of the
+    // temporary folder): the preview shows and names that one.
+    else if (Ref<PA> f = previewFile(r.get()); f && f->iid == e.getId1())
+        setPreview(r.get());
 }
 
 void P0::personDeleted(const PJ& e) {

@@ -75,6 +75,8 @@ protected:
 private:
     void setBox(PA* r);
     void setPreview(PA* r);
+    /// The computer file the preview of `r` shows: the first of its global record's; null when none.
+    vexomir::Ref<PA> previewFile(PA* r);
     void reload(bool always);
     void viewGlobal();
     void addGlobal();

@@ -617,6 +617,14 @@ void P8::personChanged(const PJ& e) {
     if (row < 0) return;
     cffiles_->set(row, EvidenceMedia::fileLine(*r));
     cffiles_->repaintRow(r->iid);
+    // The file shown names another file now (a save moved it out of the temporary folder): its
+    // picture and name follow.
+    if (row != cfsel_) return;
+    CharArray name = RecordPicture::fileName(*r);
+    if (!EvidenceMedia::isPicture(name)) return;
+    RecordPicture::showName(*cc_, name, ThumbnailCache::p8cache());
+    cclab_->setText(String::fromChars(name));
+    repaintFilePanel();
 }
 
 void P8::personDeleted(const PJ& e) {

@@ -2,6 +2,7 @@
 // eviction, reading strictly inside the media folder, reduction, and the three shared caches.
 #include "app/editors/links/thumbnail_cache.h"
 
+#include "app/model/media_moves.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 #include "platform/io/file.h"
@@ -21,6 +22,11 @@ bool sameName(const CharArray& a, const CharArray& b) {
 
 ThumbnailCache::ThumbnailCache() {
     setMaximum(6);
+    moves_ = MediaMoves::listen([this](const CharArray& from, const CharArray& to) { rename(from, to); });
+}
+
+ThumbnailCache::~ThumbnailCache() {
+    MediaMoves::unlisten(moves_);
 }
 
 void ThumbnailCache::setExtents(int maxext, int newext) {
@@ -55,6 +61,12 @@ void ThumbnailCache::removeAt(int k) {
 
 void ThumbnailCache::remove(const CharArray& name) {
     removeAt(index(name));
+}
+
+void ThumbnailCache::rename(const CharArray& from, const CharArray& to) {
+    if (sameName(from, to) || index(from) < 0) return;
+    remove(to);
+    names_[static_cast<size_t>(index(from))] = to.clone();
 }
 
 void ThumbnailCache::removeAll() {

@@ -30,7 +30,12 @@ namespace stirpola {
 class ThumbnailCache {
 public:
     /// Limit 400, reduced width 300, 6 entries: the person and couple editors' own caches.
+    /// Every cache follows the saves' moves of media files (MediaMoves): an entry of a moved
+    /// file is named by its new name, so the picture is not read again.
     ThumbnailCache();
+    ~ThumbnailCache();
+    ThumbnailCache(const ThumbnailCache&) = delete;
+    ThumbnailCache& operator=(const ThumbnailCache&) = delete;
 
     /// The size limit and the reduced width; entries keep their pictures.
     void setExtents(int maxext, int newext);
@@ -41,6 +46,9 @@ public:
     vexomir::Ref<vexomir::Image> getImage(const vexomir::CharArray& name);
     /// Removes the entry of the name; nothing when there is none.
     void remove(const vexomir::CharArray& name);
+    /// The entry of `from` becomes the entry of `to` (one of `to` there before goes); nothing
+    /// when `from` has none.
+    void rename(const vexomir::CharArray& from, const vexomir::CharArray& to);
     void removeAll();
 
     int maximum() const { return static_cast<int>(names_.size()); }
@@ -78,6 +86,7 @@ private:
     int maxext_ = 400, newext_ = 300;
     long decodes_ = 0;
     std::string reason_;
+    int moves_ = 0;  // the MediaMoves token
 };
 
 }  // namespace stirpola

@@ -309,7 +309,7 @@ void PH::printPage(Window* owner, const String& title, const PageDrawer& draw) {
     rtitle_ = title;
     rname_ = String("");
     hrules_ = pz_ = false;
-    runJob(owner, [&] { draw(*pg_, r_); });
+    runJob(owner, [&] { draw(*pg_, r_, Dimension{pagew_, pageh_}); });
 }
 
 void PH::loadprp() {

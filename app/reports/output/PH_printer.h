@@ -73,8 +73,9 @@ public:
     void printImage(vexomir::Window* owner, const vexomir::String& title,
                     const vexomir::Ref<vexomir::Image>& image, float scale, const vexomir::CharArray& caption,
                     int imageWidth, int imageHeight, int requestedWidth, int requestedHeight);
-    /// Draws one page: the page's surface and the job's resolution (dots per inch).
-    using PageDrawer = std::function<void(vexomir::Graphics& page, int resolution)>;
+    /// Draws one page: the page's surface, the job's resolution (dots per inch) and the size of
+    /// the paper chosen in the print dialog (in the job's units, turned for landscape).
+    using PageDrawer = std::function<void(vexomir::Graphics& page, int resolution, vexomir::Dimension paper)>;
     /// Page print: one page under the job title `title`, drawn wholly by `draw` (no corner
     /// marks, no header); the surface starts with the print font and black. Nothing happens for
     /// a null title or drawer.

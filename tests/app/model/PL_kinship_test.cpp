@@ -65,6 +65,23 @@ TEST(PLKinship, DirectRelation) {
     EXPECT_TRUE(f.pl.isDirectlyRelatedTo(c1->iid, gp->iid));
     EXPECT_FALSE(f.pl.isDirectlyRelatedTo(c1->iid, cousin->iid));
     EXPECT_FALSE(f.pl.isDirectlyRelatedTo(c1->iid, 999));
+    // What the second person is to the first, as the check found it (the link refusals name it).
+    using K = PL::Kinship;
+    struct {
+        int a, b;
+        K k;
+    } cases[] = {
+        {c1->iid, c1->iid, K::Same},
+        {c1->iid, c2->iid, K::Sibling},
+        {father->iid, mother->iid, K::Partner},
+        {gp->iid, c1->iid, K::Descendant},
+        {c1->iid, gp->iid, K::Ancestor},
+        {father->iid, c1->iid, K::Descendant},
+        {c1->iid, father->iid, K::Ancestor},
+        {c1->iid, cousin->iid, K::None},
+        {c1->iid, 999, K::None},
+    };
+    for (const auto& t : cases) EXPECT_EQ(f.pl.kinshipOf(t.a, t.b), t.k) << t.a << " " << t.b;
 }
 
 TEST(PLKinship, AQueryChangesNothingInTheRecordsItReads) {

@@ -639,20 +639,53 @@ TEST(NavigatorBach, PersonListPicture) {
     EXPECT_TRUE(harness::matchesPicture(h.snapshot(pd.get()), "app/navigator/navigator_bach.png"));
 }
 
-TEST_F(NavTest, LinkRefusedForAnAncestor) {
-    // The grandfather cannot become a child of a couple whose partner is his own son.
-    auto c2 = fam.couple(js.get(), nullptr, 1);
-    pd->getCoupleList()->add(pd->getCoupleItem(c2.get()));
-    selectCouple(*c2);
-    selectPerson(*m);
-    harness::ScriptedBoxes boxes;
-    boxes.expect("Link", "OK");
-    press("1 Child/Couple");
-    EXPECT_EQ(boxes.pending(), 0);
-    EXPECT_NE(boxes.lastText().find("is an ancestor of " + std::to_string(m->iid)), std::string::npos)
-        << boxes.lastText();
-    EXPECT_EQ(c2->peekIds(rec::couple::slot::CHILDREN), nullptr);
-    EXPECT_TRUE(spy->log.empty());
+// A link refused because the two are already directly related: the box names what the check
+// found the couple's partner ({1}) to be to the person linked ({0}), whichever it is.
+TEST_F(NavTest, LinkRefusalNamesTheRelationFound) {
+    Ref<PA> gp = fam.person("Bach", "Christoph", 1, "1613");
+    Ref<PA> gpc = fam.couple(gp.get(), nullptr, 1);
+    fam.child(*gpc, *m);
+    Ref<PA> sister = fam.person("Bach", "Marie", 2, "1690");
+    fam.child(*c, *sister);
+    pd->setFile(fam.pl.get());
+    h.idle();
+    struct Case {
+        PA* person;   // linked as a child ("1 Child/Couple") or a partner ("2 Person/Couple")
+        PA* partner;  // the one partner of a new couple
+        const char* command;
+        std::string reason;
+    } cases[] = {
+        // The father as the child of a couple of his own son: the son is his descendant.
+        {m.get(), js.get(), "1 Child/Couple",
+         std::to_string(js->iid) + " is a descendant of " + std::to_string(m->iid) + "."},
+        // The son as the child of his grandfather's couple: his ancestor (message 141).
+        {js.get(), gp.get(), "1 Child/Couple",
+         std::to_string(gp->iid) + " is an ancestor of " + std::to_string(js->iid) + "."},
+        {sister.get(), js.get(), "1 Child/Couple",
+         std::to_string(js->iid) + " is a brother or sister of " + std::to_string(sister->iid) + "."},
+        {w.get(), m.get(), "1 Child/Couple",
+         std::to_string(m->iid) + " is a partner of " + std::to_string(w->iid) + "."},
+        // As a partner: the daughter with her father.
+        {sister.get(), m.get(), "2 Person/Couple",
+         std::to_string(m->iid) + " is an ancestor of " + std::to_string(sister->iid) + "."},
+        {w.get(), js.get(), "2 Person/Couple",
+         std::to_string(js->iid) + " is a descendant of " + std::to_string(w->iid) + "."},
+    };
+    for (const Case& k : cases) {
+        Ref<PA> couple = fam.couple(k.partner, nullptr, 1);
+        pd->getCoupleList()->add(pd->getCoupleItem(couple.get()));
+        selectCouple(*couple);
+        selectPerson(*k.person);
+        spy->log.clear();
+        harness::ScriptedBoxes boxes;
+        boxes.expect("Link", "OK");
+        press(k.command);
+        EXPECT_EQ(boxes.pending(), 0) << k.reason;
+        EXPECT_NE(boxes.lastText().find("Reason:\n\n" + k.reason + "\n"), std::string::npos)
+            << boxes.lastText();
+        EXPECT_EQ(couple->peekIds(rec::couple::slot::CHILDREN), nullptr);
+        EXPECT_TRUE(spy->log.empty());
+    }
 }
 
 // A name of 10,000 characters: the list lines are cut at 100 characters and the person can still

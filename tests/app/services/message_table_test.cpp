@@ -187,7 +187,7 @@ TEST(MessageTable, EveryRowToTheCharacter) {
         EXPECT_EQ(MessageTable::titleText(m.n).toUtf8(), m.title) << m.n;
         EXPECT_EQ(MessageTable::getMsg(m.n).toUtf8(), m.text) << m.n;
     }
-    for (int n = 159; n <= 166; n++) {
+    for (int n = 163; n <= 166; n++) {
         if (n == 165) continue;  // the product information, built at start
         EXPECT_EQ(MessageTable::getMsg(n), String("")) << n;
     }

@@ -261,7 +261,9 @@ TEST_F(GalleryTest, ChangedFileRepaintsWithoutRebuilding) {
     EXPECT_EQ(qv->rebuilds(), n);
     EXPECT_EQ(storeOrder().size(), 2u);
     std::vector<std::string> now = shown();
-    EXPECT_EQ(std::count(now.begin(), now.end(), "C.PNG"), 0) << "the old name until the next rebuild";
+    EXPECT_EQ(std::count(now.begin(), now.end(), "C.PNG"), 1)
+        << "the cell, and the viewer it opens, name the file its record names now";
+    EXPECT_EQ(std::count(now.begin(), now.end(), "B.PNG"), 0);
 }
 
 TEST_F(GalleryTest, ViewSelectedImageOpensTheViewer) {

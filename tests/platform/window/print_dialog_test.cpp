@@ -1,11 +1,13 @@
 // tests/platform/window/print_dialog_test.cpp - print jobs from Properties, the print dialog, the spooler's arguments.
-#include <gtest/gtest.h>
+#include "platform/window/print_dialog.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "platform/window/print_dialog.h"
 #include "platform/window/toolkit.h"
 #include "tests/platform/io/temp_folder.h"
 
@@ -159,4 +161,36 @@ TEST(PrintDialog, SpoolerGetsPrinterAndCopiesAsSeparateArguments) {
     job->end();
     std::string got = TempFolder::read(args);
     EXPECT_EQ(got.substr(0, got.rfind("--\n") + 3), "-t\nPedigree; rm -rf x\n-d\noffice\n-n\n2\n--\n");
+}
+
+// Clicks on the paper's row, as fast as a hand makes them (the backend counts them as double
+// and triple clicks) and wherever on the row they land, go round every paper and start again.
+TEST(PrintDialog, PaperClicksGoRoundEveryPaper) {
+    PrintDialog::clearScriptedAnswers();
+    EventQueue& q = EventQueue::getSystemEventQueue();
+    q.dispatchPending();
+    FakePrograms fake;
+    fake.add("lpstat", "echo 'office accepting requests'\n");
+    PrintChoices seed;
+    seed.toFile = true;
+    seed.fileName = String("tree.pdf");
+    auto d = make<PrintDialog>(nullptr, "Print", seed);
+    std::vector<std::string> seen, shown;
+    EventQueue::invokeLater([&] {
+        // On the value, beside it and on the row's label alike.
+        const int xs[] = {200, 140, 90, 30};
+        for (int i = 0; i < 8; i++) {
+            HeadlessScreen::click(*d, xs[i % 4], 12 + 2 * 26 + 13, 16, 1 + i % 3);
+            q.dispatchPending();
+            seen.push_back(d->getChoices().paper.toUtf8());
+        }
+        keys(*d, {KeyEvent::VK_ENTER});
+    });
+    d->setVisible(true);
+    EXPECT_TRUE(d->isApproved());
+    EXPECT_EQ(seen, (std::vector<std::string>{"legal", "executive", "a4", "a5", "letter", "legal",
+                                              "executive", "a4"}));
+    EXPECT_EQ(d->getChoices().paper, String("a4"));
+    d->dispose();
+    q.dispatchPending();
 }

@@ -1,11 +1,13 @@
 // tests/app/editors/links/thumbnail_cache_test.cpp - the thumbnail cache without widgets: reduction sizes,
 // most-recently-used order, bounds and eviction, exact names, caching switched off, and its refusals.
+#include "app/editors/links/thumbnail_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/editors/links/thumbnail_cache.h"
+#include "app/model/media_moves.h"
 #include "app/services/file_window_services.h"
 #include "app/services/frame_services.h"
 
@@ -168,6 +170,46 @@ TEST_F(ThumbnailCacheTest, CachingSwitchedOffEmptiesAndReadsFullSize) {
     EXPECT_EQ(size(c.getImage(n("big.png"))), "300x225");
     EXPECT_EQ(c.decodes(), reads + 1);
     EXPECT_EQ(c.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A save's move of a picture (MediaMoves) is followed by every cache, the editors' own and the
+// shared ones: the entry goes under its new name and the picture is not read again; a cache
+// gone stops listening.
+TEST_F(ThumbnailCacheTest, EveryCacheFollowsASavesMove) {
+    fs::create_directories(dir / "MEDIA" / "TEMP");
+    picture("TEMP/scan.png", 800, 600);
+    picture("other.png", 800, 600);
+    ThumbnailCache& shared = ThumbnailCache::p8cache();
+    shared.removeAll();
+    const int listening = MediaMoves::listeners();
+    {
+        ThumbnailCache own;
+        EXPECT_EQ(MediaMoves::listeners(), listening + 1);
+        own.getImage(n("other.png"));
+        std::string sizes[2];
+        int k = 0;
+        for (ThumbnailCache* c : {&own, &shared}) sizes[k++] = size(c->getImage(n("TEMP/scan.png")));
+        fs::rename(dir / "MEDIA" / "TEMP" / "scan.png", dir / "MEDIA" / "MM000001.png");
+        MediaMoves::moved(n("TEMP/scan.png"), n("MM000001.png"));
+        EXPECT_EQ(order(own), "MM000001.png other.png");
+        EXPECT_EQ(order(shared), "MM000001.png");
+        k = 0;
+        for (ThumbnailCache* c : {&own, &shared}) {
+            long reads = c->decodes();
+            EXPECT_EQ(size(c->getImage(n("MM000001.png"))), sizes[k++]);
+            EXPECT_EQ(c->decodes(), reads) << "kept under the new name";
+        }
+        // A move onto a name the cache holds already: one entry of that name is left.
+        MediaMoves::moved(n("other.png"), n("MM000001.png"));
+        EXPECT_EQ(order(own), "MM000001.png");
+        MediaMoves::moved(n("nothing.png"), n("MM000002.png"));
+        EXPECT_EQ(order(own), "MM000001.png") << "a name it does not hold changes nothing";
+    }
+    EXPECT_EQ(MediaMoves::listeners(), listening);
 }
 
 }  // namespace

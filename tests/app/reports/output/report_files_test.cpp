@@ -525,8 +525,10 @@ TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
     fake.recordingLp();
     auto ph = make<PH>(notice);
     int resolution = 0, drawn = 0;
-    auto draw = [&](vexomir::Graphics& g, int res) {
+    vexomir::Dimension paper{0, 0};
+    auto draw = [&](vexomir::Graphics& g, int res, vexomir::Dimension page) {
         resolution = res;
+        paper = page;
         drawn++;
         EXPECT_TRUE(g.isPrintGraphics());
         g.drawString(String("Drawn by its owner"), res, res);
@@ -542,6 +544,8 @@ TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(resolution, 300);
+    EXPECT_EQ(paper.width, 2480) << "the paper chosen, A4, at 300 dots per inch";
+    EXPECT_EQ(paper.height, 3507);
     EXPECT_EQ(ph->lastPageCount(), 1);
     std::string args = TempFolder::read(fake.t / "args");
     EXPECT_EQ(args.substr(0, args.find("--\n")), "-t\nPrint Ancestor Worksheet\n");
@@ -551,8 +555,9 @@ TEST_F(PrintTest, ADrawnPageIsPrintedAsTheDrawerDrawsIt) {
     }
     // A drawer that fails is told like any print failure.
     answer(true);
-    ph->printPage(owner.get(), String("Print Ancestor Worksheet"),
-                  [](vexomir::Graphics&, int) { throw vexomir::IOError("page too wide"); });
+    ph->printPage(
+        owner.get(), String("Print Ancestor Worksheet"),
+        [](vexomir::Graphics&, int, vexomir::Dimension) { throw vexomir::IOError("page too wide"); });
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("page too wide"), std::string::npos) << notices[0];
 }
