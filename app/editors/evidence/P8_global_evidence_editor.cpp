@@ -444,10 +444,7 @@ void P8::genericSignalled(Object* source, int code) {
     // rows, not of an edit: every edit of its text also tells TEXT_CHANGED.
     if (ignoring() || code == IR::LINE_COUNT_CHANGED) return;
     pendingNow();
-    if (source == tt_.get()) {
-        typeChosen_ = true;
-        templateTypeChosen();
-    }
+    if (source == tt_.get()) templateTypeChosen();
 }
 
 bool P8::veto(Object* source) {
@@ -467,6 +464,7 @@ void P8::templateTypeChosen() {
     // The transcription of the old type means nothing in the new one: the panel of the new type
     // shows an empty template, and Apply writes it (Reset gives back the stored type and its
     // template). The record is not touched before Apply.
+    typeChosen_ = true;
     templatePanelFor(index);
     FlagGuard quiet(ignoreFlag());
     Ref<PL> store = WeakRef<PL>(getFile()).lock();
