@@ -159,6 +159,50 @@ TEST_F(MainRoadTemplateForms, EveryFormAfterASizeChangeOnAnyTabShowsAsAStartAtTh
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+// A new source's 1891 household of three rows not yet applied, "16 pt" chosen while "1. Basic" or
+// the household shows, and back: each row's cells stand where a row added at that size has them,
+// under their titles.
+TEST_F(MainRoadTemplateForms, RowsNotYetAppliedTakeTheNewCellSizesOfAFontChange) {
+    harness::ScriptedBoxes boxes;
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    P8* p8 = newSourceEditor(pd);
+    ASSERT_TRUE(p8);
+    showTab(p8->tabs(), 3);
+    ASSERT_TRUE(chooseTemplateKind(*p8, 7));
+    CensusTable* table = p8->templatePanel()->censusTable();
+    ASSERT_TRUE(table);
+    ASSERT_NO_FATAL_FAILURE(addRows(*table, 3));
+    auto cells = [](CensusRow* r) {
+        std::vector<std::string> out;
+        AA* grid = r->getObject(0)->getParent();
+        for (int i = 0; i < grid->getComponentCount(); ++i) {
+            Rectangle b = grid->getComponent(i)->getBounds();
+            out.push_back(std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.width) +
+                          "x" + std::to_string(b.height));
+        }
+        return out;
+    };
+    int step = 0;
+    for (const char* size : {"16 pt", "Default", "16 pt", "Default"}) {
+        SCOPED_TRACE(size);
+        showTab(p8->tabs(), step++ % 2 == 0 ? 0 : 3);  // the change on "1. Basic", then on the household
+        ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+        showTab(p8->tabs(), 3);
+        const int rows = table->getCount();
+        table->addButton()->doClick();  // a row made at this size (at 16 pt the button is scrolled off)
+        settle();
+        ASSERT_EQ(table->getCount(), rows + 1);
+        const std::vector<std::string> made = cells(table->row(rows));
+        for (int i = 0; i < rows; ++i) EXPECT_EQ(cells(table->row(i)), made) << "row " << i;
+        picture(std::string("template-forms-pending-rows-") + (size[0] == '1' ? "16pt" : "default"));
+    }
+    // Reset: the stored record again, a free text without rows.
+    clickCentre(p8->resetButton());
+    EXPECT_FALSE(p8->templatePanel()->censusTable());
+    EXPECT_EQ(p8->templateType()->getSelectedIndex(), 0);
+}
+
 // A new source's 1891 household: the rows added and the type chosen are edits like typing; Reset
 // gives back the stored record (no template, "unset") and a template can be chosen again; Apply
 // writes the household, a later Add and Delete wait for the next Apply, and the file saved and
