@@ -10,6 +10,7 @@
 #include "toolkit/composites/ED_notes_editor.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/CA_panel.h"
+#include "toolkit/core/LA_single_child_layout.h"
 #include "toolkit/core/LE_column_layout.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CM_display_field.h"
@@ -30,6 +31,17 @@ struct Census {
 };
 constexpr Census CENSUS[] = {{4, 1841, "HO107"}, {5, 1851, "HO107"}, {6, 1861, "   RG9"}, {7, 1871, " RG10"},
                              {8, 1881, " RG11"}, {9, 1891, " RG12"}, {10, 1901, " RG13"}};
+
+/// The free text's box: as tall as its text box asks, as wide as the page gives. The text box
+/// asks for the width of its widest row, and its rows are wrapped to the width it was given:
+/// asked of it, the page would keep any width once given (rows laid out unwrapped in a new font
+/// while the page was hidden asked for a whole line's length, and were wrapped to it).
+class FreeTextBox : public CA {
+public:
+    FreeTextBox() : CA(make<LA>()) {}
+    const char* className() const override { return "FreeTextBox"; }
+    Dimension getPreferredSize() override { return {0, CA::getPreferredSize().height}; }
+};
 
 }  // namespace
 
@@ -77,10 +89,13 @@ void RD::build() {
             buildDetails();
             break;
         case 2:
-        case 3:
+        case 3: {
             ed_ = make<ED>(false, String(""), 2, ir_);
-            add(ed_, Constraint("G"));
+            Ref<CA> box = make<FreeTextBox>();
+            box->add(ed_);
+            add(box, Constraint("G"));
             break;
+        }
         case 4:
         case 5: {
             li1_ = make<LI>(0, 0, 0, 0, 0);
@@ -218,10 +233,10 @@ void RD::loadInfo(const Ref<PL>& store, const Ref<PA>& record, bool reset) {
                 stored_[k] = list && i < list->size() ? templates::entryAt(list.get(), i) : CharArray();
                 shown_[k] = header_[k]->getChars();
             }
-            if (reset)
-                table_->reloadInfo(store ? store : make<PL>(), pa_);
-            else
-                table_->loadInfo(store ? store : make<PL>(), pa_);
+            // A reset shows the rows the record holds, as any load does: rows added or deleted
+            // since are edits it drops.
+            (void)reset;
+            table_->loadInfo(store ? store : make<PL>(), pa_);
             break;
         default:
             cert_->loadInfo(store ? store : make<PL>(), pa_);

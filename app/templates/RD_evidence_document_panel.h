@@ -44,10 +44,11 @@ class CertificateForm;
 /// show (a text longer than its field, entries past the form's own, free text the editor
 /// would break) goes back as stored unless the user changed it. The panel stamps nothing,
 /// sends no record event and marks nothing changed: the editor does that, through the edit
-/// service, for the record returned. The census tables' Add and Delete change the template
-/// list at once and tell the editor through its action receiver (ADD 34, DELETE 33, the
-/// table as source). No receiver hears a load or save fill the widgets; reporting is restored
-/// to what the host last asked when the work ends, also when it fails (a scope guard).
+/// service, for the record returned. The census tables' Add and Delete change the rows only,
+/// as typing does, and tell the editor through its action receiver (ADD 34, DELETE 33, the
+/// table as source); the record gets them at the save. No receiver hears a load or save fill
+/// the widgets; reporting is restored to what the host last asked when the work ends, also when
+/// it fails (a scope guard).
 /// Widgets are built at the first load, save, setEditable, setPending,
 /// setGenericReceiverEnabled or removeGenericReceiver; addGenericReceiver before that is
 /// remembered (the last one) and attached by the build. The panel is a record listener of the

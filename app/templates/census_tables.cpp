@@ -126,6 +126,16 @@ void CensusTable::uiCalc() {
     xcellext_ = sample->getSizeFor(String(xs_)).width;
     ycellext_ = sample->getSizeFor(String("Xy")).height;
     dropSpareRows();  // made for the sizes and the theme before
+    // The rows shown take the new cell sizes, as rows made now have them: a row keeps its cells
+    // (and what they hold) through a change of the font size.
+    for (int i = 0; i < et_->getRowCount(); ++i) {
+        CensusRow* r = row(i);
+        AA* cells = r && r->getComponentCount() > 0 ? r->getComponent(0).get() : nullptr;
+        if (auto* li = cells ? dynamic_cast<LI*>(cells->getLayoutManager().get()) : nullptr) {
+            li->updateSizes(xcellext_ / divisor_, ycellext_, 0, 0, 0);
+            cells->invalidate();
+        }
+    }
     titles_ = createTitlesPane();
     et_->setTitlesPane(titles_);
     et_->setRef(titles_.get());
@@ -285,7 +295,7 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
     Raised filling(filling_);
     persons_ = WeakRef<PL>(store);
-    per_ = record;
+    rowsChanged_ = false;
     Ref<BP> list = templates::peekTemplate(record.get());
     int per = perRow();
     int want = list && list->size() > 4 ? (list->size() - 4 + per - 1) / per : 0;
@@ -312,18 +322,8 @@ void CensusTable::loadInfo(const Ref<PL>& store, const Ref<PA>& record) {
     afterLoad();
 }
 
-void CensusTable::reloadInfo(const Ref<PL>& store, const Ref<PA>& record) {
-    if (!store) return;
-    QuietInputs quiet([this](bool b) { inputsOn(b); }, notifying_);
-    Raised filling(filling_);
-    persons_ = WeakRef<PL>(store);
-    per_ = record;
-    Ref<BP> list = templates::peekTemplate(record.get());
-    for (int i = 0; i < et_->getRowCount(); ++i) fill(*row(i), list.get(), i);
-    afterLoad();
-}
-
 bool CensusTable::edited() const {
+    if (rowsChanged_) return true;
     for (int i = 0; i < et_->getRowCount(); ++i)
         if (CensusRow* r = row(i); r && r->touched) return true;
     return false;
@@ -368,6 +368,7 @@ Ref<PA> CensusTable::saveInfo(const Ref<PA>& record) {
         r.touched = false;
     }
     record->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+    rowsChanged_ = false;
     et_->setPending(false);
     return record;
 }
@@ -426,7 +427,6 @@ void CensusTable::tell(int action) {
 }
 
 void CensusTable::addRowNow() {
-    int k = et_->getRowCount();
     Ref<CensusRow> r = createRow();
     et_->addRow(r);
     r->shown = writeRow(*r);
@@ -434,21 +434,13 @@ void CensusTable::addRowNow() {
     r->repaintDirect();
     updateRowCount();
     if (!cp2_->isEnabled()) cp2_->setEnabled(true);
-    if (!per_) return;
-    // The new row's entries go to the row's own place: a list saved without rows, whose empty
-    // header entries were dropped, is padded first.
-    Ref<BP> old = templates::peekTemplate(per_.get());
-    Ref<BP> list = old ? old->clone() : make<BP>();
-    int at = 4 + perRow() * k;
-    while (list->size() < at) list->add(CharArray(0));
-    for (int j = 0; j + 1 < perRow(); ++j) list->insert(at + j, CharArray(0));
-    list->insert(at + perRow() - 1, chars(placeholder()));
-    per_->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+    // The row is an edit of the household like a typed cell: the record gets it when the host
+    // saves, and the host's Reset drops it.
+    rowsChanged_ = true;
     tell(IT::ADD);
 }
 
 void CensusTable::deleteRowNow() {
-    if (!per_) return;
     AB* ab = getABOrNull();
     CensusRow* r = nullptr;
     if (ab) {
@@ -463,16 +455,11 @@ void CensusTable::deleteRowNow() {
         Ref<PM> pm = make<PM>(ab, true);
         int answer = pm->showConfirm(111, {});
         pm->dispose();
-        int i = et_->getRowIndex(r);
-        if (answer == PM::YES && i >= 0) {
-            Ref<BP> old = templates::peekTemplate(per_.get());
-            Ref<BP> list = old ? old->clone() : make<BP>();
-            int at = 4 + perRow() * i;
-            for (int j = 0; j < perRow() && list->size() > at; ++j) list->remove(at);
-            per_->setObj(rec::globalevidence::slot::TRANSCRIPTION, list);
+        if (answer == PM::YES && et_->getRowIndex(r) >= 0) {
             removeAndDisposeRow(r);
             et_->getPortal()->repaintDirect();
             updateRowCount();
+            rowsChanged_ = true;
             removed = true;
         }
     }

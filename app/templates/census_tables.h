@@ -39,30 +39,27 @@ public:
 /// holds four header entries (the host's) and then a fixed number of entries per row.
 ///
 /// Contract: loadInfo(store, record) shows the rows the record holds and never changes the
-/// record (the list is read as it stands); reloadInfo refills the rows the table has;
-/// saveInfo(record) writes the header entries found in the list and every row into a new list
-/// of fresh arrays and returns the record (null when it wrote nothing). An entry a row cannot
-/// show (a text longer than its cell, a token the cell cannot hold, a "/" in the last field)
-/// is written back as stored unless the user changed what it feeds. "Add" and "Delete" change
-/// the rows and the record's template list at once: the new row's entries go to its own place
-/// (the list is padded to it first) and a deleted row's entries are removed; then the host's
-/// action receiver hears ADD (34) or DELETE (33) with the table as source, and the host
-/// stamps the record and sends RECORD_CHANGED through the edit service. Without a record
-/// "Add" adds a row only and "Delete" does nothing; a Delete that removes nothing reports
-/// nothing. A load or save reports no cell change to the receivers (their reporting is off,
-/// restored by a scope guard).
+/// record (the list is read as it stands); saveInfo(record) writes the header entries found in
+/// the list and every row into a new list of fresh arrays and returns the record (null when it
+/// wrote nothing). An entry a row cannot show (a text longer than its cell, a token the cell
+/// cannot hold, a "/" in the last field) is written back as stored unless the user changed what
+/// it feeds. "Add" and "Delete" change the rows only, as a typed cell does: the record gets
+/// them at the next save, and a load (the host's Reset) shows the record's rows again. The host's
+/// action receiver hears ADD (34) or DELETE (33) with the table as source; a Delete that
+/// removes nothing reports nothing. A load or save reports no cell change to the receivers
+/// (their reporting is off, restored by a scope guard).
 ///
 /// Ownership: owns its rows and widgets, and the rows a load of a shorter household took out
-/// (kept for the next longer one, dropped at a theme change and with the table); the store is held weakly and the record while shown;
-/// receivers are the host's. Event thread only.
+/// (kept for the next longer one, dropped at a theme change and with the table); the store is
+/// held weakly; receivers are the host's. Event thread only.
 class CensusTable : public vexomir::AA, public PC, public vexomir::IT {
 public:
     ~CensusTable() override;
 
     void loadInfo(const vexomir::Ref<PL>& store, const vexomir::Ref<PA>& record);
-    void reloadInfo(const vexomir::Ref<PL>& store, const vexomir::Ref<PA>& record);
     vexomir::Ref<PA> saveInfo(const vexomir::Ref<PA>& record);
-    /// Whether a cell of a row changed since the rows were loaded or saved.
+    /// Whether a cell of a row changed, or a row was added or deleted, since the rows were
+    /// loaded or saved.
     bool edited() const;
     bool isEmpty() const;
     int getCount() const { return et_->getRowCount(); }
@@ -101,8 +98,6 @@ protected:
     virtual void readRow(CensusRow& r, const std::vector<vexomir::CharArray>& e) = 0;
     /// The row's entries as a save writes them.
     virtual std::vector<vexomir::CharArray> writeRow(const CensusRow& r) const = 0;
-    /// The packed entry of an added row.
-    virtual const char* placeholder() const = 0;
 
     vexomir::IR* ir_;
     vexomir::IT* it_;
@@ -156,7 +151,6 @@ private:
     vexomir::Ref<vexomir::CM> cl1_, cl2_;
     vexomir::Ref<vexomir::CP> cp1_, cp2_;
     vexomir::WeakRef<PL> persons_;
-    vexomir::Ref<PA> per_;
     int lines_, divisor_;
     const char* xs_;
     int xcellext_ = 0, ycellext_ = 0;
@@ -164,6 +158,7 @@ private:
     bool notifying_ = true;  ///< what the host last asked
     bool on_ = true;         ///< whether the cells report now (off during a load or save)
     bool filling_ = false;   ///< a load or save sets the cells
+    bool rowsChanged_ = false;  ///< a row added or deleted since the load or save
 };
 
 /// The 1841 household table: Name, Age if Male, Age if Female, Employment, Born in County (a
@@ -181,7 +176,6 @@ protected:
     int titleDrops(int) const override { return TOP | LEFT | BOTTOM; }
     void readRow(CensusRow& r, const std::vector<vexomir::CharArray>& e) override;
     std::vector<vexomir::CharArray> writeRow(const CensusRow& r) const override;
-    const char* placeholder() const override { return "/////"; }
 };
 
 /// The household table of 1851, 1861, 1871, 1881, 1891 or 1901, two lines a row with the
@@ -201,7 +195,6 @@ protected:
     int titleDrops(int gridRow) const override { return gridRow == 0 ? TOP | LEFT : TOP | LEFT | BOTTOM; }
     void readRow(CensusRow& r, const std::vector<vexomir::CharArray>& e) override;
     std::vector<vexomir::CharArray> writeRow(const CensusRow& r) const override;
-    const char* placeholder() const override { return year_ == 1901 ? "///////" : "/////"; }
 
 private:
     static int checkedYear(int year);

@@ -271,6 +271,7 @@ void P8::fill(PA* r, bool reset) {
     pl2refby_->setRefByList(pl, r->refby.ifHeld());
     setTemplate(r->peekIntValue(vs::TEMPLATE_TYPE), r, reset);
     shownType_ = tt_->getSelectedIndex();
+    typeChosen_ = false;
     ctcl_->setText(id);
     EditorNotes::load(*ctnotes_, *r);
     Ref<BP> asmt = r->peekLines(vs::ASSESSMENT);
@@ -283,6 +284,18 @@ void P8::fill(PA* r, bool reset) {
 }
 
 void P8::setTemplate(int index, PA* r, bool reset) {
+    templatePanelFor(index);
+    PL* pl = getFile();
+    Ref<PL> store = WeakRef<PL>(pl).lock();
+    rd3_->loadInfo(store, r && store ? store->get(r->iid) : nullptr, reset);
+    {
+        FlagGuard quiet(ignoreFlag());
+        tt_->setSelectedIndex(index >= 0 && index < PA::getTemplateTypeList().length() ? index : 0);
+    }
+    tt_->setPending(false);
+}
+
+void P8::templatePanelFor(int index) {
     int type = PA::getEAIndexToRDType(index);
     if (!rd3_ || rd3_->getType() != type) {
         if (rd3_) {
@@ -297,14 +310,6 @@ void P8::setTemplate(int index, PA* r, bool reset) {
         rd3_->setEditable(!isViewOnly());
         relayout(rd3_.get(), page4box_.get());
     }
-    PL* pl = getFile();
-    Ref<PL> store = WeakRef<PL>(pl).lock();
-    rd3_->loadInfo(store, r && store ? store->get(r->iid) : nullptr, reset);
-    {
-        FlagGuard quiet(ignoreFlag());
-        tt_->setSelectedIndex(index >= 0 && index < PA::getTemplateTypeList().length() ? index : 0);
-    }
-    tt_->setPending(false);
 }
 
 void P8::fillFiles(PA& r) {
@@ -391,6 +396,10 @@ void P8::saveFields(PA& r) {
             cffiles_->repaintRow(f->iid);
         }
     }
+    // A type chosen anew (another or the same one) drops the stored transcription: the panel,
+    // which shows the empty template of the type, writes into an empty list.
+    if (typeChosen_ && rec) rec->setObj(vs::TRANSCRIPTION, make<BP>(1));
+    typeChosen_ = false;
     if (rd3_) rd3_->saveInfo(rec);
     // The type is a slot of its own: written only when another type than the one shown was chosen.
     if (tt_->getSelectedIndex() != shownType_) r.setObjInt(vs::TEMPLATE_TYPE, tt_->getSelectedIndex());
@@ -452,17 +461,14 @@ void P8::templateTypeChosen() {
     Ref<PA> r = record();
     if (!r) return;
     int index = tt_->getSelectedIndex();
-    // The transcription of the old type means nothing in the new one: it goes at once.
-    r->setObj(vs::TRANSCRIPTION, make<BP>(1));
-    if (PL* pl = getFile()) RecordEdits(*pl, this).touch(*r);
-    int type = PA::getEAIndexToRDType(index);
-    if (!rd3_ || rd3_->getType() != type) {
-        setTemplate(index, r.get(), false);
-    } else {
-        FlagGuard quiet(ignoreFlag());
-        Ref<PL> store = WeakRef<PL>(getFile()).lock();
-        rd3_->loadInfo(store, r, false);
-    }
+    // The transcription of the old type means nothing in the new one: the panel of the new type
+    // shows an empty template, and Apply writes it (Reset gives back the stored type and its
+    // template). The record is not touched before Apply.
+    typeChosen_ = true;
+    templatePanelFor(index);
+    FlagGuard quiet(ignoreFlag());
+    Ref<PL> store = WeakRef<PL>(getFile()).lock();
+    rd3_->loadInfo(store, nullptr, false);
     rd3_->repaintFields();
     clid_->repaintDirect();
 }

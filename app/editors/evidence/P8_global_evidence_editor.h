@@ -27,8 +27,9 @@ namespace stirpola {
 ///
 /// Template type: the type list asks the editor (veto) before it opens; while edits are pending
 /// or the template holds data, message 156 refuses. A chosen type replaces the template panel
-/// when its kind differs and empties the record's transcription at once (the file is marked
-/// changed).
+/// when its kind differs and shows the type's empty template: an edit like any other, which
+/// Apply writes (the stored transcription dropped) and Reset drops (the stored type and
+/// template shown again); nothing reaches the record before Apply.
 ///
 /// Computer files: Add asks for a file ("Add Computer File"); a chosen file is copied into the
 /// media folder under a name no file there has (never overwriting), and a new computer-file
@@ -97,6 +98,9 @@ private:
     /// Repaints the list, the file panel, "File is used by" and the preview with its label.
     void repaintFilePanel();
     void setTemplate(int index, PA* r, bool reset);
+    /// The template panel of the type that template type `index` needs (a new one when the
+    /// shown one is of another type).
+    void templatePanelFor(int index);
     void addFile();
     void removeFile();
     void viewFile();
@@ -117,6 +121,7 @@ private:
     vexomir::Ref<PB> cffiles_, cfrefby_;
     int cfsel_ = -1;
     int shownType_ = -1;  // the template type shown by the last fill or save
+    bool typeChosen_ = false;  // a template type chosen since the last fill or save
     vexomir::Ref<QT> qt_;
     vexomir::Ref<vexomir::CC> cc_;
     vexomir::Ref<vexomir::CM> cclab_;

@@ -109,41 +109,52 @@ TEST(Census1841, EmptyListsAndHeaderOnlySaves) {
     Ref<PA> v2 = ev.record(&first);
     w.table->saveInfo(v2);
     EXPECT_EQ(entries(*v2), Entries{"HO107"});
-    // Add after such a save: the new row lands at its own place, behind four header entries.
+    // Add after such a save: the record waits for the next save, where the new row lands at
+    // its own place, behind four header entries.
     w.table->loadInfo(ev.pl, v2);
     w.table->actionSignalled(w.table->addButton(), IT::ADD);
-    EXPECT_EQ(entries(*v2), (Entries{"HO107", "", "", "", "", "", "/////"}));
+    EXPECT_EQ(entries(*v2), Entries{"HO107"});
     EXPECT_EQ(reports(*w.host), std::vector<int>{IT::ADD}) << "the host hears the change";
     EXPECT_FALSE(ev.pl->isChanged()) << "stamping and the event are the host's";
+    EXPECT_TRUE(w.table->edited());
+    w.table->saveInfo(v2);
+    EXPECT_EQ(entries(*v2), (Entries{"HO107", "", "", "", "", "", "///N/"}));
+    EXPECT_FALSE(w.table->edited());
     w.table->row(0)->setChars(0, chars("  "));
     EXPECT_FALSE(w.table->isEmpty()) << "a blank counts until a save";
 }
 
-TEST(Census1841, AddAndDeleteChangeTheListAtOnce) {
+TEST(Census1841, AddAndDeleteChangeTheRowsOnlyUntilTheSave) {
     Evidence ev;
     Entries stored = {"p", "s", "", "", "A", "a", "/1//N/", "B", "b", "/2//N/"};
     Ref<PA> v = ev.record(&stored);
     TableWindow<RG> w;
     w.table->loadInfo(ev.pl, v);
     w.table->actionSignalled(w.table->addButton(), IT::ADD);
-    Entries want = stored;
-    for (const char* e : {"", "", "/////"}) want.push_back(e);
-    EXPECT_EQ(entries(*v), want);
+    EXPECT_EQ(entries(*v), stored) << "the record waits for the save";
     EXPECT_EQ(w.count(), "3 Rows");
+    EXPECT_TRUE(w.table->edited());
+    // A load (the host's Reset) shows the record's rows again.
+    w.table->loadInfo(ev.pl, v);
+    EXPECT_EQ(w.count(), "2 Rows");
+    EXPECT_FALSE(w.table->edited());
+    w.table->actionSignalled(w.table->addButton(), IT::ADD);
     w.host->clear();
     {
         harness::ScriptedBoxes boxes;
         boxes.expect("Confirm Row Delete", "No");
         w.deleteRow(1);
-        EXPECT_EQ(entries(*v), want) << "No removes nothing";
+        EXPECT_EQ(w.count(), "3 Rows") << "No removes nothing";
         EXPECT_TRUE(reports(*w.host).empty()) << "and reports nothing";
         boxes.expect("Confirm Row Delete", "Yes");
         w.deleteRow(1);
         EXPECT_EQ(boxes.pending(), 0);
     }
-    EXPECT_EQ(entries(*v), (Entries{"p", "s", "", "", "A", "a", "/1//N/", "", "", "/////"}));
+    EXPECT_EQ(entries(*v), stored);
     EXPECT_EQ(w.count(), "2 Rows");
     EXPECT_EQ(reports(*w.host), std::vector<int>{IT::DELETE});
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v), (Entries{"p", "s", "", "", "A", "a", "/1//N/", "", "", "///N/"}));
     w.host->clear();
     w.table->actionSignalled(w.table->deleteButton(), IT::DELETE);
     EXPECT_TRUE(reports(*w.host).empty()) << "no row with the focus: nothing removed, nothing reported";
@@ -153,20 +164,14 @@ TEST(Census1841, AddAndDeleteChangeTheListAtOnce) {
         w.deleteRow(1);
         w.deleteRow(0);
     }
-    EXPECT_EQ(entries(*v), (Entries{"p", "s", "", ""}));
     EXPECT_FALSE(w.table->deleteButton()->isEnabled());
-    // reloadInfo after rows were added empties the rows beyond the stored ones and keeps them.
-    w.table->actionSignalled(w.table->addButton(), IT::ADD);
-    w.table->row(0)->setChars(0, chars("typed"));
-    w.table->reloadInfo(ev.pl, v);
-    EXPECT_EQ(w.table->getCount(), 1);
-    EXPECT_EQ(w.cell(0, 0), "");
-    // Without a record: Add adds a row only, Delete does nothing.
+    w.table->saveInfo(v);
+    EXPECT_EQ(entries(*v), (Entries{"p", "s"})) << "no rows: trailing empty header entries dropped";
+    // Without a record: Add adds a row too.
     TableWindow<RG> bare;
     bare.table->loadInfo(ev.pl, nullptr);
     bare.table->actionSignalled(bare.table->addButton(), IT::ADD);
     EXPECT_EQ(bare.table->getCount(), 1);
-    EXPECT_TRUE(reports(*bare.host).empty());
 }
 
 TEST(Census1851to1901, ColumnsAndValueListsOfEachYear) {
@@ -201,7 +206,7 @@ TEST(Census1851to1901, ColumnsAndValueListsOfEachYear) {
         EXPECT_EQ(got, y.infirmity);
         auto* mar = dynamic_cast<vexomir::EA*>(w.table->row(0)->getObject(2));
         EXPECT_EQ(mar->dataSize(), 8);
-        EXPECT_EQ(entries(*v).back(), y.year == 1901 ? "///////" : "/////");
+        EXPECT_TRUE(entries(*v).empty()) << "the record waits for the save";
         w.table->saveInfo(v);
         EXPECT_EQ(entries(*v), (Entries{"", "", "", "", "", "", "",
                                         y.year == 1901 ? "///0/0/0/0/" : "///0///0/"}));
@@ -396,7 +401,7 @@ TEST(Census1851to1901, ASaveReadsAgainOnlyTheRowsWhoseCellsChanged) {
     EXPECT_EQ(entries(*v)[4], "Ann Gray") << "a change after a save reaches the next";
     Entries now = entries(*v);
     w.table->row(1)->setChars(0, chars("Robert"));
-    w.table->reloadInfo(ev.pl, v);
+    w.table->loadInfo(ev.pl, v);
     w.table->saveInfo(v);
     EXPECT_EQ(entries(*v), now) << "a reload shows the record again: nothing of the change is saved";
     // A row added, then typed into.

@@ -82,14 +82,18 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     EXPECT_EQ(stamp(*g11).size(), 14u);
     EXPECT_FALSE(p8->changePending());
 
-    // With nothing pending and an empty template the type may change: a census panel, the
-    // transcription emptied at once, the type saved by Apply.
+    // With nothing pending and an empty template the type may change: a census panel, an edit
+    // like any other (nothing reaches the record or the file before Apply), the type saved by
+    // Apply.
     g11->setObj(vs::TRANSCRIPTION, make<BP>(1));
+    pl->setChanged(false);
     EXPECT_FALSE(p8->veto(p8->templateType()));
     p8->templateType()->setSelectedIndex(5);  // "UK 1871 Census (Household)"
     p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
     EXPECT_EQ(p8->templatePanel()->getType(), 7);
-    EXPECT_TRUE(pl->isChanged());
+    EXPECT_TRUE(p8->changePending());
+    EXPECT_FALSE(pl->isChanged());
+    EXPECT_EQ(g11->peekIntValue(vs::TEMPLATE_TYPE), 0);
     p8->applyButton()->doClick();
     EXPECT_EQ(g11->peekIntValue(vs::TEMPLATE_TYPE), 5);
     // A census check box counts as an edit; Reset goes back.
@@ -103,8 +107,8 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     EXPECT_TRUE(p8->changePending());
     show();
     p8->resetButton()->doClick();
-    // The same type chosen again empties the transcription; a change then Reset: the stored
-    // type again, with the transcription empty.
+    // The same type chosen again shows the type's empty template, and Apply empties the
+    // transcription; before Apply nothing changes, and Reset gives back the stored record.
     auto lines = make<BP>(2);
     lines->add(String("kept?"));
     g11->setObj(vs::TRANSCRIPTION, lines);
@@ -112,12 +116,18 @@ TEST_F(EditorsTest, GlobalEvidenceEditorTabsApplyAndTemplate) {
     pl->setChanged(false);
     spy->log.clear();
     p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
-    EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 0);
-    // Emptied at once: the record is stamped and the file changed, nobody told.
-    EXPECT_NE(stamp(*g11), "20000101000000");
-    EXPECT_TRUE(pl->isChanged());
+    EXPECT_TRUE(p8->changePending());
+    EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 1) << "the record waits for Apply";
+    EXPECT_EQ(stamp(*g11), "20000101000000");
+    EXPECT_FALSE(pl->isChanged());
     EXPECT_TRUE(spy->log.empty());
     p8->resetButton()->doClick();
+    EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 1);
+    EXPECT_FALSE(pl->isChanged());
+    p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
+    p8->applyButton()->doClick();
+    EXPECT_EQ(g11->peekLines(vs::TRANSCRIPTION)->size(), 0) << "applied: the template of the type, empty";
+    EXPECT_EQ(spy->log, std::vector<std::string>{"CHANGED P8 11"});
     p8->templateType()->setSelectedIndex(10);
     p8->genericSignalled(p8->templateType(), IR::INDEX_VALUE_CHANGED);
     EXPECT_EQ(p8->templatePanel()->getType(), 23);
