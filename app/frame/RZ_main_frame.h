@@ -221,7 +221,6 @@ private:
     void buildLayout();
     void placeWindow();
     void continueStartup();
-    void makeFolders();
     /// Removes the unfinished files of earlier interrupted saves and logs each one.
     void removeLeftovers();
     void finishStartup();

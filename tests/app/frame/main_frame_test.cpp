@@ -122,7 +122,7 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
         if (l.rfind("Generated ", 0) == 0) folders.push_back(l);
     EXPECT_EQ(folders,
               (std::vector<std::string>{
-                  "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA\\TEMP Directory",
+                  "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA/TEMP Directory",
                   "Generated PAD Directory", "Generated REPORTS Directory", "Generated PDF Directory",
                   "Generated CSV Directory", "Generated CONFIG Directory", "Generated HELP Directory",
                   "Generated MSG Directory", "Generated USERMEMO Directory"}));
@@ -158,7 +158,7 @@ TEST_F(MainFrameTest, NoFolderIsMadeThroughALinkedMediaFolder) {
         log.clear();
         start();
         EXPECT_FALSE(fs::exists(outside / "TEMP"));
-        EXPECT_FALSE(logged("Generated MEDIA\\TEMP Directory"));
+        EXPECT_FALSE(logged("Generated MEDIA/TEMP Directory"));
         EXPECT_TRUE(logged("Generated PAD Directory"));
     }
     fs::remove_all(outside);
