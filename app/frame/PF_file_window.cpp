@@ -52,7 +52,7 @@ Ref<CA> framed(const char* title, const Ref<ID>& layout) {
 }  // namespace
 
 PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
-    pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
+    pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "/DATA/");
     build();
 }
 

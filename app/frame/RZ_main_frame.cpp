@@ -184,8 +184,8 @@ String RZ::settingsPath() const {
     // ".\CONFIG\SETTINGS.PRP" names the working folder; it is spelt out so the program's folder
     // is meant even where the process's current folder differs (tests).
     String p = props_.isNull() ? qp_.stxt(qp_.g52) : props_;
-    if (p.startsWith(String(".\\"))) return String(userdir_.toUtf8() + p.substring(1).toUtf8());
-    return p;
+    if (p.startsWith(String(".\\"))) p = String(userdir_.toUtf8() + p.substring(1).toUtf8());
+    return File::mapName(p);  // written as this system writes paths, with "/"
 }
 
 void RZ::buildLayout() {
@@ -265,7 +265,7 @@ void RZ::continueStartup() {
     // holds no help file, as every tool window's start alone makes them too.
     for (const std::string& line : WorkingFolder::prepare()) RunLog::line(line);
     removeLeftovers();
-    loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
+    loaddir_ = String(userdir_.toUtf8() + "/DATA/");
     setCursor(kept);
     EventQueue::invokeLater(WeakRef<Object>(this),
                             [this] { openFiles().loadRemembered([this] { finishStartup(); }); });
@@ -278,7 +278,7 @@ void RZ::removeLeftovers() {
     auto add = [&gone](std::vector<std::string> more) { gone.insert(gone.end(), more.begin(), more.end()); };
     add(AtomicFileOutputStream::removeLeftoversIn(File(userdir_)));
     for (const char* n : {"DATA", "PAD", "REPORTS", "PDF", "CSV", "CONFIG"})
-        add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "\\" + n))));
+        add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "/" + n))));
     for (const String& name : st_.loadednames)
         if (!name.isNull() && name.length() > 0) add(AtomicFileOutputStream::removeLeftovers(File(name)));
     // Pictures are written beside their names too (loads, exports, the evidence editor), in the
