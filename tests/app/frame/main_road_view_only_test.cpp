@@ -300,5 +300,26 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     EXPECT_GT(navigator(1)->getFile()->getRecordCount(), 1000) << "the records were written";
 }
 
+// The file window of a view-only run, at the default font step and at the largest: its texts are
+// shown, and its "Allow X/File" as the file has it, greyed: a click leaves it as it was.
+TEST_F(MainRoadViewOnly, TheFileWindowShowsItsHeaderAsTheFileHasIt) {
+    AnyAnswer answers;
+    atBothSteps([&](int step) {
+        ASSERT_TRUE(rz->isViewOnly());
+        load("bourbon.ged");
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bourbon.ged");
+        ASSERT_TRUE(pf);
+        ASSERT_TRUE(pf->crossFileBox()->isShowing());
+        EXPECT_FALSE(pf->crossFileBox()->isEnabled());
+        clickCentre(pf->crossFileBox());
+        EXPECT_FALSE(pf->crossFileBox()->isSelected());
+        EXPECT_FALSE(pf->crossFile());
+        picture("view-only-file-window-step-" + std::to_string(step));
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+    });
+}
+
 }  // namespace
 }  // namespace stirpola
