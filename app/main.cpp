@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,14 +11,18 @@
 #include "app/charts/PT_tree_window.h"
 #include "app/entry/PE_quick_entry.h"
 #include "app/frame/RZ_main_frame.h"
+#include "app/model/run_log.h"
 #include "app/services/QP_text_catalogue.h"
+#include "app/services/frame_helpers.h"
 #include "app/services/frame_metrics.h"
+#include "app/services/frame_services.h"
 #include "app/tools/PS_note_pad.h"
 #include "app/tools/PU_clipboard_viewer.h"
 #include "app/tools/QB_coordinates_converter.h"
 #include "app/tools/QV_image_gallery.h"
 #include "app/tools/R9_character_grid.h"
 #include "app/tools/RA_help_window.h"
+#include "app/tools/working_folder.h"
 #include "app/version.h"
 #include "platform/event/event_queue.h"
 #include "platform/window/window_backend.h"
@@ -50,20 +55,34 @@ void openRunLog() {
     std::setvbuf(stderr, nullptr, _IOLBF, 0);
 }
 
-// A tool window's own start (`stirpola --tool NAME`, and `stirpola --converter`): the window
-// alone, placed as its stand-alone start places it; its close ends the run.
+// A tool window's own start (`stirpola --tool NAME`, and `stirpola --converter`): the working
+// folder prepared as the main window's start prepares it (its folders, the help documents),
+// then the window alone, placed as its stand-alone start places it; its close ends the run.
 int runAlone(const std::string& kind) {
     using namespace vexomir;
     Dimension screen = FB::getScreenSize();
     stirpola::FrameMetrics::init(screen.width, screen.height, FB::getScreenResolution(), FB::getPixelSize());
+    struct Tool {
+        const char* name;
+        Ref<AC> (*start)();
+    };
+    static const Tool tools[] = {
+        {"converter", [] { return Ref<AC>(stirpola::QB::startAlone()); }},
+        {"tree", [] { return Ref<AC>(stirpola::PT::startAlone()); }},
+        {"gallery", [] { return Ref<AC>(stirpola::QV::startAlone()); }},
+        {"clipboard", [] { return Ref<AC>(stirpola::PU::startAlone()); }},
+        {"pad", [] { return Ref<AC>(stirpola::PS::startAlone()); }},
+        {"help", [] { return Ref<AC>(stirpola::RA::startAlone()); }},
+        {"chars", [] { return Ref<AC>(stirpola::R9::startAlone()); }},
+    };
+    const Tool* tool =
+        std::find_if(std::begin(tools), std::end(tools), [&](const Tool& t) { return kind == t.name; });
     Ref<AC> w;
-    if (kind == "converter") w = stirpola::QB::startAlone();
-    else if (kind == "tree") w = stirpola::PT::startAlone();
-    else if (kind == "gallery") w = stirpola::QV::startAlone();
-    else if (kind == "clipboard") w = stirpola::PU::startAlone();
-    else if (kind == "pad") w = stirpola::PS::startAlone();
-    else if (kind == "help") w = stirpola::RA::startAlone();
-    else if (kind == "chars") w = stirpola::R9::startAlone();
+    if (tool != std::end(tools)) {
+        stirpola::FrameSettings::userdir() = stirpola::FrameHelpers::sysget(String("user.dir"));
+        for (const std::string& line : stirpola::WorkingFolder::prepare()) stirpola::RunLog::line(line);
+        w = tool->start();
+    }
     if (!w) {
         std::fprintf(stderr, "stirpola: unknown tool \"%s\" (tree, gallery, clipboard, pad, help, chars, converter)\n",
                      kind.c_str());

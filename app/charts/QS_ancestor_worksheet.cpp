@@ -33,7 +33,7 @@ int screenDpi() {
 }  // namespace
 
 QS::QS(vexomir::Window* frame) : fr_(frame) {
-    pdfdir_ = FrameSettings::userdir() + String("\\PDF\\");
+    pdfdir_ = FrameSettings::userdir() + String("/PDF/");
 }
 
 Dimension QS::pageSize(int dpi) {

@@ -52,7 +52,7 @@ Ref<CA> framed(const char* title, const Ref<ID>& layout) {
 }  // namespace
 
 PFFileWindow::PFFileWindow(RZ& rz) : rz_(rz), pf_(make<PF>(*this)) {
-    pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "\\DATA\\");
+    pf_->loaddir = pf_->savedir = String(FrameSettings::userdir().toUtf8() + "/DATA/");
     build();
 }
 
@@ -210,6 +210,8 @@ void PFFileWindow::build() {
     }
     crossfile_ = make<CT>(String("Allow X/File"), u'X');
     crossfile_->addActionReceiver(this);
+    // The file's header keeps the flag: in view-only mode it is shown as the file has it.
+    if (rz_.isViewOnly()) crossfile_->setEnabled(false);
     fileActions->add(crossfile_, Constraint("P"));
     actions->add(fileActions, Constraint("P"));
     auto windowActions = framed("Window Actions", make<LE>(2, false));
@@ -384,7 +386,10 @@ bool PFFileWindow::closeAsked(bool fromMenu) {
 
 void PFFileWindow::actionSignalled(Object* source, int action) {
     if (source == crossfile_.get()) {
-        pf_->crossfileflag = crossfile_->isSelected();
+        if (rz_.isViewOnly())
+            crossfile_->setSelected(pf_->crossfileflag);  // the file's own, whatever reached the box
+        else
+            pf_->crossfileflag = crossfile_->isSelected();
         return;
     }
     if (source == treeButton_.get()) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +17,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "app/services/media_folder.h"
-#include "app/tools/help_documents.h"
+#include "app/tools/working_folder.h"
 #include "platform/event/event_queue.h"
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
@@ -185,8 +184,8 @@ String RZ::settingsPath() const {
     // ".\CONFIG\SETTINGS.PRP" names the working folder; it is spelt out so the program's folder
     // is meant even where the process's current folder differs (tests).
     String p = props_.isNull() ? qp_.stxt(qp_.g52) : props_;
-    if (p.startsWith(String(".\\"))) return String(userdir_.toUtf8() + p.substring(1).toUtf8());
-    return p;
+    if (p.startsWith(String(".\\"))) p = String(userdir_.toUtf8() + p.substring(1).toUtf8());
+    return File::mapName(p);  // written as this system writes paths, with "/"
 }
 
 void RZ::buildLayout() {
@@ -262,29 +261,14 @@ void RZ::continueStartup() {
     frames_.push_back(r9_);
     if (st_.charvis) r9_->showLater();
     for (int i = 0; i < static_cast<int>(st_.wintype.size()); i++) openWindow(i);
-    makeFolders();
-    // The program's own help documents, into a HELP folder that holds no help file.
-    for (const std::string& line : HelpDocuments::seed()) RunLog::line(line);
+    // The program's folders where missing, and its own help documents in a HELP folder that
+    // holds no help file, as every tool window's start alone makes them too.
+    for (const std::string& line : WorkingFolder::prepare()) RunLog::line(line);
     removeLeftovers();
-    loaddir_ = String(userdir_.toUtf8() + "\\DATA\\");
+    loaddir_ = String(userdir_.toUtf8() + "/DATA/");
     setCursor(kept);
     EventQueue::invokeLater(WeakRef<Object>(this),
                             [this] { openFiles().loadRemembered([this] { finishStartup(); }); });
-}
-
-void RZ::makeFolders() {
-    static const char* names[] = {"DATA", "MEDIA",  "MEDIA\\TEMP", "PAD", "REPORTS", "PDF",
-                                  "CSV",  "CONFIG", "HELP",        "MSG", "USERMEMO"};
-    for (const char* n : names) {
-        File f(String(userdir_.toUtf8() + "\\" + n));
-        // A folder inside another is made only inside a real folder, never through a link
-        // (a MEDIA that leads out of the working folder gets no TEMP there).
-        struct stat parent;
-        if (std::strchr(n, '\\') &&
-            (::lstat(f.getParentFile().nativePath().c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)))
-            continue;
-        if (!f.exists() && f.mkdir()) RunLog::line(std::string("Generated ") + n + " Directory");
-    }
 }
 
 void RZ::removeLeftovers() {
@@ -294,7 +278,7 @@ void RZ::removeLeftovers() {
     auto add = [&gone](std::vector<std::string> more) { gone.insert(gone.end(), more.begin(), more.end()); };
     add(AtomicFileOutputStream::removeLeftoversIn(File(userdir_)));
     for (const char* n : {"DATA", "PAD", "REPORTS", "PDF", "CSV", "CONFIG"})
-        add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "\\" + n))));
+        add(AtomicFileOutputStream::removeLeftoversIn(File(String(userdir_.toUtf8() + "/" + n))));
     for (const String& name : st_.loadednames)
         if (!name.isNull() && name.length() > 0) add(AtomicFileOutputStream::removeLeftovers(File(name)));
     // Pictures are written beside their names too (loads, exports, the evidence editor), in the

@@ -105,7 +105,8 @@ public:
     // ---- settings ----
     void loadSettings(const vexomir::String& path);
     void saveSettings(const vexomir::String& path);
-    /// The settings file's path: the catalogue's ".\CONFIG\SETTINGS.PRP" under the working folder.
+    /// The settings file's path: the catalogue's ".\CONFIG\SETTINGS.PRP" under the working folder,
+    /// written with "/" as every path of this system.
     vexomir::String settingsPath() const;
     SettingsState& settings() { return st_; }
     bool isViewOnly() const { return st_.viewonly; }
@@ -221,7 +222,6 @@ private:
     void buildLayout();
     void placeWindow();
     void continueStartup();
-    void makeFolders();
     /// Removes the unfinished files of earlier interrupted saves and logs each one.
     void removeLeftovers();
     void finishStartup();

@@ -288,13 +288,13 @@ bool SettingsFile::save(const String& path, const SettingsState& st, const Setti
 
 String SettingsFile::padPath(const String& userdir, int index) {
     char b[32];
-    std::snprintf(b, sizeof b, "\\PAD\\PAD%05d.PAD", index + 1);
+    std::snprintf(b, sizeof b, "/PAD/PAD%05d.PAD", index + 1);
     return String(userdir.toUtf8() + b);
 }
 
 String SettingsFile::padPathInside(const String& userdir, const String& path) {
     if (path.isNull() || path.length() == 0) return String();
-    File folder(String(userdir.toUtf8() + "\\PAD"));
+    File folder(String(userdir.toUtf8() + "/PAD"));
     String mapped = File(path).getAbsolutePath();
     String base = folder.getAbsolutePath();
     std::string m = mapped.toUtf8(), b = base.toUtf8() + "/";

@@ -75,10 +75,11 @@ public:
     /// Writes the lines to a new file beside `path` and renames it over the old one, so a failed
     /// write leaves the previous settings whole. False (with the reason in the run log) on failure.
     static bool save(const vexomir::String& path, const SettingsState& st, const SettingsSnapshot& now);
-    /// The note pad file name of registry index i: "<userdir>\PAD\PAD" + five digits of i + 1 + ".PAD".
+    /// The note pad file name of registry index i: "<userdir>/PAD/PAD" + five digits of i + 1 + ".PAD"
+    /// (written into the settings as it is: with "/", as every path of this system).
     static vexomir::String padPath(const vexomir::String& userdir, int index);
     /// The path of a remembered note pad file when it is a regular file (or nothing yet) strictly
-    /// inside "<userdir>\PAD", else null: a settings file never leads a note pad elsewhere.
+    /// inside "<userdir>/PAD", else null: a settings file never leads a note pad elsewhere.
     static vexomir::String padPathInside(const vexomir::String& userdir, const vexomir::String& path);
 };
 

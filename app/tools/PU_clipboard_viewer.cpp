@@ -30,7 +30,7 @@ PU::PU(int id) : ToolWindow(id, numberedTitle(id, String("Clipboard Viewer")), T
 }
 
 bool PU::mayShow() {
-    return FrameSettings::options().clipboard;
+    return alone_ || FrameSettings::options().clipboard;
 }
 
 void PU::setMode(int m) {
@@ -71,6 +71,8 @@ void PU::menuSignalled(Object* source, const String&) {
         setVisible(false);
         setMode(REPLACE);
         FrameSettings::options().clipboard = false;
+        // Alone, nothing could show the viewer again: hidden, it is done with, as when closed.
+        if (alone_) postClosing();
     } else if (source == dfAppend_.get()) {
         if (dfAppend_->isSelected()) setMode(APPEND);
     } else if (source == dfReplace_.get()) {
@@ -80,6 +82,7 @@ void PU::menuSignalled(Object* source, const String&) {
 
 Ref<PU> PU::startAlone() {
     auto pu = make<PU>(1);
+    pu->alone_ = true;
     pu->setBounds(300, 200, 400, 300);
     pu->showLater();
     return pu;

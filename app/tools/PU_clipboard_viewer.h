@@ -15,13 +15,16 @@ namespace stirpola {
 /// Window ("Clear", "Hide") and Mode ("Append", "Replace"), the mode at the bar's right end.
 /// The main frame makes one at start-up and owns it for the run; the close control leaves it
 /// on the screen, "Hide" hides it and switches the program's clipboard option off; the deferred
-/// show shows it only while that option is on. Event thread only.
+/// show shows it only while that option is on. Started alone (no main frame, no option) it
+/// always shows, and "Hide" closes it as its close control does, since nothing could show it
+/// again. Event thread only.
 class PU : public ToolWindow, public vexomir::IL, public vexomir::IC {
 public:
     static constexpr int APPEND = 1, REPLACE = 2;
 
     explicit PU(int id);
-    /// The stand-alone start: id 1 at (300, 200), 400 x 300, shown later.
+    /// The stand-alone start: id 1 at (300, 200), 400 x 300, shown later whatever the
+    /// clipboard option says.
     static vexomir::Ref<PU> startAlone();
     const char* className() const override { return "PU"; }
 
@@ -53,6 +56,7 @@ private:
     vexomir::Ref<vexomir::ED> ed_;
     vexomir::Ref<vexomir::CM> mode_;
     int nmode_ = REPLACE;
+    bool alone_ = false;  // made by startAlone: no main frame shows or hides it
     vexomir::Ref<vexomir::DC> dcWindow_, dcMode_;
     vexomir::Ref<vexomir::DD> ddClear_, ddHide_;
     vexomir::DH dhMode_;

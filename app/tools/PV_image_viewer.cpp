@@ -84,7 +84,7 @@ PV::PV(int id, int kind, const String& path)
     : ToolWindow(id, numberedTitle(id, String("Image Viewer")), ToolClose::Dispose), type_(kind) {
     using M = FrameMetrics;
     filename_ = path.isNull() ? String("") : path;
-    writedir_ = String(FrameSettings::userdir().toUtf8() + "\\PDF\\");
+    writedir_ = String(FrameSettings::userdir().toUtf8() + "/PDF/");
     reso_ = M::DPI;
 
     useColumnLayout();

@@ -11,7 +11,7 @@ namespace stirpola {
 using namespace vexomir;
 
 String ToolFiles::folderPath(const char* folder) {
-    return String(FrameSettings::userdir().toUtf8() + "\\" + folder);
+    return String(FrameSettings::userdir().toUtf8() + "/" + folder);
 }
 
 String ToolFiles::inside(const char* folder, const String& name) {

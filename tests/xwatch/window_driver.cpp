@@ -22,6 +22,8 @@
 //                  wheel N notches (default 1) as X's buttons B do: 4 up, 5 down, 6 left, 7 right;
 //                  with "shift" the Shift key is held while it turns
 //   raise          puts the window above the others (a display without a window manager raises none)
+//   close          asks the window to close as a window manager's close control does (the
+//                  WM_DELETE_WINDOW message of WM_PROTOCOLS); the steps after it may find it gone
 //   size           writes "size W H", the window's size now
 //   shot=FILE      writes the window's pixels now to FILE as a binary PPM (P6)
 //   screen=FILE    the same for the whole screen
@@ -284,6 +286,16 @@ int main(int argc, char** argv) {
         } else if (verb == "raise") {
             XRaiseWindow(d, w);
             settle(d);
+        } else if (verb == "close") {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = w;
+            e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+            e.xclient.data.l[1] = CurrentTime;
+            ok = XSendEvent(d, w, False, NoEventMask, &e) != 0;
+            XSync(d, False);
         } else if (verb == "size") {
             std::printf("size %d %d\n", a.width, a.height);
             std::fflush(stdout);

@@ -45,7 +45,7 @@ bool isReadOnly(const std::string& path) {
 
 void PR::folderListing(int index, const char* folder) {
     header(index);
-    File dir(FrameSettings::userdir() + "\\" + folder + "\\");
+    File dir(FrameSettings::userdir() + "/" + folder + "/");
     if (!dir.isDirectory()) {
         bz.reset();
         bz.a("Directory ").a(folder).a(" not found.");

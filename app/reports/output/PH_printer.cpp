@@ -37,7 +37,7 @@ void drawText(Graphics& g, const CharArray& c, int x, int y) {
 }  // namespace
 
 PH::PH(Notice notice) : notice_(std::move(notice)) {
-    prpname_ = FrameSettings::userdir() + String("\\CONFIG\\PRINT.PRP");
+    prpname_ = FrameSettings::userdir() + String("/CONFIG/PRINT.PRP");
 }
 
 void PH::print(Window* owner, const String& code, const Ref<BH>& lines, const Font& font, bool header, Card card) {
@@ -92,7 +92,7 @@ bool PH::fileTarget() {
         path = name;
     } else {
         // A name alone goes into the working folder's "PDF" folder, never the process's own.
-        File folder(FrameSettings::userdir() + String("\\PDF\\"));
+        File folder(FrameSettings::userdir() + String("/PDF/"));
         path = File::resolveInside(folder, name);
         if (path.isNull()) {
             tell(String("Error:\nThe file name\n") + name + String("\nleads out of the PDF folder.\nNo action taken.\n"),

@@ -19,7 +19,7 @@ class Window;
 namespace stirpola {
 
 /// Prints line lists, single pictures and drawn pages on the printer. Each print loads the saved print
-/// settings ("<working folder>\CONFIG\PRINT.PRP"), asks the platform's print dialog (seeded
+/// settings ("<working folder>/CONFIG/PRINT.PRP"), asks the platform's print dialog (seeded
 /// with them) for a print job, lays the lines out on the job's pages (or on index cards for the
 /// six card reports) with corner marks on every page, and for reports a page header ("Page n of
 /// N", the title line split at its first "Date", the file line) and rules for blank lines; then

@@ -47,9 +47,9 @@ Ref<CM> field(const char* text) {
 PW::PW() {
     QP& qp = QP::getInstance();
     const String& userdir = FrameSettings::userdir();
-    pdfdir_ = userdir + String("\\PDF\\");
-    csvdir_ = userdir + String("\\CSV\\");
-    savedir_ = userdir + String("\\REPORTS\\");
+    pdfdir_ = userdir + String("/PDF/");
+    csvdir_ = userdir + String("/CSV/");
+    savedir_ = userdir + String("/REPORTS/");
     for (int& s : plsel_) s = -1;
     rname_ = String("");
 

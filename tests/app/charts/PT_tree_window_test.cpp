@@ -383,7 +383,7 @@ TEST_F(TreeWindow, WritesPdfThroughTheSaveDialog) {
     auto pt = make<PT>(6, true);
     pt->setFile(s.pl);
     pt->setCurrentPerson(ann);
-    EXPECT_EQ(pt->worksheet()->pdfFolder().toUtf8(), dir.string() + "\\PDF\\");
+    EXPECT_EQ(pt->worksheet()->pdfFolder().toUtf8(), dir.string() + "/PDF/");
     // No name chosen: the warning box.
     FileDialog::scriptNextAnswer(String(), String());
     boxes.expect("Write PDF", "OK");

@@ -122,13 +122,13 @@ TEST_F(MainFrameTest, FreshFolderHeaderAndFolders) {
         if (l.rfind("Generated ", 0) == 0) folders.push_back(l);
     EXPECT_EQ(folders,
               (std::vector<std::string>{
-                  "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA\\TEMP Directory",
+                  "Generated DATA Directory", "Generated MEDIA Directory", "Generated MEDIA/TEMP Directory",
                   "Generated PAD Directory", "Generated REPORTS Directory", "Generated PDF Directory",
                   "Generated CSV Directory", "Generated CONFIG Directory", "Generated HELP Directory",
                   "Generated MSG Directory", "Generated USERMEMO Directory"}));
     for (const char* f : {"DATA", "MEDIA/TEMP", "PAD", "CONFIG", "USERMEMO"})
         EXPECT_TRUE(fs::is_directory(dir / f)) << f;
-    EXPECT_EQ(r->loaddir(), String(dir.string() + "\\DATA\\"));
+    EXPECT_EQ(r->loaddir(), String(dir.string() + "/DATA/"));
     EXPECT_EQ(r->getTitle(), String("Stirpola  Database Window"));
     EXPECT_EQ(r->fileSelector()->getSelectedValue(), String("(None Selected)"));
     EXPECT_EQ(r->getNextWindowId(), 2);  // the clipboard window holds 1
@@ -158,7 +158,7 @@ TEST_F(MainFrameTest, NoFolderIsMadeThroughALinkedMediaFolder) {
         log.clear();
         start();
         EXPECT_FALSE(fs::exists(outside / "TEMP"));
-        EXPECT_FALSE(logged("Generated MEDIA\\TEMP Directory"));
+        EXPECT_FALSE(logged("Generated MEDIA/TEMP Directory"));
         EXPECT_TRUE(logged("Generated PAD Directory"));
     }
     fs::remove_all(outside);
@@ -285,7 +285,7 @@ TEST_F(MainFrameTest, RememberedWindowsAndTheRegistry) {
     // hold); a pad without one takes its position's numbered file.
     EXPECT_NE(text.find("\nw.7=pad,0,6,1280,200," + dir.string() + "/PAD/PAD00003.PAD\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("\nw.8=pad,5,6,100,200," + dir.string() + "\\PAD\\PAD00005.PAD\n"), std::string::npos)
+    EXPECT_NE(text.find("\nw.8=pad,5,6,100,200," + dir.string() + "/PAD/PAD00005.PAD\n"), std::string::npos)
         << text;
     EXPECT_TRUE(fs::exists(dir / "PAD" / "PAD00005.PAD"));
     EXPECT_NE(text.find("\nw.1=clip,0,"), std::string::npos);

@@ -120,7 +120,7 @@ TEST_F(MainRoadNotePad, NewKeepsTheSavedTextInItsFileThroughSettingsSavesAndARes
     EXPECT_EQ(read(dir / "PAD" / "PAD00003.PAD"), first) << "a settings save wrote over the text New kept";
     EXPECT_EQ(padFiles(), (std::set<std::string>{"PAD00003.PAD", "PAD00004.PAD"}));
     EXPECT_EQ(read(dir / "PAD" / "PAD00004.PAD"), "Second list\n");
-    EXPECT_EQ(padLine(), "w.6=pad,20,20,500,300," + dir.string() + "\\PAD\\PAD00004.PAD");
+    EXPECT_EQ(padLine(), "w.6=pad,20,20,500,300," + dir.string() + "/PAD/PAD00004.PAD");
     typeText(u" and more", pad->getRootPane());
     rz->runCommand(MenuCommand::SaveSettingsNow);
     settle();
@@ -152,6 +152,34 @@ TEST_F(MainRoadNotePad, NewKeepsTheSavedTextInItsFileThroughSettingsSavesAndARes
     EXPECT_EQ(shown(*pad), "|");
     EXPECT_EQ(read(dir / "PAD" / "PAD00003.PAD"), first);
     EXPECT_EQ(read(dir / "PAD" / "PAD00004.PAD"), "Second list and more\n");
+}
+
+// A pad opened from the Window menu, with a text typed in, is remembered in the settings under
+// its numbered file, a path written as this system writes paths: with "/", by Save Settings Now
+// and on Exit alike. No line of the settings file holds a "\".
+TEST_F(MainRoadNotePad, ItsFileIsRememberedWithSlashesBySaveSettingsNowAndOnExit) {
+    rz->runCommand(MenuCommand::OpenNotePad);
+    settle();
+    PS* pad = thePad();
+    ASSERT_TRUE(pad);
+    typeText(u"Ask at the record office", pad->getRootPane());
+    auto settingsText = [&] { return read(dir / "CONFIG" / "SETTINGS.PRP"); };
+    auto remembered = [&](const std::string& line) { return line.substr(line.rfind(',') + 1); };
+    for (const char* how : {"Save Settings Now", "Exit"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "Exit") {
+            exitProgram();
+        } else {
+            rz->runCommand(MenuCommand::SaveSettingsNow);
+            settle();
+        }
+        std::string line = padLine();
+        ASSERT_NE(line, "");
+        std::string file = remembered(line);
+        EXPECT_EQ(file.rfind(dir.string() + "/PAD/PAD", 0), 0u) << line;
+        EXPECT_EQ(read(file), "Ask at the record office\n") << line;
+        EXPECT_EQ(settingsText().find('\\'), std::string::npos) << settingsText();
+    }
 }
 
 }  // namespace

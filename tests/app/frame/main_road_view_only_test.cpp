@@ -1,6 +1,7 @@
 // tests/app/frame/main_road_view_only_test.cpp - the program started view-only: a hand that presses
-// every button of every editor it can reach and types into every field leaves the file as it was;
-// looking, a report, its PDF and Save As of the unchanged file still work.
+// every button and ticks every box of every editor it can reach, the file window's too, and types
+// into every field leaves the file as it was: Save As writes it byte for byte as before (but for
+// the time of saving); looking, a report, its PDF and Save As of the unchanged file still work.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,8 @@
 
 #include "app/reports/window/PW_report_window.h"
 #include "app/model/record_slots.h"
+#include "platform/io/file.h"
+#include "platform/io/zip_archive.h"
 #include "tests/app/forms/form_fixture.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "toolkit/controls/button_base.h"
@@ -76,12 +79,16 @@ protected:
         return s;
     }
 
-    /// A native file of the data folder without its header's time of saving.
+    /// The text of a native file of the data folder (a ZIP archive of one entry) without its
+    /// header's time of saving (its second line).
     std::string native(const std::string& name) {
-        std::ifstream in(folder() + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        ByteArray bytes = ZipArchive::readFirstEntry(File(String(folder() + name)), int64_t(1) << 30);
+        std::istringstream in(
+            std::string(reinterpret_cast<const char*>(bytes.data()), size_t(bytes.length())));
+        std::string text, line;
+        for (int i = 0; std::getline(in, line); i++)
+            if (i != 1) text += line + "\n";
+        return text;
     }
 
     struct Item {
@@ -162,7 +169,11 @@ protected:
                 continue;
             }
             if (auto* cp = dynamic_cast<CP*>(next->c)) pressed.push_back(where + " \"" + cp->getText().toUtf8() + "\"");
-            next->c->doClick();
+            // A box is ticked at once (its own click shows the press for a moment first).
+            if (auto* t = dynamic_cast<ToggleBase*>(next->c))
+                t->doClick(0);
+            else
+                next->c->doClick();
             settle();
         }
         ADD_FAILURE() << "the hand did not finish on " << where;
@@ -199,7 +210,7 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     ctrlKey(u'M');
     saveAs(fileWindow("bourbon.ged"), "before.per");
     ASSERT_TRUE(fileWindow("before.per")) << "the file window takes the new name";
-    const std::string before = fileDump(pd);
+    const std::string before = fileDump(pd), beforeFile = native("before.per");
 
     const NavTab pages[] = {NavTab::Persons, NavTab::Couples, NavTab::Events, NavTab::Addresses,
                             NavTab::Evidence, NavTab::Groups,  NavTab::Notes,  NavTab::Tasks};
@@ -254,6 +265,8 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     handOver(pf, "file window", {"Save", "Save As", "Backup", "Close", "Open Image Gallery", "Open Tree Chart"});
     EXPECT_EQ(fileDump(pd), before);
     EXPECT_GT(pressed.size(), 60u) << "the hand reached the editors; fields typed into: " << typedInto.size();
+    EXPECT_FALSE(pf->crossFileBox()->isEnabled()) << "the header's \"Allow X/File\" is shown, not changed";
+    EXPECT_FALSE(pf->crossFile());
     EXPECT_FALSE(pd->changePending()) << "nothing waits to be applied";
 
     // Looking still works: a person's summary report, written as PDF.
@@ -271,6 +284,12 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     saveAs(fileWindow("before.per"), "after.per");
     PFFileWindow* after = fileWindow("after.per");
     ASSERT_TRUE(after);
+    // Byte for byte, but for the time of saving: the header's flags and texts too.
+    const std::string written = native("after.per");
+    EXPECT_GT(written.size(), 1000u);
+    EXPECT_EQ(written.substr(0, written.find('\n')), beforeFile.substr(0, beforeFile.find('\n')))
+        << "the header's first line";
+    EXPECT_TRUE(written == beforeFile) << "Save As wrote another file than before the hand came";
     after->actionSignalled(nullptr, PFFileWindow::CLOSE);
     settle();
     ASSERT_TRUE(rz->openFiles().navigators().empty());
@@ -279,6 +298,27 @@ TEST_F(MainRoadViewOnly, EveryButtonAndFieldOfEveryEditorLeavesTheFileAsItWas) {
     ASSERT_EQ(rz->openFiles().navigators().size(), 2u);
     EXPECT_EQ(fileDump(navigator(1), "after.per"), fileDump(navigator(0), "before.per"));
     EXPECT_GT(navigator(1)->getFile()->getRecordCount(), 1000) << "the records were written";
+}
+
+// The file window of a view-only run, at the default font step and at the largest: its texts are
+// shown, and its "Allow X/File" as the file has it, greyed: a click leaves it as it was.
+TEST_F(MainRoadViewOnly, TheFileWindowShowsItsHeaderAsTheFileHasIt) {
+    AnyAnswer answers;
+    atBothSteps([&](int step) {
+        ASSERT_TRUE(rz->isViewOnly());
+        load("bourbon.ged");
+        ctrlKey(u'M');
+        PFFileWindow* pf = fileWindow("bourbon.ged");
+        ASSERT_TRUE(pf);
+        ASSERT_TRUE(pf->crossFileBox()->isShowing());
+        EXPECT_FALSE(pf->crossFileBox()->isEnabled());
+        clickCentre(pf->crossFileBox());
+        EXPECT_FALSE(pf->crossFileBox()->isSelected());
+        EXPECT_FALSE(pf->crossFile());
+        picture("view-only-file-window-step-" + std::to_string(step));
+        pf->actionSignalled(nullptr, PFFileWindow::CLOSE);
+        settle();
+    });
 }
 
 }  // namespace

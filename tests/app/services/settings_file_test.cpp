@@ -180,7 +180,7 @@ TEST_F(SettingsFileTest, RoundTripWritesBesideAndRenames) {
     for (const char* l :
          {"\np.1=1280,1024,96\n", "\np.3=01111001C502230311000111\np.4=0\nw.0=main,1,10,20,960,768\n",
           "\nw.1=clip,0,1,2,3,4\nw.3=0,0,0,0,0\nw.4=tree,5,6,7,8,A.PER\nw.5=tree,5,6,7,8,B.PER,42,777\n",
-          "\nw.6=pad,1,1,2,2,/u\\PAD\\PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.2=B.PER\nmykey= x \n"})
+          "\nw.6=pad,1,1,2,2,/u/PAD/PAD00003.PAD\nf.0=C:\\DATA\\A.PER\nf.2=B.PER\nmykey= x \n"})
         EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
     EXPECT_EQ(t.find('\r'), std::string::npos);
     EXPECT_EQ(t.find("UN-NAMED"), std::string::npos) << "a new file never saved is not remembered, nor its tree window";

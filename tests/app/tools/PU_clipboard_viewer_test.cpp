@@ -94,6 +94,32 @@ TEST_F(PUTest, ClearHideAndTheCloseControl) {
     EXPECT_FALSE(pu->isVisible());
 }
 
+// Started alone there is no main frame and its clipboard option is off (a new working folder):
+// the viewer shows all the same, its close control closes it (the run ends on that), and "Hide",
+// after which nothing could show it again, closes it too.
+TEST_F(PUTest, StartedAloneItShowsAndHideClosesIt) {
+    ASSERT_FALSE(FrameSettings::options().clipboard);
+    struct Closings : Object, WindowListener {
+        int count = 0;
+        void windowClosing(WindowEvent&) override { count++; }
+    };
+    auto heard = make<Closings>();
+    Ref<PU> alone = PU::startAlone();
+    alone->addWindowListener(heard.get());
+    EXPECT_FALSE(alone->isVisible()) << "shown only after the events already queued";
+    idle();
+    EXPECT_TRUE(alone->isVisible()) << "alone, it shows whatever the clipboard option says";
+    alone->postEvent(make<WindowEvent>(alone.get(), WindowEvent::WINDOW_CLOSING));
+    idle();
+    EXPECT_EQ(heard->count, 1) << "its close control reaches whoever ends the run";
+    alone->menuSignalled(alone->hideItem(), String(""));
+    idle();
+    EXPECT_FALSE(alone->isVisible());
+    EXPECT_EQ(heard->count, 2) << "Hide closes the viewer that nothing could show again";
+    alone->removeWindowListener(heard.get());
+    alone->dispose();
+}
+
 // Each refresh draws what it changed: after a new clipboard text (in either mode), a mode
 // change and Clear the viewer on screen equals a fresh whole paint of it, at the default and
 // the largest font step.

@@ -437,7 +437,7 @@ TEST_F(PrintTest, AReportIsSpooledWithItsTitleAndTheSettingsAreSaved) {
     FakePrograms fake;
     fake.recordingLp();
     auto ph = make<PH>(notice);
-    EXPECT_EQ(ph->settingsPath().toUtf8(), work.path() + "\\CONFIG\\PRINT.PRP");
+    EXPECT_EQ(ph->settingsPath().toUtf8(), work.path() + "/CONFIG/PRINT.PRP");
     answer(true);
     Ref<BH> lines = report(100);
     ph->print(owner.get(), String("RPT140 All Persons"), lines, font, true, Card::none);
