@@ -39,13 +39,9 @@ int XCloseDisplay(_XDisplay*);
 
 using namespace vexomir;
 
-#if defined(STIRPOLA_LSAN_SUPPRESSIONS)
-// Under the leak checker, as in the test programs: the system libraries' leaks of
-// tests/lsan.supp are suppressed, from the start on.
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" STIRPOLA_LSAN_SUPPRESSIONS;
-}
-#endif
+// Under the leak checker the demo takes the suppressions of tests/lsan.supp from the test that
+// starts it (LSAN_OPTIONS), as every program a test starts does: it has no list of its own, so
+// its leak test shows that they come down (tests/platform/window/platform_demo_test.cpp).
 
 namespace {
 
