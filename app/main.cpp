@@ -27,11 +27,13 @@
 #include "platform/event/event_queue.h"
 #include "platform/window/window_backend.h"
 
-// Under the leak checker: fontconfig keeps what it allocates while parsing its configuration
-// for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+#if defined(STIRPOLA_LSAN_SUPPRESSIONS)
+// The sanitizer build's leak checker takes the suppressions of the system libraries' leaks
+// (tests/lsan.supp, each with why) from the start on, also when the program is run by hand.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" STIRPOLA_LSAN_SUPPRESSIONS;
 }
+#endif
 
 namespace {
 

@@ -1,13 +1,17 @@
 // tests/demo/platform_demo.cpp - a frame with drawn shapes, text in each logical font and a picture.
 // Used by the platform tests; not installed.
 //   platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]
-//   platform_demo --stress N        platform_demo --paste FILE
+//   platform_demo --stress N        platform_demo --paste FILE        platform_demo --leak own|dbus
 // --snapshot writes the painted frame as PNG and ends; --ready creates FILE once the frame has
 // been on screen for a moment; --seconds ends after N seconds. Otherwise it runs until closed.
 // --stress opens and closes N dialogs (every tenth modal, answered by a timer) while another
 // thread posts deferred calls all the time, then makes one X request on a window that does not
 // exist (on a display connection of its own), and says "stress done"; --paste writes the
-// clipboard's text to FILE (UTF-8) and ends.
+// clipboard's text to FILE (UTF-8) and ends; --leak loses a block that its own code allocated
+// ("own") or a message that libdbus allocated ("dbus") and ends with status 0, for the test of
+// the sanitizer build's leak checker.
+#include <dlfcn.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +39,9 @@ int XCloseDisplay(_XDisplay*);
 
 using namespace vexomir;
 
-// Under the leak checker, as in the test programs: fontconfig keeps what it allocates while
-// parsing its configuration for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Under the leak checker the demo takes the suppressions of tests/lsan.supp from the test that
+// starts it (LSAN_OPTIONS), as every program a test starts does: it has no list of its own, so
+// its leak test shows that they come down (tests/platform/window/platform_demo_test.cpp).
 
 namespace {
 
@@ -120,6 +124,31 @@ int stress(Frame& frame, int n) {
     return 0;
 }
 
+// Where --leak keeps its block for a moment: nothing points to it once leak() returns.
+void* volatile gLost = nullptr;
+
+// The planted leaks of --leak.
+__attribute__((noinline)) int leak(const std::string& kind) {
+    if (kind == "own") {
+        char* block = new char[4096];
+        std::memset(block, 1, 4096);
+        gLost = block;
+    } else if (kind == "dbus") {
+        void* lib = dlopen("libdbus-1.so.3", RTLD_NOW);
+        using NewSignal = void* (*)(const char*, const char*, const char*);
+        auto newSignal = lib ? reinterpret_cast<NewSignal>(dlsym(lib, "dbus_message_new_signal")) : nullptr;
+        if (!newSignal) {
+            std::fprintf(stderr, "platform_demo: libdbus cannot be loaded\n");
+            return 2;
+        }
+        gLost = newSignal("/stirpola/demo", "stirpola.Demo", "Lost");
+    } else {
+        return 2;
+    }
+    gLost = nullptr;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,9 +168,13 @@ int main(int argc, char** argv) {
             dialogs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && a == "--paste") {
             paste = argv[++i];
+        } else if (i + 1 < argc && a == "--leak") {
+            return leak(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]"
-                                 " | --stress N | --paste FILE\n");
+            std::fprintf(
+                stderr,
+                "usage: platform_demo [--picture FILE] [--snapshot FILE.png] [--ready FILE] [--seconds N]"
+                " | --stress N | --paste FILE | --leak own|dbus\n");
             return 2;
         }
     }

@@ -3,16 +3,18 @@
 //
 //   focus_click [--timeout S] [--settle S] [--plain] --title TITLE --at X,Y [--watch X,Y,W,H]
 //
-// Waits (at most `--timeout` seconds, default 30) for a mapped top-level window of $DISPLAY whose
-// title holds TITLE, lets it settle (`--settle` seconds, default 1, for its first paint), takes
-// the focus away from it (to no window), and then, in one request batch, gives it the focus and
-// presses and releases the first button at X,Y of the window (a move there first). X or Y may be
-// "c", the window's middle, or negative, counted from its right or bottom edge. The X server
-// sends the window its focus and the press back to back, as a window manager does when a click
-// raises and focuses a window. Then it watches the window for two seconds and writes one line:
+// Waits (at most `--timeout` seconds, default the bound of tests/xwatch/wait_bound.h) for a
+// mapped top-level window of $DISPLAY whose title holds TITLE, lets it settle (at least
+// `--settle` seconds, default 1, for its first paint, and then until its program, named by the
+// window's _NET_WM_PID, is idle), takes the focus away from it (to no window), and then, in one
+// request batch, gives it the focus and presses and releases the first button at X,Y of the
+// window (a move there first). X or Y may be "c", the window's middle, or negative, counted from
+// its right or bottom edge. The X server sends the window its focus and the press back to back,
+// as a window manager does when a click raises and focuses a window. Then it watches the window
+// until the click shows, at most `--timeout` seconds, and writes one line:
 //   "unmapped"  the window was taken down (a box closed by its button)
 //   "changed"   the pixels of the `--watch` rectangle (window coordinates) differ from before
-//   "nothing"   neither
+//   "nothing"   neither, by the end of the watch
 // `--plain` leaves the focus as it is and only clicks (for driving a window step by step: an
 // open drop-down list closes when its window loses the focus).
 // Uses the XTest extension, so that the press is the server's own, not a sent event. Exit status
@@ -62,7 +64,7 @@ int place(const std::string& v, int length) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double timeout = 30, settle = 1;
+    double timeout = xwatch::kWaitSeconds, settle = 1;
     std::string title;
     bool plain = false;
     std::string at;
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
     Window w = 0;
     Display* d = openAndFind("focus_click", title, timeout, w);
     if (!d) return 2;
-    usleep(useconds_t(settle * 1e6));
+    const pid_t owner = xclient::ownerOf(d, w);
+    xclient::settle(d, owner, settle);
     XWindowAttributes attrs;
     if (!XGetWindowAttributes(d, w, &attrs)) return 2;
     size_t comma = at.find(',');
@@ -101,8 +104,7 @@ int main(int argc, char** argv) {
     // in another program.
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
     if (!plain) XSetInputFocus(d, None, RevertToNone, CurrentTime);
-    XSync(d, False);
-    usleep(300000);
+    xclient::settle(d, owner);
     std::vector<unsigned long> before = ww > 0 ? pixels(d, w, wx, wy, ww, wh) : std::vector<unsigned long>{};
     if (!plain) XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     XSync(d, False);
     double clicked = now();
     const char* result = "nothing";
-    while (now() - clicked < 2) {
+    while (now() - clicked < timeout) {
         if (!viewable(d, w)) {
             result = "unmapped";
             break;

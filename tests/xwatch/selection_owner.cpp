@@ -1,10 +1,12 @@
-// tests/xwatch/selection_owner.cpp - a second X client that owns the clipboard with a long text and hands it out in pieces.
+// tests/xwatch/selection_owner.cpp - a second X client that owns the clipboard with a long text and hands it
+// out in pieces.
 //
 //   selection_owner LENGTH READY_FILE [SECONDS]
 //
 // Takes the selection CLIPBOARD with a text of LENGTH characters ("0123456789" repeated, ending
 // in "END"), writes READY_FILE once it owns it, and serves requests for UTF8_STRING (and
-// TARGETS) until SECONDS (default 20) have passed: a text longer than 4000 bytes goes by the
+// TARGETS) until SECONDS (default the bound of tests/xwatch/wait_bound.h) have passed or it is
+// ended: a text longer than 4000 bytes goes by the
 // incremental transfer (INCR) in pieces of 4000 bytes, as many programs send large texts.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,6 +18,8 @@
 #include <fstream>
 #include <map>
 #include <string>
+
+#include "wait_bound.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     size_t length = std::strtoul(argv[1], nullptr, 10);
-    int seconds = argc > 3 ? std::atoi(argv[3]) : 20;
+    double seconds = argc > 3 ? std::atof(argv[3]) : xwatch::kWaitSeconds;
     std::string text;
     while (text.size() + 3 < length) text += char('0' + text.size() % 10);
     text += "END";
@@ -51,7 +55,9 @@ int main(int argc, char** argv) {
     std::ofstream(argv[2]) << "owner\n";
 
     std::map<Window, Transfer> transfers;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(seconds));
     while (std::chrono::steady_clock::now() < end) {
         if (XPending(d) == 0) {
             pollfd p{ConnectionNumber(d), POLLIN, 0};

@@ -1,4 +1,5 @@
-// tests/xwatch/startup_watch.cpp - starts a program on an X display and logs its top-level windows and first paints.
+// tests/xwatch/startup_watch.cpp - starts a program on an X display and logs its top-level windows and first
+// paints.
 //
 //   startup_watch [--timeout S] [--settle S] [--until TITLE] [--picture FILE] [--probe MS] -- PROGRAM ARGS...
 //
@@ -19,8 +20,9 @@
 // black root); elsewhere such a window is never reported painted. (A window made over another
 // that repaints meanwhile may count as painted early.) The watch ends `--settle` seconds
 // (default 0.5) after the first painted window, or after the first painted window with the
-// title given by `--until` (at the latest `--settle` plus 2 seconds after it was mapped), or
-// after `--timeout` seconds (default 20); then the program is sent SIGTERM. `--picture` writes
+// title given by `--until` (after it was mapped when it can never be seen painted), or after
+// `--timeout` seconds (default the bound of tests/xwatch/wait_bound.h), or when the program
+// ends; then the program is sent SIGTERM (SIGKILL should the watcher die). `--picture` writes
 // what the first painted window showed when it was seen painted, as a binary PPM file. Exit
 // status 0 when a window was painted, 1 when none was, 2 on a usage or display error.
 //
@@ -36,6 +38,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -126,7 +129,7 @@ void writePicture(Display* d, Window id, const Watched& w, const std::string& pa
 }  // namespace
 
 int main(int argc, char** argv) {
-    double timeout = 20, settle = 0.5, probeMs = 0;
+    double timeout = xwatch::kWaitSeconds, settle = 0.5, probeMs = 0;
     std::string until, picture;
     int i = 1;
     for (; i < argc; i++) {
@@ -179,8 +182,11 @@ int main(int argc, char** argv) {
     XSync(d, False);
 
     t0 = now();
+    const pid_t watcher = getpid();
     pid_t pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != watcher) _exit(127);
         execvp(argv[i], argv + i);
         std::perror(argv[i]);
         _exit(127);
@@ -247,7 +253,9 @@ int main(int argc, char** argv) {
                     w.title = titleOf(d, e.xmap.window);
                     mapped++;
                     line("map 0x%lx \"%s\"", e.xmap.window, w.title.c_str());
-                    if (!ended && !until.empty() && w.title == until) endAt = std::min(endAt, now() + settle + 2);
+                    // A window whose background was not seen first can never be seen painted.
+                    if (!ended && !until.empty() && w.title == until && !w.beneathKnown)
+                        endAt = std::min(endAt, now() + settle);
                     if (!until.empty() && w.title == until) untilMapped = true;
                     break;
                 }

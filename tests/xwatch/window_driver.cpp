@@ -3,10 +3,11 @@
 // shows on a real display.
 //
 //   window_driver [--timeout S] [--no-focus] --title TITLE STEP...
+//   window_driver [--timeout S] --gone --title TITLE
 //
-// Waits (at most `--timeout` seconds, default 30) for a mapped top-level window of $DISPLAY whose
-// title holds TITLE and gives it the focus (not with `--no-focus`: a display without a window
-// manager gives none), then runs the steps in order:
+// Waits (at most `--timeout` seconds, default the bound of tests/xwatch/wait_bound.h) for a
+// mapped top-level window of $DISPLAY whose title holds TITLE and gives it the focus (not with
+// `--no-focus`: a display without a window manager gives none), then runs the steps in order:
 //   wait=S         sleeps S seconds (fractions allowed)
 //   click=X,Y      moves the pointer to X,Y of the window and clicks the first button there; a
 //                  negative X or Y counts from the window's right or bottom edge
@@ -29,14 +30,14 @@
 //   screen=FILE    the same for the whole screen
 // After each click, move, key, text and wheel the driver waits for the window to settle: at least 0.3 s,
 // then until every thread of the window's program (its _NET_WM_PID) sleeps and has used no
-// processor time for 0.1 s, at most 20 s. Exit status 0 when every step ran, 2 on a usage or display error or when no such window came.
+// processor time for 0.1 s (or the program has ended), at most the bound. Exit status 0 when
+// every step ran, 2 on a usage or display error or when no such window came.
+// With `--gone` it waits (at most `--timeout` seconds) until no mapped window's title holds
+// TITLE: exit status 0 when none is left (at once when there was none), 3 when one still shows.
 #include <X11/Xlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <dirent.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,71 +80,10 @@ bool writePpm(Display* d, Window w, const std::string& file) {
     return true;
 }
 
-// The process that owns the window, from the _NET_WM_PID property its toolkit sets; 0 when the
-// window names none (then the driver waits a fixed time only).
-pid_t ownerOf(Display* d, Window w) {
-    Atom prop = XInternAtom(d, "_NET_WM_PID", True), type;
-    if (prop == None) return 0;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    pid_t pid = 0;
-    if (XGetWindowProperty(d, w, prop, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
-        data && format == 32 && n == 1)
-        pid = pid_t(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-// Whether every thread of the process sleeps, and the processor time all of them have used.
-// False when the process is gone or cannot be read.
-bool allAsleep(pid_t pid, unsigned long long& ticks) {
-    std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    DIR* tasks = opendir(dir.c_str());
-    if (!tasks) return false;
-    bool asleep = true;
-    ticks = 0;
-    while (dirent* e = readdir(tasks)) {
-        if (e->d_name[0] == '.') continue;
-        std::ifstream in(dir + "/" + e->d_name + "/stat");
-        std::string line;
-        if (!std::getline(in, line)) continue;
-        // The fields after the command name, which is in parentheses and may hold blanks.
-        size_t close = line.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream fields(line.substr(close + 2));
-        std::string state, skip;
-        unsigned long long user = 0, system = 0;
-        fields >> state;
-        for (int i = 0; i < 10; i++) fields >> skip;
-        fields >> user >> system;
-        ticks += user + system;
-        if (state != "S" && state != "D" && state != "I") asleep = false;
-    }
-    closedir(tasks);
-    return asleep;
-}
-
 pid_t owner = 0;
 
-// After a step: the window's program has taken the step and drawn what follows when all its
-// threads sleep and have used no processor time for a tenth of a second. A fixed pause would
-// take a picture too early on a loaded machine. At least 0.3 s (a timer the step starts, such
-// as a hover look, fires first), at most 20 s.
 void settle(Display* d) {
-    XSync(d, False);
-    usleep(300000);
-    if (owner <= 0) return;
-    double start = xclient::now();
-    unsigned long long before = 0, after = 0;
-    while (xclient::now() - start < 20) {
-        if (!allAsleep(owner, before)) {
-            usleep(20000);
-            continue;
-        }
-        usleep(100000);
-        if (allAsleep(owner, after) && after == before) return;
-    }
+    xclient::settle(d, owner);
 }
 
 // A press and a release of the key of the symbol, with the modifiers' keys held around it; held
@@ -206,10 +146,10 @@ void pointTo(Display* d, Window w, const XWindowAttributes& a, int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double timeout = 30;
+    double timeout = xwatch::kWaitSeconds;
     std::string title;
     std::vector<std::string> steps;
-    bool focus = true;
+    bool focus = true, gone = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         if (a == "--timeout" && i + 1 < argc)
@@ -218,6 +158,8 @@ int main(int argc, char** argv) {
             title = argv[++i];
         else if (a == "--no-focus")
             focus = false;
+        else if (a == "--gone")
+            gone = true;
         else
             steps.push_back(a);
     }
@@ -225,10 +167,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_driver: --title is needed\n");
         return 2;
     }
+    if (gone) {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d) {
+            std::fprintf(stderr, "window_driver: no display\n");
+            return 2;
+        }
+        XSetErrorHandler(xclient::ignoreErrors);
+        bool none = xclient::waitGone(d, title, timeout);
+        if (!none) std::fprintf(stderr, "window_driver: the window \"%s\" still shows\n", title.c_str());
+        XCloseDisplay(d);
+        return none ? 0 : 3;
+    }
     Window w = 0;
     Display* d = openAndFind("window_driver", title, timeout, w);
     if (!d) return 2;
-    owner = ownerOf(d, w);
+    owner = xclient::ownerOf(d, w);
     usleep(500000);  // its first paint
     if (focus) XSetInputFocus(d, w, RevertToParent, CurrentTime);
     settle(d);

@@ -1,5 +1,6 @@
-// tests/xwatch/x_client.h - what the X clients of the tests share: a monotonic clock, an error
-// handler that lets a vanished window pass, a window's title, and a mapped window found by it.
+// tests/xwatch/x_client.h - what the X clients of the tests share: the bound on their waits, a
+// monotonic clock, an error handler that lets a vanished window pass, a window's title, and a
+// mapped window found by it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -7,6 +8,8 @@
 #include <time.h>
 
 #include <string>
+
+#include "wait_bound.h"
 
 namespace xclient {
 

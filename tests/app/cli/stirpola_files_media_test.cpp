@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/datafile/picture_gedcom.h"
 #include "tests/app/cli/command_output.h"
+#include "tests/app/datafile/picture_gedcom.h"
 #include "tests/platform/io/temp_folder.h"
+#include "tests/xwatch/wait_bound.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ TEST(StirpolaFilesMedia, TheCloseKeepsWhatAFileNamesAndNoSaveWaitsOrMissteps) {
     for (const Case& c : refused) {
         for (const char* out : {"out.per", "out.ged"}) {
             SCOPED_TRACE(c.named + " " + out);
-            Result r = shell("timeout 20 STIRPOLA save " + c.file + " " + files / out + in, files);
+            Result r = shell("timeout " + std::to_string(int(xwatch::kWaitSeconds)) + " STIRPOLA save " +
+                                 c.file + " " + files / out + in,
+                             files);
             EXPECT_EQ(r.code, 0) << r.out << r.err;
             EXPECT_NE(r.out.find("save status: OK\n"), std::string::npos) << r.out;
             EXPECT_NE(r.out.find("\nwarning: File Save - Media Files: "), std::string::npos) << r.out;

@@ -15,9 +15,10 @@
 
 #include "platform/io/atomic_file_output.h"
 #include "platform/io/file.h"
-#include "tests/platform/io/fifo_reader.h"
 #include "tests/app/cli/command_output.h"
+#include "tests/platform/io/fifo_reader.h"
 #include "tests/platform/io/temp_folder.h"
+#include "tests/xwatch/wait_bound.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ namespace fs = std::filesystem;
 using Result = stirpola::testing_support::CommandResult;
 
 /// Runs a shell command (the harness named by "$X") and collects what it writes to the pipe;
-/// `timeout` ends it should it ever wait.
+/// `timeout` ends it should it ever wait (at the bound of tests/xwatch/wait_bound.h).
 Result shell(const std::string& command) {
-    return stirpola::testing_support::readCommand("X='" + std::string(STIRPOLA_FILES_EXE) + "' timeout 60 sh -c '" + command + "'");
+    return stirpola::testing_support::readCommand("X='" + std::string(STIRPOLA_FILES_EXE) + "' timeout " +
+                                                  std::to_string(int(xwatch::kWaitSeconds)) + " sh -c '" +
+                                                  command + "'");
 }
 
 const char* const FILE_TEXT = stirpola::testing_support::SMALL_NATIVE_FILE;

@@ -4,8 +4,6 @@
 // opens below its field, also after the help.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -86,15 +84,13 @@ TEST(QuickEntryScreen, StandaloneShowsWhatCreateResetAndTheSexListDo) {
     TempFolder t;
     std::string folder = t / "work";
     std::filesystem::create_directories(folder);
-    auto env = xwatch::environment({"DISPLAY=" + screen.display(), "STIRPOLA_DISPLAY=sdl"});
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addchdir_np(&a, folder.c_str());
-    posix_spawn_file_actions_addopen(&a, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
-    pid_t program = xwatch::spawn({STIRPOLA_EXE, "--quick-entry"}, env, &a);
-    posix_spawn_file_actions_destroy(&a);
-    ASSERT_GT(program, 0);
+    xwatch::Launch how;
+    how.dir = folder;
+    how.out = how.err = "/dev/null";
+    xwatch::Process program({STIRPOLA_EXE, "--quick-entry"},
+                            xwatch::environment({"DISPLAY=" + screen.display(), "STIRPOLA_DISPLAY=sdl"}),
+                            how);
+    ASSERT_TRUE(program.started());
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
     auto click = [](const Rectangle& r) {
         return "click=" + std::to_string(r.x + r.width / 2) + "," + std::to_string(r.y + r.height / 2);
@@ -106,16 +102,12 @@ TEST(QuickEntryScreen, StandaloneShowsWhatCreateResetAndTheSexListDo) {
         "type=Smith", click(at.deathcause), "type=Fever", shot("typed.ppm"), "key=alt+c", shot("created.ppm"),
         "key=alt+s", shot("reset.ppm"), "key=alt+h", "key=alt+r", shot("before.ppm"), arrow, "size",
         shot("open.ppm"), "key=Down", "key=Return", shot("chosen.ppm"), "size"};
-    posix_spawn_file_actions_t out;
-    posix_spawn_file_actions_init(&out);
-    posix_spawn_file_actions_addopen(&out, 1, (t / "driver.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&out, 2, (t / "driver-errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t driver = xwatch::spawn(steps, xwatch::environment({"DISPLAY=" + screen.display()}), &out);
-    posix_spawn_file_actions_destroy(&out);
-    int status = driver > 0 ? xwatch::waitFor(driver) : -1;
-    ::kill(program, SIGTERM);
-    xwatch::waitFor(program);
+    xwatch::Launch driverOut;
+    driverOut.out = t / "driver.txt";
+    driverOut.err = t / "driver-errors.txt";
+    xwatch::Process driver(steps, xwatch::environment({"DISPLAY=" + screen.display()}), driverOut);
+    int status = driver.wait(xwatch::kClientSeconds);
+    program.stop();
     // A window grown past the screen's bottom cannot be pictured: the driver stops there.
     ASSERT_EQ(status, 0) << "the driver did not finish its steps: "
                          << TempFolder::read(t / "driver-errors.txt") << TempFolder::read(t / "driver.txt");

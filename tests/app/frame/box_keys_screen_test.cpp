@@ -4,12 +4,8 @@
 // and the largest font step.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "tests/app/frame/screen_driver.h"
 #include "tests/platform/io/temp_folder.h"
@@ -17,29 +13,11 @@
 
 using vexomir::testing_support::TempFolder;
 
-namespace {
-
-#if defined(STIRPOLA_WINDOW_DRIVER_EXE) && defined(STIRPOLA_EXE)
-using screentest::drive;
-
-/// Whether the program has ended within `seconds`.
-bool endsWithin(pid_t pid, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < until) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-#endif
-
-}  // namespace
-
 TEST(BoxKeysScreen, ReturnPressesTheDefaultButtonAndEscapeTheHarmlessOne) {
 #if !defined(STIRPOLA_WINDOW_DRIVER_EXE) || !defined(STIRPOLA_EXE)
     GTEST_SKIP() << "the window driver was not built (it needs the X11 and XTest headers)";
 #else
+    using screentest::drive;
     if (!xwatch::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     xwatch::VirtualScreen screen;
     if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
@@ -56,32 +34,30 @@ TEST(BoxKeysScreen, ReturnPressesTheDefaultButtonAndEscapeTheHarmlessOne) {
         // The options: the exit question on, the settings not saved at exit, the font step.
         t.write("work/CONFIG/SETTINGS.PRP",
                 "p.3=011000000" + std::to_string(step) + "\nf.0=" + folder + "/DATA/bach.ged\n");
-        pid_t program = screentest::startProgram(display, folder, {});
-        ASSERT_GT(program, 0);
+        xwatch::Process program = screentest::startProgram(display, folder, {});
+        ASSERT_TRUE(program.started());
         auto gone = [&](const std::string& title) {
-            return drive(display, title, {"size"}, t / "gone.txt", 1) != 0;
+            return screentest::gone(display, title, t / "gone.txt");
         };
         // The start-up box: Return.
-        EXPECT_EQ(drive(display, "File Load", {"key=Return"}, t / "startup.txt", 90), 0);
+        ASSERT_EQ(drive(display, "File Load", {"key=Return"}, t / "startup.txt"), 0);
         EXPECT_TRUE(gone("File Load")) << "Return did not press OK";
         // Help > About...: Escape, then Return.
         for (const char* key : {"key=Escape", "key=Return"}) {
             SCOPED_TRACE(key);
-            EXPECT_EQ(drive(display, "Database Window", {"key=alt+h", "key=a"}, t / "menu.txt"), 0);
-            EXPECT_EQ(drive(display, "Product Information", {key}, t / "about.txt", 10), 0);
+            ASSERT_EQ(drive(display, "Database Window", {"key=alt+h", "key=a"}, t / "menu.txt"), 0);
+            ASSERT_EQ(drive(display, "Product Information", {key}, t / "about.txt"), 0);
             EXPECT_TRUE(gone("Product Information")) << "the key did not press OK";
         }
         // File > Exit Program: Escape is Cancel, the program stays; Return is Yes, it ends.
-        EXPECT_EQ(drive(display, "Database Window", {"key=alt+f", "key=x"}, t / "exit.txt"), 0);
-        EXPECT_EQ(drive(display, "Confirm Program Close", {"key=Escape"}, t / "cancel.txt", 10), 0);
+        ASSERT_EQ(drive(display, "Database Window", {"key=alt+f", "key=x"}, t / "exit.txt"), 0);
+        ASSERT_EQ(drive(display, "Confirm Program Close", {"key=Escape"}, t / "cancel.txt"), 0);
         EXPECT_TRUE(gone("Confirm Program Close")) << "Escape did not press Cancel";
-        EXPECT_FALSE(endsWithin(program, 1)) << "Escape closed the program";
-        EXPECT_EQ(drive(display, "Database Window", {"key=alt+f", "key=x"}, t / "exit2.txt"), 0);
-        EXPECT_EQ(drive(display, "Confirm Program Close", {"key=Return"}, t / "yes.txt", 10), 0);
-        if (!endsWithin(program, 20)) {
-            ADD_FAILURE() << "Return did not press Yes: the program runs on";
-            screentest::stopProgram(program);
-        }
+        EXPECT_FALSE(program.endsWithin(1)) << "Escape closed the program";
+        ASSERT_EQ(drive(display, "Database Window", {"key=alt+f", "key=x"}, t / "exit2.txt"), 0);
+        ASSERT_EQ(drive(display, "Confirm Program Close", {"key=Return"}, t / "yes.txt"), 0);
+        EXPECT_TRUE(program.endsWithin(xwatch::kWaitSeconds))
+            << "Return did not press Yes: the program runs on";
     }
 #endif
 }

@@ -188,11 +188,11 @@ TEST_F(CautionHover, OnTheRealBackendApplyLosesItsHoverUnderTheBox) {
     std::filesystem::create_directories(work + "/DATA");
     std::filesystem::copy_file(folder() + "shared.per", work + "/DATA/shared.per");
     t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + work + "/DATA/shared.per\n");
-    pid_t program = screentest::startProgram(screen.display(), work, {});
-    ASSERT_GT(program, 0);
+    xwatch::Process program = screentest::startProgram(screen.display(), work, {});
+    ASSERT_TRUE(program.started());
     auto shot = [&](const std::string& name) { return "shot=" + (t / name); };
-    int boxes = 0;
-    while (boxes < 3 && screentest::drive(screen.display(), "File Load", {"key=alt+o"}, t / "box.txt", 5) == 0) boxes++;
+    const int boxes = screentest::answerStartBoxes(screen.display(), t);
+    ASSERT_GE(boxes, 1) << "no start-up box came";
     const std::string main = "Database Window", caution = "Confirm changes to Global Object";
     std::vector<int> status;
     status.push_back(screentest::drive(screen.display(), main,
@@ -205,11 +205,11 @@ TEST_F(CautionHover, OnTheRealBackendApplyLosesItsHoverUnderTheBox) {
                                             clickAt(road.apply), shot("under" + n + ".ppm"),
                                             "screen=" + (t / ("screen" + n + ".ppm"))},
                                            t / ("apply" + n + ".txt")));
-        status.push_back(screentest::drive(screen.display(), caution, {"key=alt+n"}, t / ("answer" + n + ".txt"), 10));
+        status.push_back(
+            screentest::drive(screen.display(), caution, {"key=alt+n"}, t / ("answer" + n + ".txt")));
     }
     screentest::stopProgram(program);
     screentest::writeShots(t, "caution_hover_screen_", {"typed0", "under0", "screen0", "typed1", "under1"});
-    EXPECT_GE(boxes, 1) << "no start-up box came";
     for (size_t i = 0; i < status.size(); i++) ASSERT_EQ(status[i], 0) << "drive " << i;
     ASSERT_EQ(TempFolder::read(t / "road.txt"),
               "size " + std::to_string(window.width) + " " + std::to_string(window.height) + "\n")

@@ -4,14 +4,8 @@
 // the folder is left empty (no run log, no settings, no data folders).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/version.h"
@@ -41,33 +35,22 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
 const std::vector<std::string> kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "STIRPOLA_DISPLAY"};
 
 /// The program started in the empty folder `work` with these arguments in the environment given
-/// (none: no display); stopped when it has not ended after a minute (a run that starts the windows
-/// never ends by itself).
+/// (none: no display); stopped when it has not ended within the bound of tests/xwatch/wait_bound.h
+/// (a run that starts the windows never ends by itself).
 ProgramRun runIn(const TempFolder& t, const std::vector<std::string>& args,
                  const std::vector<std::string>& envs = environmentWithout(kNoDisplay)) {
     const std::string work = t / "work", out = t / "out.txt", err = t / "err.txt";
     std::filesystem::create_directories(work);
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addchdir_np(&a, work.c_str());
-    posix_spawn_file_actions_addopen(&a, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&a, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    xwatch::Launch how;
+    how.dir = work;
+    how.out = out;
+    how.err = err;
     std::vector<std::string> argv = {STIRPOLA_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t pid = xwatch::spawn(argv, envs, &a);
-    posix_spawn_file_actions_destroy(&a);
+    xwatch::Process program(argv, envs, how);
     ProgramRun r;
-    if (pid <= 0) return r;
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 600 && (done = ::waitpid(pid, &status, WNOHANG)) == 0; i++)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (done == 0) {
-        ::kill(pid, SIGKILL);
-        xwatch::waitFor(pid);
-    } else if (done == pid && WIFEXITED(status)) {
-        r.status = WEXITSTATUS(status);
-    }
+    if (!program.started()) return r;
+    r.status = program.wait();
     r.out = TempFolder::read(out);
     r.err = TempFolder::read(err);
     for (const auto& e : std::filesystem::directory_iterator(work)) r.left.push_back(e.path().filename().string());

@@ -3,8 +3,6 @@
 // server, clicked by a second client that focuses and clicks in one go.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <filesystem>
 #include <string>
 
@@ -18,16 +16,14 @@ namespace {
 #if defined(STIRPOLA_FOCUS_CLICK_EXE) && defined(STIRPOLA_EXE)
 // Focuses the window titled `title` and clicks at `at` in the same moment; the line the clicker
 // wrote: "unmapped", "changed" (the `watch` rectangle) or "nothing".
-std::string focusAndClick(const xwatch::VirtualScreen& screen, const std::string& out, const std::string& title,
-                          const std::string& at, const std::string& watch = "") {
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addopen(&a, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+std::string focusAndClick(const xwatch::VirtualScreen& screen, const std::string& out,
+                          const std::string& title, const std::string& at, const std::string& watch = "") {
     std::vector<std::string> args{STIRPOLA_FOCUS_CLICK_EXE, "--title", title, "--at", at};
     if (!watch.empty()) args.insert(args.end(), {"--watch", watch});
-    pid_t pid = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + screen.display()}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    if (pid < 0 || xwatch::waitFor(pid) != 0) return "no window \"" + title + "\"";
+    xwatch::Launch how;
+    how.out = out;
+    xwatch::Process clicker(args, xwatch::environment({"DISPLAY=" + screen.display()}), how);
+    if (clicker.wait(xwatch::kClientSeconds) != 0) return "no window \"" + title + "\"";
     std::string line = TempFolder::read(out);
     while (!line.empty() && line.back() == '\n') line.pop_back();
     return line;
@@ -56,22 +52,17 @@ TEST(FocusClick, TheClickThatFocusesAWindowActs) {
         std::filesystem::permissions(folder + "/DATA/bronte.ged", std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/bronte.ged\n");
-        posix_spawn_file_actions_t a;
-        posix_spawn_file_actions_init(&a);
-        posix_spawn_file_actions_addchdir_np(&a, folder.c_str());
-        posix_spawn_file_actions_addopen(&a, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
-        pid_t program = xwatch::spawn({STIRPOLA_EXE}, xwatch::environment({"DISPLAY=" + screen.display(),
-                                                                            "STIRPOLA_DISPLAY=sdl"}),
-                                      &a);
-        posix_spawn_file_actions_destroy(&a);
-        ASSERT_GT(program, 0);
+        xwatch::Launch how;
+        how.dir = folder;
+        how.out = how.err = "/dev/null";
+        xwatch::Process program({STIRPOLA_EXE},
+                                xwatch::environment({"DISPLAY=" + screen.display(), "STIRPOLA_DISPLAY=sdl"}),
+                                how);
+        ASSERT_TRUE(program.started());
         // The box's OK stands in the middle of its foot.
-        EXPECT_EQ(focusAndClick(screen, t / "box.txt", "File Load", "c,-48"), "unmapped");
+        ASSERT_EQ(focusAndClick(screen, t / "box.txt", "File Load", "c,-48"), "unmapped");
         // File, at the menu bar's left; its menu drops below it.
-        EXPECT_EQ(focusAndClick(screen, t / "menu.txt", "Database Window", "17,9", "4,30,120,80"), "changed");
-        ::kill(program, SIGTERM);
-        xwatch::waitFor(program);
+        ASSERT_EQ(focusAndClick(screen, t / "menu.txt", "Database Window", "17,9", "4,30,120,80"), "changed");
     }
 #endif
 }

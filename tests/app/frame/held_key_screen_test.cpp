@@ -39,23 +39,23 @@ TEST(HeldKeyScreen, AHeldReturnNeverAnswersTheOverwriteQuestion) {
     const std::string& display = screen.display();
     TempFolder t;
     int boxes = 0;
-    pid_t program = screentest::startWithFile(display, t, "bach.ged", boxes);
-    ASSERT_GT(program, 0);
+    xwatch::Process program = screentest::startWithFile(display, t, "bach.ged", boxes);
+    ASSERT_TRUE(program.started());
     ASSERT_GE(boxes, 1) << "the start-up load did not finish";
     const std::string existing = t / "work/DATA/copy.per";
     const std::string kept = "not to be replaced unseen\n";
     t.write("work/DATA/copy.per", kept);
-    EXPECT_EQ(drive(display, "Database Window", {"key=alt+f", "key=a", "key=Return"}, t / "menu.txt"), 0);
+    ASSERT_EQ(drive(display, "Database Window", {"key=alt+f", "key=a", "key=Return"}, t / "menu.txt"), 0);
     std::vector<std::string> name(40, "key=BackSpace");
     name.push_back("type=copy.per");
     name.push_back("hold=Return,1.5");
-    EXPECT_EQ(drive(display, "Save File", name, t / "chooser.txt", 10), 0);
-    EXPECT_EQ(drive(display, "Existing File", {"size"}, t / "still.txt", 5), 0)
+    ASSERT_EQ(drive(display, "Save File", name, t / "chooser.txt"), 0);
+    ASSERT_EQ(drive(display, "Existing File", {"size"}, t / "still.txt"), 0)
         << "the held Return answered the question";
     EXPECT_TRUE(readAll(existing) == kept) << "the existing file was replaced";
     // A key pressed while it shows answers it: Escape, which declines.
-    EXPECT_EQ(drive(display, "Existing File", {"key=Escape"}, t / "escape.txt", 5), 0);
-    EXPECT_NE(drive(display, "Existing File", {"size"}, t / "gone.txt", 1), 0) << "Escape did not answer";
+    ASSERT_EQ(drive(display, "Existing File", {"key=Escape"}, t / "escape.txt"), 0);
+    EXPECT_TRUE(screentest::gone(display, "Existing File", t / "gone.txt")) << "Escape did not answer";
     EXPECT_TRUE(readAll(existing) == kept);
     screentest::stopProgram(program);
 #endif

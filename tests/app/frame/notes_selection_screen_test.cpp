@@ -99,8 +99,10 @@ TEST_F(NotesSelectionScreen, ASelectionOverARowEndIsShownAndTheEditMenuCopiesAnd
         if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
         TempFolder t;
         int loadBoxes = 0;
-        pid_t program = screentest::startWithFile(screen.display(), t, "bourbon.ged", loadBoxes, options);
-        ASSERT_GT(program, 0);
+        xwatch::Process program =
+            screentest::startWithFile(screen.display(), t, "bourbon.ged", loadBoxes, options);
+        ASSERT_TRUE(program.started());
+        ASSERT_GE(loadBoxes, 1) << "no start-up box came";
         auto shot = [&](const char* name) { return "shot=" + (t / name); };
         std::vector<std::string> steps{"size", screentest::clickAt(findField), "type=605", screentest::clickAt(findButton),
                                        screentest::clickAt(coupleButton), "key=ctrl+alt+c",
@@ -109,7 +111,7 @@ TEST_F(NotesSelectionScreen, ASelectionOverARowEndIsShownAndTheEditMenuCopiesAnd
         steps.insert(steps.end(), {shot("selected.ppm"), screentest::clickAt(editTitle), screentest::clickAt(copyItem),
                                    "key=ctrl+End", screentest::clickAt(editTitle), screentest::clickAt(pasteItem),
                                    shot("pasted.ppm")});
-        int status = screentest::drive(screen.display(), "Database Window", steps, t / "notes.txt", 60);
+        int status = screentest::drive(screen.display(), "Database Window", steps, t / "notes.txt");
         screentest::stopProgram(program);
         screentest::writeShots(t, "notes_selection_screen_step" + std::to_string(step) + "_", {"selected", "pasted"});
         ASSERT_EQ(status, 0) << TempFolder::read(t / "notes.txt.errors");

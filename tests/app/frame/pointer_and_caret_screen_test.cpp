@@ -78,8 +78,8 @@ TEST(PointerAndCaretScreenEntry, QuickEntrysFieldsLeftWithinOneBlinkOfTypingShow
     TempFolder t;
     std::string folder = t / "work";
     std::filesystem::create_directories(folder);
-    pid_t program = startProgram(screen.display(), folder, {"--quick-entry"});
-    ASSERT_GT(program, 0);
+    xwatch::Process program = startProgram(screen.display(), folder, {"--quick-entry"});
+    ASSERT_TRUE(program.started());
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
     // The surname has the focus first. Each click comes within one blink of the typing (the
     // driver waits 0.3 s after a step; the caret shows for at least 0.5 s after a key).
@@ -163,8 +163,9 @@ TEST_F(PointerAndCaretScreen, FindAfterAMissAndHoverLooksAfterACardSwitchAndACan
     if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
     TempFolder t;
     int boxes = 0;
-    pid_t program = screentest::startWithFile(screen.display(), t, "bach.ged", boxes);
-    ASSERT_GT(program, 0);
+    xwatch::Process program = screentest::startWithFile(screen.display(), t, "bach.ged", boxes);
+    ASSERT_TRUE(program.started());
+    ASSERT_GE(boxes, 1) << "no start-up box came";
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
     const std::string main = "Database Window";
     // Find: a miss, then the text edited back to a name in the list.
@@ -185,14 +186,14 @@ TEST_F(PointerAndCaretScreen, FindAfterAMissAndHoverLooksAfterACardSwitchAndACan
                            {clickAt(fileTitle), shot("menu-fresh.ppm"), "key=Escape", clickAt(fileTitle),
                             clickAt(loadItem), "screen=" + (t / "dialog.ppm")},
                            t / "menu.txt");
-    int dialogStatus = drive(screen.display(), "Load Data File", {"key=Escape"}, t / "dialog.txt", 10);
-    int noFileStatus = drive(screen.display(), "File Data Load", {"key=alt+o"}, t / "nofile.txt", 10);
+    int dialogStatus = drive(screen.display(), "Load Data File", {"key=Escape"}, t / "dialog.txt");
+    int noFileStatus = drive(screen.display(), "File Data Load", {"key=alt+o"}, t / "nofile.txt");
     int againStatus = drive(screen.display(), main, {clickAt(fileTitle), shot("menu-again.ppm"), "key=Escape"},
                             t / "again.txt");
     stopProgram(program);
     writeShots(t, "pointer_caret_screen_",
-               {"miss", "edited", "found", "couple", "editor", "returned1", "returned2", "menu-fresh", "menu-again", "dialog"});
-    EXPECT_GE(boxes, 1) << "no start-up box came";
+               {"miss", "edited", "found", "couple", "editor", "returned1", "returned2", "menu-fresh",
+                "menu-again", "dialog"});
     ASSERT_EQ(findStatus, 0) << TempFolder::read(t / "find.txt.errors");
     ASSERT_EQ(coupleStatus, 0) << TempFolder::read(t / "couple.txt.errors");
     ASSERT_EQ(menuStatus, 0) << TempFolder::read(t / "menu.txt.errors");

@@ -2,9 +2,6 @@
 // second client that drives one of its windows: what the screen tests of the program share.
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -17,6 +14,7 @@
 #include "tests/platform/io/temp_folder.h"
 #include "tests/xwatch/ppm_shot.h"
 #include "tests/xwatch/virtual_screen.h"
+#include "tests/xwatch/wait_bound.h"
 
 namespace screentest {
 
@@ -30,39 +28,60 @@ inline std::string clickAt(const Rectangle& r) {
 
 #if defined(STIRPOLA_WINDOW_DRIVER_EXE) && defined(STIRPOLA_EXE)
 /// Runs the window driver on the window whose title holds `title`; its exit status. What it
-/// wrote goes to `out` (its errors to `out` + ".errors").
+/// wrote goes to `out` (its errors to `out` + ".errors"). It waits for the window at most
+/// `timeout` seconds (the bound of tests/xwatch/wait_bound.h: the wait ends when the window
+/// comes).
 inline int drive(const std::string& display, const std::string& title, const std::vector<std::string>& steps,
-                 const std::string& out, double timeout = 30) {
+                 const std::string& out, double timeout = xwatch::kWaitSeconds) {
     std::vector<std::string> args{STIRPOLA_WINDOW_DRIVER_EXE, "--timeout", std::to_string(timeout), "--title", title};
     args.insert(args.end(), steps.begin(), steps.end());
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addopen(&a, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&a, 2, (out + ".errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t driver = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + display}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    return driver > 0 ? xwatch::waitFor(driver) : -1;
+    xwatch::Launch how;
+    how.out = out;
+    how.err = out + ".errors";
+    xwatch::Process driver(args, xwatch::environment({"DISPLAY=" + display}), how);
+    return driver.wait(timeout + xwatch::kClientSeconds);
 }
 
-/// The program started on the display in `folder`, its output thrown away.
-inline pid_t startProgram(const std::string& display, const std::string& folder, std::vector<std::string> args) {
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addchdir_np(&a, folder.c_str());
-    posix_spawn_file_actions_addopen(&a, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
+/// Whether the window whose title holds `title` is gone, or goes within the bound (at once when
+/// none shows); what the driver says goes to `out`.
+inline bool gone(const std::string& display, const std::string& title, const std::string& out) {
+    xwatch::Launch how;
+    how.out = how.err = out;
+    xwatch::Process driver({STIRPOLA_WINDOW_DRIVER_EXE, "--gone", "--title", title},
+                           xwatch::environment({"DISPLAY=" + display}), how);
+    return driver.wait(xwatch::kClientSeconds) == 0;
+}
+
+/// The program started on the display in `folder`, its output thrown away; ended when the
+/// value goes (or by stopProgram).
+inline xwatch::Process startProgram(const std::string& display, const std::string& folder,
+                                    std::vector<std::string> args) {
     args.insert(args.begin(), STIRPOLA_EXE);
-    pid_t pid = xwatch::spawn(args, xwatch::environment({"DISPLAY=" + display, "STIRPOLA_DISPLAY=sdl"}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    return pid;
+    xwatch::Launch how;
+    how.dir = folder;
+    how.out = how.err = "/dev/null";
+    return xwatch::Process(args, xwatch::environment({"DISPLAY=" + display, "STIRPOLA_DISPLAY=sdl"}), how);
+}
+
+/// Answers OK to the boxes titled "File Load..." of a start that loads a file (at most three); how
+/// many came. The first comes when the load is done, which may take long (a big file, the
+/// sanitizers, a busy machine): it is waited for up to the bound. The driver answers a box and
+/// waits until the program is idle again, so a box that follows shows by then: the next is
+/// looked for a few seconds only.
+inline int answerStartBoxes(const std::string& display, const TempFolder& t) {
+    int boxes = 0;
+    while (boxes < 3 && drive(display, "File Load", {"key=alt+o"}, t / "box.txt",
+                              boxes == 0 ? xwatch::kWaitSeconds : 5) == 0)
+        boxes++;
+    return boxes;
 }
 
 /// The program started on the display in t's folder "work", remembering the GEDCOM test file
 /// `name` (copied into its DATA, writable) so that it loads it at start; the boxes of that load
-/// ("File Load Completed", then "File Load") answered OK. The program's id; `boxes` how many
-/// boxes came. `settings` (lines of the settings file) is added to what it remembers.
-inline pid_t startWithFile(const std::string& display, const TempFolder& t, const std::string& name, int& boxes,
-                           const std::string& settings = "") {
+/// ("File Load Completed", then "File Load") answered OK. The program; `boxes` how many boxes
+/// came. `settings` (lines of the settings file) is added to what it remembers.
+inline xwatch::Process startWithFile(const std::string& display, const TempFolder& t, const std::string& name,
+                                     int& boxes, const std::string& settings = "") {
     std::string folder = t / "work";
     std::filesystem::create_directories(folder + "/CONFIG");
     std::filesystem::create_directories(folder + "/DATA");
@@ -70,18 +89,14 @@ inline pid_t startWithFile(const std::string& display, const TempFolder& t, cons
     std::filesystem::permissions(folder + "/DATA/" + name, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     t.write("work/CONFIG/SETTINGS.PRP", "f.0=" + folder + "/DATA/" + name + "\n" + settings);
-    pid_t program = startProgram(display, folder, {});
-    boxes = 0;
-    if (program > 0)
-        // The first box comes when the load is done (a big file under the sanitizers takes a while).
-        while (boxes < 3 && drive(display, "File Load", {"key=alt+o"}, t / "box.txt", boxes == 0 ? 90 : 5) == 0)
-            boxes++;
+    xwatch::Process program = startProgram(display, folder, {});
+    boxes = program.started() ? answerStartBoxes(display, t) : 0;
     return program;
 }
 
-inline void stopProgram(pid_t pid) {
-    ::kill(pid, SIGTERM);
-    xwatch::waitFor(pid);
+/// Ends the program (SIGTERM, then SIGKILL) and reaps it.
+inline void stopProgram(xwatch::Process& program) {
+    program.stop();
 }
 #endif
 

@@ -1,8 +1,6 @@
 // tests/app/frame/startup_windows_test.cpp - the program's start on the real backend under a virtual X server: the windows it maps.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,9 +13,7 @@ using vexomir::testing_support::TempFolder;
 
 using xwatch::environment;
 using xwatch::onPath;
-using xwatch::spawn;
 using xwatch::VirtualScreen;
-using xwatch::waitFor;
 
 namespace {
 
@@ -54,16 +50,15 @@ struct WatchedStart {
 WatchedStart watchStart(const VirtualScreen& screen, const std::string& folder, const std::string& until) {
     WatchedStart w;
     std::string out = folder + "/../watch.txt";
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addchdir_np(&a, folder.c_str());
-    posix_spawn_file_actions_addopen(&a, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = spawn({STIRPOLA_STARTUP_WATCH_EXE, "--until", until, "--settle", "1", "--timeout", "60", "--",
-                       STIRPOLA_EXE},
-                      environment({"DISPLAY=" + screen.display(), "STIRPOLA_DISPLAY=sdl"}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    if (pid < 0) return w;
-    w.status = waitFor(pid);
+    xwatch::Launch how;
+    how.dir = folder;
+    how.out = out;
+    // The watcher waits at most the bound for the window, and ends the program when it is done.
+    xwatch::Process watcher(
+        {STIRPOLA_STARTUP_WATCH_EXE, "--until", until, "--settle", "1", "--", STIRPOLA_EXE},
+        environment({"DISPLAY=" + screen.display(), "STIRPOLA_DISPLAY=sdl"}), how);
+    if (!watcher.started()) return w;
+    w.status = watcher.wait(xwatch::kClientSeconds);
     w.text = TempFolder::read(out);
     std::stringstream lines(w.text);
     // "<seconds> <kind> <window> <geometry or title>"

@@ -103,8 +103,9 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     if (screen.display().empty()) GTEST_SKIP() << "no X server could be started";
     TempFolder t;
     int boxes = 0;
-    pid_t program = screentest::startWithFile(screen.display(), t, "royal92.ged", boxes);
-    ASSERT_GT(program, 0);
+    xwatch::Process program = screentest::startWithFile(screen.display(), t, "royal92.ged", boxes);
+    ASSERT_TRUE(program.started());
+    ASSERT_GE(boxes, 1) << "no start-up box came";
     auto shot = [&](const char* name) { return "shot=" + (t / name); };
     // The pointer stays over the list's lower half (its row shows the hover look); the rows are
     // compared in the upper half.
@@ -116,8 +117,8 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     stopProgram(program);
 
     // The pad alone, 40 lines typed: the caret's line at the bottom; then the wheel up and down.
-    pid_t padProgram = startProgram(screen.display(), t / "work", {"--tool", "pad"});
-    ASSERT_GT(padProgram, 0);
+    xwatch::Process padProgram = startProgram(screen.display(), t / "work", {"--tool", "pad"});
+    ASSERT_TRUE(padProgram.started());
     std::string text;
     for (int i = 1; i <= 40; i++) text += "line " + std::to_string(i) + "\n";
     int padStatus = drive(screen.display(), "Pad",
@@ -127,7 +128,6 @@ TEST_F(WheelScreen, ThePeopleListAndTheNotePadMoveThreeRowsANotchAndTheirBarsFol
     stopProgram(padProgram);
     writeShots(t, "wheel_screen_", {"list0", "list1", "list3", "listback", "pad0", "pad1", "pad2", "padback"});
 
-    EXPECT_GE(boxes, 1) << "no start-up box came";
     ASSERT_EQ(listStatus, 0) << TempFolder::read(t / "list.txt.errors");
     ASSERT_EQ(TempFolder::read(t / "list.txt"),
               "size " + std::to_string(window.width) + " " + std::to_string(window.height) + "\n")

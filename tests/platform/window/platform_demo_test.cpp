@@ -1,12 +1,12 @@
 // tests/platform/window/platform_demo_test.cpp - the demonstration program, headless and on a virtual X server.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx/image.h"
@@ -18,22 +18,26 @@ using vexomir::testing_support::TempFolder;
 
 namespace {
 
-// Runs the program with the arguments and extra environment settings; its exit status.
-int run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
-    pid_t pid = xwatch::spawn(std::move(args), xwatch::environment(env), nullptr);
-    return pid < 0 ? -1 : xwatch::waitFor(pid);
+// Runs the program with the arguments and extra environment settings; its exit status (-1 when
+// it did not end within the bound).
+int run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return xwatch::Process(args, xwatch::environment(env)).wait();
 }
 
 using xwatch::onPath;
 
-// Runs the shell script with its arguments ($1, $2, ...) on a virtual X server of its own, the
-// program's display the real one; its exit status, -1 when no server started. The server picks
-// its display itself, so tests running at the same time never race for one.
-int onVirtualScreen(const char* script, std::vector<std::string> args) {
-    xwatch::VirtualScreen screen;
-    if (screen.display().empty()) return -1;
-    args.insert(args.begin(), {"sh", "-c", script, "sh"});
-    return run(args, {"STIRPOLA_DISPLAY=sdl", "DISPLAY=" + screen.display()});
+// The environment of a program on the virtual screen: the real backend on its display.
+std::vector<std::string> onScreen(const xwatch::VirtualScreen& screen) {
+    return xwatch::environment({"STIRPOLA_DISPLAY=sdl", "DISPLAY=" + screen.display()});
+}
+
+// Waits, at most the bound, until the file exists or the program has ended; whether it exists.
+bool waitForFile(const std::string& path, xwatch::Process& program) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(xwatch::kWaitSeconds);
+    while (!std::filesystem::exists(path) && !program.endsWithin(0) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(path);
 }
 
 uint32_t rgb(int32_t argb) { return uint32_t(argb) & 0xFFFFFF; }
@@ -116,14 +120,12 @@ TEST(PlatformDemo, HeadlessSnapshotShowsShapesTextInEachFontAndThePicture) {
 TEST(PlatformDemo, WithoutADisplayOrTheHeadlessChoiceItEndsAndSaysWhy) {
     TempFolder t;
     std::string png = t / "demo.png", err = t / "err.txt";
-    posix_spawn_file_actions_t a;
-    posix_spawn_file_actions_init(&a);
-    posix_spawn_file_actions_addopen(&a, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = xwatch::spawn({STIRPOLA_DEMO_EXE, "--snapshot", png},
-                              xwatch::environment({"DISPLAY=", "WAYLAND_DISPLAY=", "STIRPOLA_DISPLAY="}), &a);
-    posix_spawn_file_actions_destroy(&a);
-    ASSERT_GT(pid, 0);
-    EXPECT_EQ(xwatch::waitFor(pid), 1);
+    xwatch::Launch how;
+    how.err = err;
+    xwatch::Process demo({STIRPOLA_DEMO_EXE, "--snapshot", png},
+                         xwatch::environment({"DISPLAY=", "WAYLAND_DISPLAY=", "STIRPOLA_DISPLAY="}), how);
+    ASSERT_TRUE(demo.started());
+    EXPECT_EQ(demo.wait(), 1);
     EXPECT_FALSE(std::filesystem::exists(png)) << "no picture drawn";
     std::string said = TempFolder::read(err);
     for (const char* s : {"No display could be opened", "DISPLAY", "STIRPOLA_DISPLAY=headless"})
@@ -135,14 +137,14 @@ TEST(PlatformDemo, SdlWindowOnAVirtualScreenShowsTheDrawing) {
     if (!onPath("xwd")) GTEST_SKIP() << "xwd is not installed (x11-apps, in scripts/setup)";
     TempFolder t;
     std::string dump = t / "screen.xwd", ready = t / "ready";
-    // The script's inputs come as positional parameters, never spliced into its text.
-    const char* script =
-        "\"$1\" --ready \"$2\" --seconds 20 & pid=$!\n"
-        "while [ ! -e \"$2\" ] && kill -0 $pid 2>/dev/null; do sleep 0.1; done\n"
-        "xwd -root -silent > \"$3\"; kill $pid 2>/dev/null; wait $pid; exit 0\n";
-    int rc = onVirtualScreen(script, {STIRPOLA_DEMO_EXE, ready, dump});
-    ASSERT_EQ(rc, 0);
-    ASSERT_TRUE(std::filesystem::exists(ready)) << "the demo never showed its window";
+    xwatch::VirtualScreen screen;
+    ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+    xwatch::Process demo({STIRPOLA_DEMO_EXE, "--ready", ready}, onScreen(screen));
+    ASSERT_TRUE(waitForFile(ready, demo)) << "the demo never showed its window";
+    xwatch::Launch toDump;
+    toDump.out = dump;
+    ASSERT_EQ(xwatch::Process({"xwd", "-root", "-silent"}, onScreen(screen), toDump).wait(), 0);
+    demo.stop();
     int w = 0, h = 0;
     std::vector<uint32_t> px;
     ASSERT_TRUE(readXwd(dump, w, h, px)) << "unreadable screenshot";
@@ -164,12 +166,16 @@ TEST(PlatformDemo, DialogsOpenedAndClosedWhileAThreadPostsNeverEndTheProgram) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     TempFolder t;
     std::string log = t / "run.log";
+    xwatch::VirtualScreen screen;
+    ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
     // The demo's standard output and error are its run log.
-    const char* script = "\"$1\" --stress 300 > \"$2\" 2>&1; echo \"exit $?\" >> \"$2\"\n";
-    ASSERT_EQ(onVirtualScreen(script, {STIRPOLA_DEMO_EXE, log}), 0);
+    xwatch::Launch how;
+    how.out = log;
+    how.errToOut = true;
+    EXPECT_EQ(xwatch::Process({STIRPOLA_DEMO_EXE, "--stress", "300"}, onScreen(screen), how).wait(), 0)
+        << TempFolder::read(log);
     std::string out = TempFolder::read(log);
     EXPECT_NE(out.find("stress done: 300 dialogs"), std::string::npos) << out;
-    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
     // The one bad request the demo makes on purpose is logged on one line and ignored; the
     // wake-ups while dialogs closed made none.
     size_t at = out.find("X error ignored: BadWindow");
@@ -186,17 +192,19 @@ TEST(PlatformDemo, ALongTextCopiedInAnotherProgramIsPastedWhole) {
     std::string ready = t / "ready";
     // Another X client owns the clipboard; the demo reads it: 150 characters in one piece,
     // 4,500 and 100,000 in the pieces of the incremental transfer.
-    const char* script =
-        "\"$1\" \"$4\" \"$3\" 20 & owner=$!\n"
-        "while [ ! -e \"$3\" ] && kill -0 $owner 2>/dev/null; do sleep 0.05; done\n"
-        "\"$2\" --paste \"$5\"; rc=$?; kill $owner 2>/dev/null; wait $owner 2>/dev/null; exit $rc\n";
     for (size_t length : {size_t(150), size_t(4500), size_t(100000)}) {
+        SCOPED_TRACE(length);
         std::string pasted = t / ("pasted" + std::to_string(length));
         std::filesystem::remove(ready);
-        ASSERT_EQ(onVirtualScreen(script, {STIRPOLA_SELECTION_OWNER_EXE, STIRPOLA_DEMO_EXE, ready,
-                                           std::to_string(length), pasted}),
-                  0)
-            << length;
+        xwatch::VirtualScreen screen;
+        ASSERT_FALSE(screen.display().empty()) << "Xvfb did not start";
+        xwatch::Process owner({STIRPOLA_SELECTION_OWNER_EXE, std::to_string(length), ready},
+                              onScreen(screen));
+        ASSERT_TRUE(waitForFile(ready, owner)) << "the other program did not take the clipboard";
+        ASSERT_EQ(run({STIRPOLA_DEMO_EXE, "--paste", pasted},
+                      {"STIRPOLA_DISPLAY=sdl", "DISPLAY=" + screen.display()}),
+                  0);
+        owner.stop();
         std::string text = TempFolder::read(pasted);
         EXPECT_EQ(text.size(), length);
         EXPECT_EQ(text.substr(0, 10), "0123456789");
@@ -204,3 +212,43 @@ TEST(PlatformDemo, ALongTextCopiedInAnotherProgramIsPastedWhole) {
     }
 }
 #endif
+
+// The sanitizer build's leak checker: a block the program's own code loses ends the program with
+// a report and a status that is not 0; a block lost inside a system library of tests/lsan.supp
+// (a libdbus message, as SDL's connection to the bus leaves) passes. Both hold just as well for a
+// program started by a program that the test started (a shell's command here): the suppressions
+// come down through the environment. Without the suppressions the library's block is reported.
+TEST(PlatformDemo, ALeakOfItsOwnFailsTheRunALeakInASystemLibraryDoesNot) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the leak checker is in the sanitizer build (scripts/test's build-asan)";
+#else
+    TempFolder t;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::string demo = STIRPOLA_DEMO_EXE;
+    for (const Case& c : {Case{"the demo itself", {demo}},
+                          Case{"the demo under a shell", {"sh", "-c", "\"$0\" \"$@\"", demo}}}) {
+        SCOPED_TRACE(c.name);
+        auto runLeaking = [&](const std::string& kind, const std::vector<std::string>& env) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--leak", kind});
+            xwatch::Launch how;
+            how.err = t / "leak.txt";
+            int status = xwatch::Process(args, xwatch::environment(env), how).wait();
+            return std::make_pair(status, TempFolder::read(t / "leak.txt"));
+        };
+        auto [own, ownSaid] = runLeaking("own", {});
+        EXPECT_NE(own, 0) << ownSaid;
+        EXPECT_NE(ownSaid.find("LeakSanitizer: detected memory leaks"), std::string::npos) << ownSaid;
+        EXPECT_NE(ownSaid.find("4096 byte(s) leaked"), std::string::npos) << ownSaid;
+        auto [dbus, dbusSaid] = runLeaking("dbus", {});
+        EXPECT_EQ(dbus, 0) << dbusSaid;
+        EXPECT_EQ(dbusSaid.find("LeakSanitizer"), std::string::npos) << dbusSaid;
+        auto [bare, bareSaid] = runLeaking("dbus", {"LSAN_OPTIONS=suppressions=/dev/null"});
+        EXPECT_NE(bare, 0) << "the planted leak in libdbus is no leak: the test shows nothing";
+        EXPECT_NE(bareSaid.find("libdbus"), std::string::npos) << bareSaid;
+    }
+#endif
+}
