@@ -1,13 +1,10 @@
 // tests/app/frame/standalone_tools_test.cpp - the tool windows' own starts (`stirpola --tool NAME`):
 // each window alone, placed as its start places it, shown only after the queued events.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "app/charts/PT_tree_window.h"
 #include "app/services/frame_metrics.h"
@@ -99,23 +96,12 @@ TEST(StandaloneTools, EachStartShowsItsWindowAndEndsWhenItIsClosed) {
         SCOPED_TRACE(c.tool);
         TempFolder t;
         std::filesystem::create_directories(t / "work");
-        pid_t program = screentest::startProgram(screen.display(), t / "work", {"--tool", c.tool});
-        ASSERT_GT(program, 0);
+        xwatch::Process program = screentest::startProgram(screen.display(), t / "work", {"--tool", c.tool});
+        ASSERT_TRUE(program.started());
         int driven = screentest::drive(screen.display(), c.title, {"shot=" + (t / "shot.ppm"), "close"},
                                        t / "drive.txt");
         // The run ends by itself once its window is closed; one that does not is stopped.
-        int status = -1;
-        for (int i = 0; i < 300; i++) {
-            int s = 0;
-            pid_t done = ::waitpid(program, &s, WNOHANG);
-            if (done == program) {
-                status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-                program = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (program > 0) screentest::stopProgram(program);
+        int status = program.wait();
         EXPECT_EQ(driven, 0) << "no window titled \"" << c.title
                              << "\" came: " << TempFolder::read(t / "drive.txt.errors");
         EXPECT_EQ(status, 0) << "the run did not end when its window was closed";
