@@ -212,8 +212,8 @@ TEST_F(MainRoadFreshLook, AFontOrThemeChangeLeavesNoSelectionOrFocusRingBehind) 
         for (int i = 0; i < themes.length() && otherTheme.empty(); i++)
             if (themes[i].toUtf8() != ownTheme) otherTheme = themes[i].toUtf8();
         ASSERT_FALSE(otherTheme.empty());
-        for (const std::string& name :
-             {"events-global", "addresses-global", "groups-global", "task", "note"}) {
+        for (const char* stopName : {"events-global", "addresses-global", "groups-global", "task", "note"}) {
+            const std::string name = stopName;
             SCOPED_TRACE(name);
             const std::string stem = name + "-step" + std::to_string(step);
             AA* page = stopNamed(name).show(*this, pd, cast);
