@@ -67,7 +67,10 @@ TaskForm::TaskForm(LC* lc, bool viewonly)
     ct2_ = make<CT>(String("Task Finished"), u'I');
     en1_ = make<EN>();
     en2_ = make<EN>();
-    for (const Ref<CT>& c : {ct1_, ct2_}) c->addActionReceiver(this);
+    for (const Ref<CT>& c : {ct1_, ct2_}) {
+        c->addActionReceiver(this);
+        c->setPendingAllowed(true);
+    }
     for (const Ref<EN>& e : {en1_, en2_}) e->addGenericReceiver(this);
     auto row1 = make<CA>(make<LD>(M::GAP8));
     row1->add(ct1_, Constraint("G"));
@@ -82,7 +85,6 @@ TaskForm::TaskForm(LC* lc, bool viewonly)
     left->add(r0_, Constraint("G"));
     body().add(left, Constraint("G"));
     ed_ = make<ED>(true, String("Log"), 5, this);
-    ed_->setPendingAllowed(false);
     body().add(ed_, Constraint("G"));
 }
 
@@ -138,6 +140,8 @@ void TaskForm::setFile(PL* store) {
 }
 
 void TaskForm::reloadFields(PA& r) {
+    // A type typed into the chooser's box goes with the edits it made.
+    ef_->reset();
     loadValues(&r);
 }
 
@@ -167,7 +171,8 @@ void TaskForm::saveFields(PA& r) {
     if (changed(5)) r.editEdp().date1 = en2_->getChars();
     shown_.take(f);
     EditorNotes::save(*ed_, r);
-    for (AA* f : std::initializer_list<AA*>{cg2_.get(), cg3_.get(), en1_.get(), en2_.get(), ed_.get()}) {
+    for (AA* f : std::initializer_list<AA*>{cg2_.get(), cg3_.get(), ct1_.get(), en1_.get(), ct2_.get(),
+                                            en2_.get(), ed_.get(), ef_.get()}) {
         f->setPending(false);
         f->repaintDirect();
     }
@@ -197,23 +202,26 @@ void TaskForm::toggled(CT* box, bool ticked) {
             doBeep();
             return;
         }
-        en2_->setChars(today);
-        en2_->repaintDirect();
+        showTickDate(*en2_, today);
     } else if (box == ct1_.get() && ticked) {
-        en1_->setChars(today);
-        en1_->repaintDirect();
+        showTickDate(*en1_, today);
     } else if (box == ct1_.get()) {
         if (ct2_->isSelected()) {
             setBox(*ct1_, true);
             doBeep();
             return;
         }
-        en1_->setChars();
-        en1_->repaintDirect();
+        showTickDate(*en1_, CharArray());
     } else {
-        en2_->setChars();
-        en2_->repaintDirect();
+        showTickDate(*en2_, CharArray());
     }
+}
+
+void TaskForm::showTickDate(EN& date, const CharArray& text) {
+    // The date the box put there is the user's edit too: it shows as pending with the box.
+    date.setChars(text);
+    date.setPending(true);
+    date.repaintDirect();
 }
 
 void TaskForm::actionSignalled(Object* source, int action) {

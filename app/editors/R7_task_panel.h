@@ -52,6 +52,7 @@ private:
     std::vector<vexomir::AA*> fields() const;
     void toggled(vexomir::CT* box, bool ticked);
     void setBox(vexomir::CT& box, bool ticked);
+    void showTickDate(vexomir::EN& date, const vexomir::CharArray& text);
 
     vexomir::Ref<vexomir::CM> cm0_;
     vexomir::Ref<vexomir::CG> cg2_, cg3_;

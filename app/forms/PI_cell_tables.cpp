@@ -392,7 +392,7 @@ std::vector<C> deathEvent() {
     std::vector<C> v = specialEvent("Death Date");
     v.insert(v.end(), {
         label("Death Type", 6),
-        combo(PI::ea5, &PA::getDeathTypeList, 1, 6, T, IN | PI::NO_PENDING),
+        combo(PI::ea5, &PA::getDeathTypeList, 1, 6, T),
         entry(PI::other5, 2, 6, 1, T | L),
         label("Cause of Death", 7),
         entry(PI::other2, 1, 7, 2, T),

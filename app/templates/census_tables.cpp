@@ -178,6 +178,7 @@ Ref<CensusRow> CensusTable::createRow() {
             }
             case Column::CHECK: {
                 Ref<CS> cs = make<CS>();
+                cs->setPendingAllowed(true);
                 if (!editable_) cs->setEnabled(false);
                 cs->addActionReceiver(relay_.get());
                 w = cs;

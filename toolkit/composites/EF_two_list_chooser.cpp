@@ -28,7 +28,6 @@ EF::EF(const String& available, const String& assigned, bool moves) {
     ce1_->setSizingLines(4);
     ca1_->add(em1_, "G");
     cg1_ = make<CG>();
-    cg1_->setPendingAllowed(false);
     cg1_->addGenericReceiver(this);
     ca1_->add(cg1_, "P");
 

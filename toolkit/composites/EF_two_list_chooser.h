@@ -39,6 +39,9 @@ public:
     void reset();
     void addGenericReceiver(IR* r) { gl_.add(r); }
     void removeGenericReceiver(IR* r) { gl_.remove(r); }
+    /// The field's pending mark: a text typed there shows as an edit, as in any entry field.
+    void setPending(bool b) override { cg1_->setPending(b); }
+    bool isPending() override { return cg1_->isPending(); }
     /// The two portals, the field and the buttons, each at once.
     void repaintAll();
 

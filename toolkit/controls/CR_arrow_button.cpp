@@ -118,9 +118,12 @@ void CR::closePopupsOnPress() {
 
 void CR::processMouseEvent(MouseEvent& e) {
     switch (e.getID()) {
-        case MouseEvent::MOUSE_PRESSED:
+        case MouseEvent::MOUSE_PRESSED: {
+            Ref<Object> keep = selfRef();
+            if (presswatcher_ && (e.getModifiers() & InputEvent::BUTTON1_MASK)) presswatcher_();
             mousePressed(e);
             break;
+        }
         case MouseEvent::MOUSE_RELEASED:
             mouseReleased(e);
             break;

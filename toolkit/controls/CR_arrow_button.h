@@ -1,6 +1,8 @@
 // toolkit/controls/CR_arrow_button.h - CR, the arrow button: a filled triangle north, east, south or west.
 #pragma once
 
+#include <functional>
+
 #include "toolkit/controls/button_base.h"
 
 namespace vexomir {
@@ -35,6 +37,9 @@ public:
     void paintBody(Graphics& g) override;
 
     void setUnpopAllowed(bool b) { unpopallowed_ = b; }
+    /// Called at every button-1 press on the button, enabled or not, before the press is handled
+    /// (the scroll bar tells its content that the hand went to it). Empty for none.
+    void setPressWatcher(std::function<void()> f) { presswatcher_ = std::move(f); }
     /// Cut to 16 bits; 0 off, negative 225, 1..124 become 125.
     void setRepeatInterval(int ms);
     int getDirection() const { return direction_; }
@@ -55,6 +60,7 @@ private:
     bool endstop_ = false;
     int rheight_ = 0;
     bool unpopallowed_ = true;
+    std::function<void()> presswatcher_;
 };
 
 }  // namespace vexomir

@@ -29,6 +29,9 @@ struct EL::Part : MouseListener, MouseMotionListener, KeyListener {
     Kind kind;
     Part(EL* b, Kind k) : bar(b), kind(k) {}
     void mousePressed(MouseEvent& e) override {
+        // A press anywhere on the bar, of use or not, tells the slave (the arrows tell through
+        // their press watchers).
+        if (kind == TRACK && (e.getModifiers() & InputEvent::BUTTON1_MASK)) bar->tellSlavePressed();
         if (kind == TRACK)
             bar->trackPressed(e);
         else if (kind == SLAVE)
@@ -77,6 +80,8 @@ EL::EL(int orientation) : orient_(orientation == VERTICAL ? VERTICAL : HORIZONTA
     slavePart_ = std::make_unique<Part>(this, Part::SLAVE);
     keyPart_ = std::make_unique<Part>(this, Part::PARTKEYS);
     selfKeys_ = std::make_unique<Part>(this, Part::SELFKEYS);
+    for (CR* arrow : {crtohome_.get(), crawayhome_.get()})
+        arrow->setPressWatcher([this] { tellSlavePressed(); });
     addComponentListener(this);
     crtohome_->addActionReceiver(this);
     crawayhome_->addActionReceiver(this);
@@ -93,6 +98,9 @@ EL::EL(int orientation) : orient_(orientation == VERTICAL ? VERTICAL : HORIZONTA
 }
 
 EL::~EL() {
+    // The arrows may outlive the bar (held while an event reaches them): they tell it no more.
+    for (CR* arrow : {crtohome_.get(), crawayhome_.get()})
+        if (arrow) arrow->setPressWatcher({});
     if (AA* s = slave_.get()) {
         s->removeComponentListener(this);
         s->removeMouseListener(slavePart_.get());
@@ -446,6 +454,10 @@ void EL::setEnabled(bool b) {
 }
 
 // ---- mouse ----
+
+void EL::tellSlavePressed() {
+    if (auto* ig = dynamic_cast<IG*>(slave_.get())) ig->scrollerPressed();
+}
 
 void EL::trackPressed(MouseEvent& e) {
     if (!(e.getModifiers() & InputEvent::BUTTON1_MASK) || !isEnabled() || !isSliderPainted()) return;

@@ -94,6 +94,8 @@ private:
     struct Part;
     friend struct Part;
     void trackPressed(MouseEvent& e);
+    /// The slave told of a press on the bar (IG::scrollerPressed).
+    void tellSlavePressed();
     void trackDragged(MouseEvent& e);
     void slavePressed(MouseEvent& e);
     void slaveDragged(MouseEvent& e);

@@ -3,6 +3,7 @@
 #include "toolkit/controls/toggle_base.h"
 
 #include "toolkit/controls/input_checks.h"
+#include "toolkit/core/colour_styles.h"
 
 namespace vexomir {
 
@@ -11,8 +12,31 @@ using input_checks::kAnyButton;
 using input_checks::outside;
 
 void ToggleBase::setSelected(bool b) {
+    setPending(false);
     if (b == selected_) return;
     storeAndSend(b);
+}
+
+void ToggleBase::flipByUser() {
+    Ref<Object> keep = selfRef();
+    const bool want = !selected_;
+    setSelected(want);
+    // A receiver that refused the change set the state back: no edit is left to show.
+    if (selected_ == want) setPending(true);
+}
+
+void ToggleBase::setPending(bool b) {
+    if (b == pending_) return;
+    bool was = showsPending();
+    pending_ = b;
+    if (was != showsPending()) repaintBox();
+}
+
+void ToggleBase::setPendingAllowed(bool b) {
+    if (b == pendingallowed_) return;
+    bool was = showsPending();
+    pendingallowed_ = b;
+    if (was != showsPending()) repaintBox();
 }
 
 void ToggleBase::storeAndSend(bool b) {
@@ -38,7 +62,7 @@ void ToggleBase::doClick(int interval) {
         },
         [this] {
             pressed_ = false;
-            setSelected(!selected_);
+            flipByUser();
             repaintBox();
         });
 }
@@ -56,8 +80,12 @@ void ToggleBase::setVisible(bool b) {
 }
 
 void ToggleBase::fillBoxLook(Graphics& g, const Rectangle& box) {
+    // The pending look comes before the hover look: the box a click has just flipped shows
+    // the edit at once, under the pointer still.
     if (pressedLook())
         g.setColor(getDisabledColor());
+    else if (showsPending() && getIH())
+        g.setColor(notedColour(*getIH()));
     else if (hoverLook())
         g.setColor(getFocusColor());
     else
@@ -110,7 +138,7 @@ void ToggleBase::mousePressed(MouseEvent& e) {
 void ToggleBase::mouseReleased(MouseEvent& e) {
     if (!(e.getModifiers() & InputEvent::BUTTON1_MASK)) return;
     pressed_ = false;
-    if (mouseover_ && isEnabled()) setSelected(!selected_);
+    if (mouseover_ && isEnabled()) flipByUser();
     repaintBox();
 }
 
@@ -150,7 +178,7 @@ void ToggleBase::keyPressed(KeyEvent& e) {
 void ToggleBase::keyReleased(KeyEvent& e) {
     if (!isEnabled() || anyModifier(e) || e.getKeyCode() != KeyEvent::VK_SPACE || !maction_) return;
     maction_ = false;
-    setSelected(!selected_);
+    flipByUser();
     repaintBox();
     e.consume();
 }
@@ -169,7 +197,7 @@ void ToggleBase::mnemonicKey(bool down) {
     }
     maction_ = false;
     repaintBox();
-    if (isEnabled()) setSelected(!selected_);
+    if (isEnabled()) flipByUser();
 }
 
 }  // namespace vexomir

@@ -23,8 +23,14 @@ class ToggleBase : public AA, public FocusListener, public KeyListener {
 public:
     bool isSelected() const { return selected_; }
     /// Nothing when the state is already b; otherwise stores it, repaints the box and sends
-    /// one toggle action.
+    /// one toggle action. The program's choice is no edit: the box is no longer pending.
     virtual void setSelected(bool b);
+    /// A box the user flips is pending (where pending marks are allowed): the inside of its box
+    /// shows the noted colour until the program sets its state or clears the mark.
+    void setPending(bool b) override;
+    bool isPending() override { return pending_; }
+    /// Off from construction: only the boxes of a record's fields show an edit.
+    void setPendingAllowed(bool b);
     /// A shown click of 200 ms.
     void doClick() override { doClick(200); }
     /// Shows the press; `interval` ms later (at once for 0 or less) the press ends and the state
@@ -62,16 +68,21 @@ protected:
     virtual void repaintHover() { repaintBox(); }
     bool pressedLook() const { return (mouseover_ && pressed_) || maction_; }
     bool hoverLook() const { return mouseover_ && isEnabled(); }
-    /// Fills the box area in the pressed (disabled colour) or hover (focus colour) look;
-    /// nothing otherwise.
+    /// Fills the box area in the pressed (disabled colour), pending (noted colour) or hover
+    /// (focus colour) look, the first that applies; nothing otherwise.
     void fillBoxLook(Graphics& g, const Rectangle& box);
     /// Ink for outline, tick and caption: the foreground, or the disabled colour.
     Color ink() const { return isEnabled() ? getForeground() : getDisabledColor(); }
     /// The mnemonic key of the captioned boxes: down shows the press, up flips the state.
     void mnemonicKey(bool down);
+    /// The user's flip: the state set as by setSelected, then the box pending unless a receiver
+    /// set the state back.
+    void flipByUser();
+    bool showsPending() const { return pending_ && pendingallowed_; }
 
     bool selected_ = false;
     bool mouseover_ = false, pressed_ = false, maction_ = false;
+    bool pending_ = false, pendingallowed_ = false;
     int bw_ = 0;
 
 private:

@@ -27,6 +27,9 @@ public:
     }
     /// The wheel step of pictures and drawings: a tenth of what the portal shows, at least a pixel.
     static int wheelShare(int portalExtent) { return portalExtent / 10 > 1 ? portalExtent / 10 : 1; }
+    /// A press of the mouse on one of the bars (its track or an arrow): the hand went to the
+    /// bars, as it goes to a place in the content with a press there. Nothing by default.
+    virtual void scrollerPressed() {}
     /// The size the content wants to show in the portal.
     virtual Dimension getPortalPreferredSize() = 0;
     virtual int searchFor(const CharArray& text) = 0;

@@ -65,6 +65,13 @@ int PartsField::getLength() const {
 }
 
 void PartsField::setChars(const CharArray& c) {
+    fillParts(c);
+    // A part given a text is no longer pending; while the parts are silenced the field does not
+    // hear them, so the separators and the filler follow here.
+    followPending();
+}
+
+void PartsField::fillParts(const CharArray& c) {
     if (c.isNull() || c.length() == 0) {
         for (int i : textorder_) parts_[static_cast<size_t>(i)]->setChars();
         return;

@@ -47,7 +47,7 @@ public:
     /// order and gives the tokens after it to the others; otherwise the tokens go to the parts
     /// in text order. Each part takes its token as its own rules allow (cut to its maximum; a
     /// numeric part refusing a character is left empty); a missing token empties its part;
-    /// further tokens are ignored.
+    /// further tokens are ignored. The parts are no longer pending, nor the field's look.
     void setChars(const CharArray& c);
     void setChars() { setChars(CharArray()); }
     void setText(const String& s) { setChars(s.isNull() ? CharArray() : s.toCharArray()); }
@@ -98,6 +98,7 @@ protected:
 
 private:
     int partIndex(Object* source) const;
+    void fillParts(const CharArray& c);
     /// While a part is pending (and pending marks are allowed) the separators that match the
     /// parts and the filler show the pending colour too; back to the parts' background after.
     void followPending();

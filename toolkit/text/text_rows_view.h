@@ -154,6 +154,8 @@ protected:
     void navigationKey(KeyEvent& e, bool viewer);
     /// The next Up or Down starts a new run from the caret's x.
     void endVerticalRun() { goalx_ = -1; }
+    /// A press on a bar ends a run of Up and Down keys, as a press in the text does.
+    void scrollerPressed() override { endVerticalRun(); }
     /// Left or Right without Shift: one place along the text; false when there is none. The
     /// rows view steps along its rows; the area along its lines.
     virtual bool stepAlong(bool right);

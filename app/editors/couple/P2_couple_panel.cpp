@@ -141,6 +141,7 @@ CoupleCard::CoupleCard(P2& panel, LC* lc, bool viewonly)
     r2->add(make<CM>(String("Documentation: "), CM::LEFT), Constraint("P"));
     certmarr_ = make<CT>(String("Marriage Certificate"), u' ');
     certmarr_->addActionReceiver(this);
+    certmarr_->setPendingAllowed(true);
     r2->add(certmarr_, Constraint("P"));
     r2->add(filler(), Constraint("G"));
     box->add(r1, Constraint("P"));
@@ -443,6 +444,7 @@ void CoupleCard::saveFields(PA& r) {
         int v = certmarr_->isSelected() ? 1 : 0;
         if (c->peekIntValue(cs::MARRIAGE_CERTIFICATE) != v) c->setObjInt(cs::MARRIAGE_CERTIFICATE, v);
     }
+    certmarr_->setPending(false);
     EditorNotes::save(*ed2notes_, *c);
     ed2notes_->setPending(false);
     ed2notes_->repaintDirect();

@@ -197,6 +197,7 @@ Ref<AA> P1::buildSummary() {
     certcensus_ = make<CT>(String("Census Entry(s)"), u' ');
     for (const Ref<CT>& c : {certbirth_, certdeath_, certcensus_}) {
         c->addActionReceiver(this);
+        c->setPendingAllowed(true);
         docs->add(c, Constraint("P"));
     }
     boxes->add(docs, Constraint("P"));
@@ -401,6 +402,7 @@ void P1::saveText() {
     for (auto [slot, box] : {std::pair{ps::BIRTH_CERTIFICATE, certbirth_.get()}, std::pair{ps::DEATH_CERTIFICATE, certdeath_.get()},
                              std::pair{ps::CENSUS_ENTRIES, certcensus_.get()}}) {
         if ((p->peekIntValue(slot) == 1) != box->isSelected()) p->setObjInt(slot, box->isSelected() ? 1 : 0);
+        box->setPending(false);
     }
     EditorNotes::save(*ednotes_, *p);
     ednotes_->repaintDirect();

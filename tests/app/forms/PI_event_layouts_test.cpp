@@ -305,12 +305,13 @@ TEST(PISpecialEvents, ASwitchToEditableKeepsThePersonCellsAsTheLoadLeftThem) {
     }
 }
 
-TEST(PISpecialEvents, TheDeathTypeShowsNoPendingMark) {
+// The death type shows its edit as the birth type does; the age, fixed at build, never.
+TEST(PISpecialEvents, TheDeathTypeShowsItsPendingMark) {
     Parish f;
     FormWindow w(18);
     w.form->loadInfo(f.pl, f.death);
     w.form->setPending(true);
-    EXPECT_FALSE(w.form->combo(PI::ea5)->isPending());
+    EXPECT_TRUE(w.form->combo(PI::ea5)->isPending());
     EXPECT_TRUE(w.form->entry(PI::other5)->isPending());
     EXPECT_FALSE(w.form->entry(PI::name2)->isPending());
 }

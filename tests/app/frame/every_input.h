@@ -14,6 +14,7 @@
 #include "tests/app/datafile/datafile_test_support.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/composites/EF_two_list_chooser.h"
 #include "toolkit/controls/CP_push_button.h"
 #include "toolkit/controls/toggle_base.h"
 #include "toolkit/core/AA_component.h"
@@ -28,7 +29,9 @@ namespace stirpola::everyinput {
 using namespace vexomir;
 using Lines = std::vector<std::string>;
 
-enum class Kind { Text, Parts, Choice, Area, Toggle };
+/// Chooser: a two-list chooser's text box, whose text the chooser's Add puts in its list of
+/// choices.
+enum class Kind { Text, Parts, Choice, Area, Toggle, Chooser };
 
 /// One input: the widget, its kind and its name ("Title", "Date of Birth #2").
 struct Input {
@@ -59,23 +62,22 @@ inline bool takesInput(AA* c) {
     if (auto* pf = dynamic_cast<PartsField*>(c)) return pf->part(0)->isEditable() && pf->part(0)->isEnabled();
     if (auto* ci = dynamic_cast<CI*>(c)) return ci->isEditable();
     if (dynamic_cast<EA*>(c)) return static_cast<EA*>(c)->dataSize() > 1;
+    if (auto* ef = dynamic_cast<EF*>(c)) return ef->getField()->isEditable() && ef->getField()->isEnabled();
     return dynamic_cast<ToggleBase*>(c) != nullptr;
 }
 
-/// Whether c is a record list (its search field is no field of a record) or a two-list chooser
-/// (its entry names a new choice for its own Add).
-inline bool chooser(AA* c) {
-    std::string n = c->className();
-    return n == "PB" || n == "EF";
+/// Whether c is a record list (its search field is no field of a record).
+inline bool recordList(AA* c) {
+    return std::string(c->className()) == "PB";
 }
 
 /// The inputs inside `root` in the order of its tree; `skip` are left out (with what is inside),
-/// and so are the record lists and the two-list choosers.
+/// and so are the record lists. A two-list chooser is one input, its text box.
 inline void collect(AA* root, std::vector<Input>& out, const std::vector<AA*>& skip = {}) {
     std::string caption;
     std::map<std::string, int> seen;
     auto walk = [&](auto&& self, AA* c) -> void {
-        if (!c->isShowing() || chooser(c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return;
+        if (!c->isShowing() || recordList(c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return;
         std::string cap = captionOf(c);
         if (!cap.empty()) {
             caption = cap;
@@ -85,7 +87,9 @@ inline void collect(AA* root, std::vector<Input>& out, const std::vector<AA*>& s
         if (String title = c->getBorderText(); !title.isNull() && title.length() > 0) caption = utf8(title);
         Kind kind;
         bool input = true;
-        if (dynamic_cast<PartsField*>(c))
+        if (dynamic_cast<EF*>(c))
+            kind = Kind::Chooser;
+        else if (dynamic_cast<PartsField*>(c))
             kind = Kind::Parts;
         else if (dynamic_cast<CG*>(c))
             kind = Kind::Text;
@@ -127,6 +131,12 @@ inline std::string shown(const Input& in) {
         }
         case Kind::Toggle:
             return static_cast<ToggleBase*>(in.widget)->isSelected() ? "on" : "off";
+        case Kind::Chooser: {  // the choices taken, in order
+            Ref<BP> lines = static_cast<EF*>(in.widget)->getComposedListBP();
+            std::string out;
+            for (int i = 0; lines && i < lines->size(); ++i) out += (i ? ", " : "") + utf8(lines->get(i));
+            return out;
+        }
     }
     return "";
 }

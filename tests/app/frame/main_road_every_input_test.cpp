@@ -1,14 +1,18 @@
 // tests/app/frame/main_road_every_input_test.cpp - every input of every editor takes its edit, in the
-// running program with bourbon.ged: for each entry field, date field, choice box, text area and check
-// box a user changes, Apply and Reset light; Apply stores the change in the record shown and nothing
-// else (the whole store compared before and after), the field shows it still and a fresh fill of the
-// record shows it too; Reset brings back what was shown; Return with the change pending asks the
-// pending-edit question first. A failing test lists each input that does not, by panel and field.
+// running program with bourbon.ged: for each entry field, date field, choice box, text area, check
+// box and two-list chooser a user changes, the input shows the pending colour and Apply and Reset
+// light; Apply stores the change in the record shown and nothing else (the whole store compared
+// before and after), the field shows it still, with no pending colour left, and a fresh fill of the
+// record shows it too; Reset brings back what was shown, every pixel of the input as it looked
+// before the change; Return with the change pending asks the pending-edit question first. A
+// failing test lists each input that does not, by panel and field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "tests/app/frame/every_input.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "tests/harness/scripted_boxes.h"
+#include "tests/harness/widget_harness.h"
 #include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/core/CH_tab_panel.h"
@@ -40,11 +45,6 @@ namespace {
 /// chosen alone is stored but the global event's shows again.
 bool inheritsItsValue(const std::string& panel, const Input& in) {
     return panel.find("private-event") != std::string::npos && in.name.rfind("End Date", 0) == 0;
-}
-
-/// Inputs whose pending colour is off by design: the task's log.
-bool showsNoPendingColour(const std::string& panel, const Input& in) {
-    return panel == "task" && in.name == "Log";
 }
 
 /// The inputs that failed, one line each: "panel / field: what went wrong".
@@ -76,6 +76,10 @@ protected:
     int record_ = 0;
     std::optional<std::map<int, Lines>> stored_;
     std::function<void()> again_;
+    std::map<AA*, CG*> typedPart_;
+    std::set<Kind> pictured_;
+    std::string step_ = "default";  // the font step, for the pictures' names  // the part of a date, time or
+                                    // position field change() typed into
 
     void SetUp() override {
         tour::Tourist::SetUp();
@@ -106,6 +110,7 @@ protected:
                 // An empty date is given a whole one, as a user types it.
                 if (auto* en = dynamic_cast<EN*>(pf); en && en->getLength() == 0) {
                     typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
+                    typedPart_[pf] = en->part(2);
                     return;
                 }
                 // The last part in the row (the day of a date, the minutes of a time) given
@@ -124,6 +129,7 @@ protected:
                             typeText(std::u16string(1, d));
                             break;
                         }
+                    typedPart_[pf] = *it;
                 }
                 return;
             }
@@ -146,7 +152,76 @@ protected:
             case Kind::Toggle:
                 clickCentre(in.widget);
                 return;
+            case Kind::Chooser: {  // a new choice typed and taken with Enter (the chooser's Add)
+                CG* field = static_cast<EF*>(in.widget)->getField();
+                clickCentre(field);
+                field->selectAll();
+                typeText(word);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                return;
+            }
         }
+    }
+
+    /// The hand on the input as change() puts it there, before anything changes: the focus in it
+    /// (on the part change() types into, on a choice box's arrow), the pointer where it rests then.
+    void focusOn(const Input& in) {
+        reach(in.widget);
+        switch (in.kind) {
+            case Kind::Text:
+                clickCentre(in.widget);
+                break;
+            case Kind::Parts: {
+                auto* pf = static_cast<PartsField*>(in.widget);
+                if (auto it = typedPart_.find(pf); it != typedPart_.end() && it->second->getParent() == pf)
+                    clickCentre(it->second);
+                break;
+            }
+            case Kind::Choice:
+                static_cast<EA*>(in.widget)->getArrow()->requestFocus();
+                break;
+            case Kind::Area: {
+                auto* ci = static_cast<CI*>(in.widget);
+                click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+                break;
+            }
+            case Kind::Toggle:
+                in.widget->requestFocus();
+                break;
+            case Kind::Chooser:
+                clickCentre(static_cast<EF*>(in.widget)->getField());
+                break;
+        }
+        settle();
+    }
+
+    /// The part of the window the input covers, as far as the panels around it show it.
+    Rectangle shownBounds(AA* c) {
+        Point p = at(c, 0, 0);
+        int x0 = p.x, y0 = p.y, x1 = p.x + c->getWidth(), y1 = p.y + c->getHeight();
+        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
+            Point o = at(a, 0, 0);
+            x0 = std::max(x0, o.x), y0 = std::max(y0, o.y);
+            x1 = std::min(x1, o.x + a->getWidth()), y1 = std::min(y1, o.y + a->getHeight());
+        }
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    /// What the input shows on the screen now.
+    Ref<RasterImage> lookOf(const Input& in) {
+        settle();
+        Rectangle r = shownBounds(in.widget);
+        return harness::part(rz->getSurfaceImage(), r.x, r.y, r.width, r.height);
+    }
+    /// The pixels of the input in the pending colour.
+    int notedPixels(const Input& in) {
+        Ref<IH> ih = in.widget->getIH();
+        if (!ih) return 0;
+        const int32_t noted = notedColour(*ih).getRGB() & 0xFFFFFF;
+        Ref<RasterImage> img = lookOf(in);
+        int n = 0;
+        for (int y = 0; y < img->getHeight(); ++y)
+            for (int x = 0; x < img->getWidth(); ++x) n += (img->getRGB(x, y) & 0xFFFFFF) == noted;
+        return n;
     }
 
     /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
@@ -182,8 +257,8 @@ protected:
 
     /// Whether the input shows the pending colour on the screen: an entry field and a text area
     /// at the right end of their first row, a date or time field over every part, the first
-    /// separator and the filler.
-    /// Choice boxes show it only where their form allows it, check boxes never.
+    /// separator and the filler, a choice box in its text, a check box inside its box, a
+    /// two-list chooser in its text box.
     bool looksPending(const Input& in) {
         Ref<IH> ih = in.widget->getIH();
         if (!ih) return false;
@@ -194,14 +269,26 @@ protected:
             if (p.x < 0 || p.y < 0 || p.x >= img->getWidth() || p.y >= img->getHeight()) return false;
             return (img->getRGB(p.x, p.y) & 0xFFFFFF) == noted;
         };
+        auto rightEnd = [&](AA* w) {
+            // The right end of the first row, or as far right as it shows.
+            int right = w->getWidth() - w->getInsets().right - 2;
+            for (AA* a = w->getParent(); a && !a->isRootPane(); a = a->getParent())
+                right = std::min(right, at(a, a->getWidth(), 0).x - at(w, 0, 0).x - 3);
+            return green(w, right, w->getInsets().top + 1);
+        };
         switch (in.kind) {
             case Kind::Text:
-            case Kind::Area: {
-                // The right end of the first row, or as far right as it shows.
-                int right = in.widget->getWidth() - in.widget->getInsets().right - 2;
-                for (AA* a = in.widget->getParent(); a && !a->isRootPane(); a = a->getParent())
-                    right = std::min(right, at(a, a->getWidth(), 0).x - at(in.widget, 0, 0).x - 3);
-                return green(in.widget, right, in.widget->getInsets().top + 1);
+            case Kind::Area:
+                return rightEnd(in.widget);
+            case Kind::Chooser:
+                return rightEnd(static_cast<EF*>(in.widget)->getField());
+            case Kind::Choice: {
+                CM* cm = static_cast<EA*>(in.widget)->getTextField();
+                return green(cm, cm->getInsets().left + 1, cm->getInsets().top + 1);
+            }
+            case Kind::Toggle: {
+                Rectangle box = static_cast<ToggleBase*>(in.widget)->boxRect();
+                return green(in.widget, box.x + 2, box.y + 2);
             }
             case Kind::Parts: {
                 // Every part (inside its focus frame), the first separator and the filler.
@@ -213,9 +300,8 @@ protected:
                     if (c && c->getWidth() > 6 && !green(c, 3, 3)) return false;
                 return true;
             }
-            default:
-                return true;
         }
+        return true;
     }
 
     /// Every input of the page `page` tried in turn, each against the buttons of its owner;
@@ -226,6 +312,7 @@ protected:
                    const std::function<void()>& again = {}) {
         record_ = record;
         again_ = again;
+        typedPart_.clear();
         stored_.reset();
         templateTypes(page, skip);
         std::vector<Input> inputs;
@@ -260,8 +347,15 @@ protected:
             faults_.add(panel, in, "takes no input though it is editable");
             return;
         }
-        if (!showsNoPendingColour(panel, in) && !looksPending(in))
-            faults_.add(panel, in, "a change does not show the pending colour");
+        if (!looksPending(in)) faults_.add(panel, in, "a change does not show the pending colour");
+        // The first edit of each kind, for looking at.
+        if (pictured_.insert(in.kind).second) {
+            std::string name = "every-input-pending-" + step_ + "-" + panel + "-" + in.name;
+            std::replace_if(
+                name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                '-');
+            picture(name);
+        }
         if (!o.apply->isEnabled() || !o.reset->isEnabled()) {
             faults_.add(panel, in, "a change leaves Apply and Reset grey");
             if (o.editor) o.editor->refill();
@@ -270,6 +364,8 @@ protected:
         // Apply: one record changes, beyond the change stamps: the one shown.
         clickCentre(o.apply);
         if (o.apply->isEnabled()) faults_.add(panel, in, "Apply leaves the edit pending");
+        if (int n = notedPixels(in))
+            faults_.add(panel, in, "Apply leaves " + std::to_string(n) + " pixels in the pending colour");
         std::map<int, Lines> after = records(pl);
         stored_ = after;  // a copy: `after` is read below
         // A record the Apply made (the first medical entry of a person) and its owner's link to
@@ -304,7 +400,9 @@ protected:
                 faults_.add(panel, in, "a fresh fill shows [" + shown(in) + "], applied [" + typed + "]");
         }
 
-        // Reset: what was shown comes back.
+        // Reset: what was shown comes back, every pixel of it.
+        focusOn(in);
+        const Ref<RasterImage> fresh = lookOf(in);
         change(in, 2);
         if (!o.reset->isEnabled()) {
             faults_.add(panel, in, "a second change leaves Reset grey");
@@ -313,6 +411,16 @@ protected:
             if (shown(in) != typed)
                 faults_.add(panel, in, "Reset shows [" + shown(in) + "], not [" + typed + "]");
             if (o.apply->isEnabled()) faults_.add(panel, in, "Reset leaves Apply lit");
+            if (int n = notedPixels(in))
+                faults_.add(panel, in, "Reset leaves " + std::to_string(n) + " pixels in the pending colour");
+            reach(in.widget);  // the form may show another part of itself after the reload
+            const Ref<RasterImage> now = lookOf(in);
+            if (std::string d = tour::pictureDifference(fresh, now); !d.empty()) {
+                faults_.add(panel, in, "Reset does not bring back its look: " + d);
+                const std::string stem = "every-input-reset-" + std::to_string(faults_.lines.size());
+                harness::writeForViewing(fresh, stem + "-fresh.png");
+                harness::writeForViewing(now, stem + "-after.png");
+            }
         } else {
             clickCentre(o.reset);
         }
@@ -482,6 +590,7 @@ TEST_F(MainRoadEveryInput, EveryTemplateKindTakesEveryEdit) {
 // The same at the largest font step, where the template's rows are taller than the tab and scroll.
 TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryTemplateKindTakesEveryEdit) {
     restartAtFontStep(6);
+    step_ = "16pt";
     everyTemplateKind();
 }
 
@@ -496,6 +605,7 @@ TEST_F(MainRoadEveryInput, EveryEditorOfTheTourTakesEveryEdit) {
 // The same at the largest font step, where forms scroll and fields stand out of sight.
 TEST_F(MainRoadEveryInput, AtTheLargestFontStepEveryEditorOfTheTourTakesEveryEdit) {
     restartAtFontStep(6);
+    step_ = "16pt";
     everyStop();
 }
 

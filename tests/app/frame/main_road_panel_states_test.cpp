@@ -11,6 +11,7 @@
 
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/tools/tool_window_driver.h"
+#include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/AH_theme.h"
 
 namespace stirpola {
@@ -48,6 +49,31 @@ protected:
             if (s.name == "evidence-tab-4") return s;
         ADD_FAILURE() << "no stop evidence-tab-4";
         return {};
+    }
+};
+
+class MainRoadFreshLook : public PanelStatesTest {
+protected:
+    static tour::Stop stopNamed(const std::string& name) {
+        for (const tour::Stop& s : tour::stops())
+            if (s.name == name) return s;
+        ADD_FAILURE() << "no stop " << name;
+        return {};
+    }
+    /// The note record the most records reference, opened from the whole file's Notes tab in
+    /// place of the note the stop shows (bourbon.ged's first note is referenced by none).
+    bool referencedNote(PD* pd, const tour::Cast&) {
+        PL& pl = *pd->getFile();
+        int best = 0, most = 0;
+        for (int id : pl.indexKeysToSortedIntArray(PC::NOTESRECORD))
+            if (BB* refby = pl.get(id)->refby.ifHeld(); refby && refby->size() > most)
+                most = refby->size(), best = id;
+        auto* page = dynamic_cast<AttachmentTabPage*>(pd->page(NavTab::Notes));
+        if (!best || !page) return false;
+        AttachmentPanel* ap = page->panel();
+        clickCentre(ap->editor().returnButton());
+        openShown(ap->list(), best);
+        return ap->editor().isShowing() && ap->editor().recordId() == best;
     }
 };
 
@@ -162,6 +188,58 @@ TEST_F(MainRoadTemplateLine, TheDataTemplateShowsALongLineAsAStartAtThatSize) {
         << "16 pt chosen against a start at it";
     closeFile(fileWindow("long-transcription.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
+}
+
+// The global event, address and group editors, the task and a note record that other records
+// reference, each shown at its first showing in the program: Options > "Font Size" the other way
+// and back, and another "Colour Theme" and back, leave it as that showing had it, at the default
+// step and at "16 pt": no list row selected, no focus ring, the focus where it was.
+TEST_F(MainRoadFreshLook, AFontOrThemeChangeLeavesNoSelectionOrFocusRingBehind) {
+    for (int step : {0, 6}) {
+        SCOPED_TRACE(step);
+        if (step == 0)
+            startTour({"bourbon.ged"}, false);
+        else
+            ASSERT_NO_FATAL_FAILURE(restartAtFontStep(step));
+        const char* own = step == 0 ? "Default" : "16 pt";
+        const char* other = step == 0 ? "16 pt" : "Default";
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bourbon.ged", boxes);
+        const tour::Cast cast(*pd->getFile());
+        const std::string ownTheme = AH::getCurrentInstance()->getSchemeName().toUtf8();
+        std::string otherTheme;
+        const Array<String> themes = AH::getAvailableColorThemes();
+        for (int i = 0; i < themes.length() && otherTheme.empty(); i++)
+            if (themes[i].toUtf8() != ownTheme) otherTheme = themes[i].toUtf8();
+        ASSERT_FALSE(otherTheme.empty());
+        for (const char* stopName : {"events-global", "addresses-global", "groups-global", "task", "note"}) {
+            const std::string name = stopName;
+            SCOPED_TRACE(name);
+            const std::string stem = name + "-step" + std::to_string(step);
+            AA* page = stopNamed(name).show(*this, pd, cast);
+            ASSERT_TRUE(page);
+            if (name == "note") ASSERT_TRUE(referencedNote(pd, cast));
+            pointerAway(pd);
+            AB* root = rz->getRootPane();
+            AA* focus = root->getCurrentFocussedRecord();
+            const Ref<RasterImage> fresh = shown("fresh-look-" + stem);
+            ASSERT_NO_FATAL_FAILURE(chooseFontSize(other));
+            ASSERT_NO_FATAL_FAILURE(chooseFontSize(own));
+            pointerAway(pd);
+            EXPECT_EQ(root->getCurrentFocussedRecord(), focus) << "the focus moved with the font change";
+            EXPECT_EQ(tour::pictureDifference(fresh, shown("fresh-look-" + stem + "-font-again")), "")
+                << other << " and back";
+            ASSERT_NO_FATAL_FAILURE(chooseColourTheme(otherTheme));
+            ASSERT_NO_FATAL_FAILURE(chooseColourTheme(ownTheme));
+            pointerAway(pd);
+            EXPECT_EQ(root->getCurrentFocussedRecord(), focus) << "the focus moved with the theme change";
+            EXPECT_EQ(tour::pictureDifference(fresh, shown("fresh-look-" + stem + "-theme-again")), "")
+                << otherTheme << " and back";
+        }
+        if (pd->getFile()->isChanged()) boxes.expect("Unsaved Changes", "No");
+        closeFile(fileWindow("bourbon.ged"), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MainRoadPanelStates, ::testing::Bool(),

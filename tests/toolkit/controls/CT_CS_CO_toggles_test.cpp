@@ -7,6 +7,7 @@
 #include "toolkit/controls/CQ_radio_group.h"
 #include "toolkit/controls/CS_check_cell.h"
 #include "toolkit/controls/CT_check_box.h"
+#include "toolkit/core/colour_styles.h"
 #include "toolkit/util/FB_static_services.h"
 
 using namespace harness;
@@ -61,6 +62,59 @@ TEST(CT, EveryChangeSendsOneToggleAndRepeatsSendNothing) {
     b.h.advance(1);
     EXPECT_EQ(b.rec->codes(), (std::vector<int>{DESEL}));
     EXPECT_FALSE(b.t->isPressed());
+}
+
+// A box the user flips shows the edit inside its box (the noted colour, under the pointer still)
+// where pending marks are allowed; the program's setSelected, a cleared mark and a receiver that
+// sets the state back leave none. Boxes allow no marks until told.
+TEST(CT, AFlipByTheUserShowsThePendingColourInsideTheBox) {
+    Toggle<CT> b(make<CT>(String("Living"), u'l'));
+    Toggle<CS> c(make<CS>(), 24, 24);
+    const int noted = notedColour(*b.t->getIH()).getRGB() & 0xFFFFFF;
+    auto inside = [](auto& t) {
+        Rectangle box = t.t->boxRect();
+        return t.h.pixel(box.x + 2, box.y + 2);
+    };
+    b.h.click(10, 10);
+    ASSERT_TRUE(b.t->isSelected());
+    EXPECT_NE(inside(b), noted) << "no marks until allowed";
+    b.t->setSelected(false);
+    b.t->setPendingAllowed(true);
+    c.t->setPendingAllowed(true);
+    for (auto flip : {+[](Toggle<CT>& t) { t.h.click(10, 10); },
+                      +[](Toggle<CT>& t) {
+                          t.t->requestFocus();
+                          t.h.key(KeyEvent::VK_SPACE);
+                      }}) {
+        flip(b);
+        EXPECT_TRUE(b.t->isPending());
+        EXPECT_EQ(inside(b), noted);
+        b.t->setSelected(b.t->isSelected());
+        b.h.idle();
+        EXPECT_FALSE(b.t->isPending()) << "the program's state is no edit";
+        EXPECT_NE(inside(b), noted);
+    }
+    c.h.click(12, 12);
+    EXPECT_EQ(inside(c), noted) << "the check cell too";
+    c.t->setPending(false);
+    c.h.idle();
+    EXPECT_NE(inside(c), noted);
+
+    // A receiver refusing the tick sets the box back: nothing is left to show.
+    struct Refuser : Object, IT {
+        CT* box = nullptr;
+        void actionSignalled(Object*, int code) override {
+            if (code == IT::TOGGLE_SELECTED) box->setSelected(false);
+        }
+    };
+    auto refuser = make<Refuser>();
+    refuser->box = b.t.get();
+    b.t->setSelected(false);
+    b.t->addActionReceiver(refuser.get());
+    b.h.click(10, 10);
+    EXPECT_FALSE(b.t->isSelected());
+    EXPECT_FALSE(b.t->isPending());
+    EXPECT_NE(inside(b), noted);
 }
 
 TEST(CT, DisabledBoxBeepsAndMisuseFailsByName) {

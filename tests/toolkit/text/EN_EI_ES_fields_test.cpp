@@ -250,3 +250,31 @@ TEST(CompositeFields, ThePendingColourCoversTheWholeField) {
     h.type(u"05");
     EXPECT_TRUE(everywhere(white)) << "no pending colour where it is not allowed";
 }
+
+// A form fills its fields with their receivers silenced (the time field's parts then do not tell
+// the field of their texts): the text given afresh takes the pending colour off the separator and
+// the filler all the same, as off the parts.
+TEST(CompositeFields, ATextGivenWhileSilencedTakesThePendingColourOffEveryPart) {
+    WidgetHarness h;
+    auto ei = h.place(make<EI>(), 10, 10, 200, 24);
+    auto es = h.place(make<ES>(ES::LONGITUDE), 10, 50, 260, 24);
+    const int noted = notedColour(*ei->getIH()).getRGB() & 0xFFFFFF;
+    auto check = [&](auto& field, const char16_t* typed, const char* text) {
+        SCOPED_TRACE(text);
+        field.setText(String(text));
+        h.click(5, 12, 1, InputEvent::BUTTON1_MASK, field.part(1));
+        field.part(1)->selectAll();
+        h.type(typed);
+        ASSERT_EQ(h.pixel(3, 3, field.separator(0)), noted);
+        field.setGenericReceiverEnabled(false);
+        field.setText(String(text));
+        field.setGenericReceiverEnabled(true);
+        field.repaintDirect();  // as the form repaints its fields after a fill
+        h.idle();
+        EXPECT_FALSE(field.isPending());
+        for (int i = 0; i < field.getComponentCount(); ++i)
+            EXPECT_NE(h.pixel(3, 3, field.getComponent(i).get()), noted) << "child " << i;
+    };
+    check(*ei, u"3", "12:30:");
+    check(*es, u"4", "E-2-3-4");
+}
