@@ -543,8 +543,19 @@ void eventCause(EventRead& e, const CharArray& sl) {
     const CharArray cause = rw.concField(sl, e.lines);
     std::u16string_view v = gedtext::fieldView(cause, 0);
     GedcomLoad::setUserText(e.ge, TU::CAUSE, v);
-    if (e.ec == tc("DEAT") && e.owner.type == PC::PERSON)
-        GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
+    if (e.ec != tc("DEAT") || e.owner.type != PC::PERSON) return;
+    // The program's own export writes the death type's name before the person's cause ("ILLNESS:
+    // fever"), the type itself on the TYPE line before it: the cause is the text after the name.
+    const int type = e.owner.type4;
+    if (rw.ownFile() && type != rec::code::UNSET && type != rec::code::deathtypes::OTHER) {
+        const CharArray name = gedtext::upperCopy(PAValueLists::getDeathType(type).toCharArray());
+        const std::u16string_view n(name.data(), static_cast<size_t>(name.lengthOrZero()));
+        if (v == n)
+            v = {};
+        else if (v.size() > n.size() + 1 && v.substr(0, n.size()) == n && v.substr(n.size(), 2) == u": ")
+            v = v.substr(n.size() + 2);
+    }
+    GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
 }
 
 // The tags that another program's events carry, kept as notes or read as the partners' ages and
@@ -755,6 +766,11 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
                 moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = concField(l3, lines);
+        } else if (const owntexts::OwnText* own = ownfile && (target.type == EDUCATION || target.type == OCCUPATION)
+                                                      ? owntexts::find(PC::GLOBALADDRESS, t3.code)
+                                                      : nullptr) {
+            // a text of the career's address's own, as under an event's PLAC line
+            eventLists().placetexts.emplace_back(own->line, concField(l3, lines));
         } else {
             unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }
@@ -826,6 +842,8 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
+    for (const auto& [k, text] : own.placetexts) setUser(*a, k, text);
+    own.placetexts.clear();
 }
 
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
@@ -842,6 +860,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     own.eventfax.removeAll();
     own.eventwww.removeAll();
     own.eventnotes.removeAll();
+    own.placetexts.clear();
     Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;

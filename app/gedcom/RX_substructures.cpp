@@ -67,15 +67,32 @@ void RX::writeEventDetail(PA& e, int level) {
 void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
+    // The CAUS line holds the person's cause of death (behind the death type's name), which the
+    // import gives the death event too; the event's own cause, where it is another text, follows
+    // on a line of the program's own (with no value where the event has none).
     CharArray cause = line(p, rec::person::user::CAUSE_OF_DEATH);
+    BJ value(len(cause) + 24);
     if (p.type4 != rec::code::UNSET && p.type4 != rec::code::deathtypes::OTHER) {
-        flushPending();
-        num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
-        if (len(cause) > 0) lit(": ").val(cause);
-        writeLine();
+        value.append(upper(PA::getDeathType(p.type4)));
+        if (len(cause) > 0) value.append(": ").append(cause);
     } else if (len(cause) > 0) {
+        value.append(cause);
+    }
+    CharArray written = value.getChars();
+    if (len(written) > 0) {
         flushPending();
-        num(level).lit(" CAUS ").val(cause).writeLine();
+        num(level).lit(" CAUS ").val(written).writeLine();
+    }
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray own = line(*global, rec::globalevent::user::CAUSE);
+        if (!gedtext::equals(own, written)) {
+            flushPending();
+            num(level).lit(" ").lit(owntexts::kEventCauseTag);
+            if (len(own) > 0)
+                lit(" ").writeTextLine(own);
+            else
+                writeLine();
+        }
     }
     writeEventCitations(e, level);
     writeNotes(&e, level);
@@ -104,6 +121,8 @@ void RX::writeSpellings(PA& r, int level) {
 // record), a private event's type text on its TYPE line (its category is "other"), a source's
 // other category that its one citing event's type gives.
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
+    // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
+    if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
     if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
@@ -185,10 +204,10 @@ void RX::writeEventAddress(PA& r, int level) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
         writePlaceForm(*c, level + 1);
-        // The notes of an event's place, two links away, and of an education's or occupation's
-        // address go under its PLAC line (the place structure takes notes).
+        // The notes and other texts of an event's place, two links away, and of an education's
+        // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
-        if (c != b) writeOwnTexts(*c, level + 1);
+        writeOwnTexts(*c, level + 1);
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);

@@ -46,6 +46,8 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
+    // A death event's own cause beside the person's cause of death on its CAUS line (only there).
+    {PC::GLOBALEVENT, rec::globalevent::user::CAUSE, "_CAUSE"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::SHORT_FORM, "_SHORT"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_OS_REF, "_MAPOS"},
@@ -69,6 +71,9 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_CONDITION, "_OCOND"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
+
+/// The tag of a death event's own cause where it is not the CAUS line's text.
+inline constexpr const char* kEventCauseTag = "_CAUSE";
 
 /// The user lines of forename, surname and title records, written under the first NAME line in the
 /// name's block (`_FORN`, `_SURN`, `_TITL`), which the import of the program's own file gives back

@@ -425,7 +425,9 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
         {0, 4, "", false, {"1 BIRT Y", "2 TYPE OTHER"}},
         {1, 6, "EVEN", true, {"1 DEAT", "2 DATE 1 JAN 1900"}},
         {1, 6, "EVEN", false, {"1 DEAT Y", "2 TYPE EVEN"}},
-        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS ILLNESS"}},
+        // The death event has no cause of its own, which the CAUS line would give it: an empty
+        // line of the program's own says so.
+        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS ILLNESS", "2 _CAUSE"}},
         {2, 3, "", false, {"1 CREM Y", "2 TYPE CREMATION"}},
         {2, 3, "", true, {"1 CREM", "2 TYPE CREMATION", "2 DATE 1 JAN 1900"}},
         {2, 7, "", true, {"1 BURI", "2 TYPE UNKNOWN", "2 DATE 1 JAN 1900"}},

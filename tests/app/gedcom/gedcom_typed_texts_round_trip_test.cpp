@@ -35,7 +35,7 @@ const std::string kFile =
     "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
     "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
     "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
-    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n2 PLAC Louvre\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
@@ -202,6 +202,8 @@ std::vector<Case> cases() {
     auto birthEvent = [](const Records& r) { return r.forward(r.event(PS::BIRTH_EVENT)); };
     auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
     auto ownEvent = [](const Records& r) { return r.forward(r.ownEvent()); };
+    auto educationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); };
+    auto occupationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); };
     auto couple = [](const Records& r) { return r.couple(); };
     auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
     auto marriage = [](const Records& r) { return r.forward(r.forward(r.couple())); };
@@ -285,6 +287,10 @@ std::vector<Case> cases() {
         {"archive", "Name", archive, user(rec::archive::user::NAME)},
         {"archive", "Notes", archive, notes()},
         {"global event (birth)", "Cause", birthEvent, user(TU::CAUSE)},
+        {"global event (death)", "Cause", [](const Records& r) { return r.forward(r.event(PS::DEATH_EVENT)); },
+         user(TU::CAUSE)},
+        {"global event (burial)", "Cause", [](const Records& r) { return r.forward(r.event(PS::BURIAL_EVENT)); },
+         user(TU::CAUSE)},
         {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
         {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
         {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
@@ -334,6 +340,14 @@ std::vector<Case> cases() {
         {"private address", "Other Category", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_CATEGORY)},
         {"private address", "Other Type", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_TYPE)},
         {"private address", "Location", inSlot(PS::PRIVATE_ADDRESSES), user(NU::LOCATION)},
+        {"global address (education)", "Description", educationPlace, user(SU::DESCRIPTION)},
+        {"global address (education)", "Shortform", educationPlace, user(SU::SHORT_FORM)},
+        {"global address (education)", "Map OS Reference", educationPlace, user(SU::MAP_OS_REF)},
+        {"global address (education)", "Latitude", educationPlace, user(SU::LATITUDE)},
+        {"global address (education)", "Longitude", educationPlace, user(SU::LONGITUDE)},
+        {"global address (occupation)", "Description", occupationPlace, user(SU::DESCRIPTION)},
+        {"global address (occupation)", "Map Other Reference", occupationPlace, user(SU::OTHER_MAP_REF)},
+        {"global address (occupation)", "Other Type", occupationPlace, user(SU::OTHER_TYPE)},
         {"global address (birth place)", "Latitude", birthPlace, user(SU::LATITUDE)},
         {"global address (birth place)", "Longitude", birthPlace, user(SU::LONGITUDE)},
         {"global address (birth place)", "Other Category", birthPlace, user(SU::OTHER_CATEGORY)},
@@ -584,4 +598,44 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     };
     EXPECT_TRUE(reported("_GROUP"));
     EXPECT_TRUE(reported("_TASK"));
+}
+
+// A death's CAUS line holds the person's cause of death behind the death type's name; the death
+// event's own cause, typed in the global event editor, comes back beside it whatever the two hold.
+TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
+    namespace PU = rec::person::user;
+    namespace TU = rec::globalevent::user;
+    const struct Case {
+        const char* name;
+        int deathType;
+        const char* causeOfDeath;
+        const char* eventCause;
+    } cases[] = {
+        {"the event's cause edited", 0, "Dysenterie", "Dysenterie EVEDIT"},
+        {"a death type and both causes", 2, "fever", "Dysenterie EVEDIT"},
+        {"a death type, the event's cause the CAUS line", 2, "fever", "ILLNESS: fever"},
+        {"the event's cause alone", 0, "", "Dysenterie"},
+        {"the cause of death alone", 2, "fever", ""},
+        {"the same text", 0, "Dysenterie", "Dysenterie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<PL> first = importText(kFile);
+        Records before(*first);
+        ASSERT_TRUE(before.person);
+        PA* death = before.forward(before.event(PS::DEATH_EVENT));
+        ASSERT_TRUE(death);
+        before.person->type4 = static_cast<int8_t>(c.deathType);
+        setText(*before.person, user(PU::CAUSE_OF_DEATH), {c.causeOfDeath});
+        setText(*death, user(TU::CAUSE), {c.eventCause});
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        Records after(*second);
+        ASSERT_TRUE(after.person);
+        EXPECT_EQ(after.person->type4, c.deathType);
+        EXPECT_EQ(textIn(*after.person, user(PU::CAUSE_OF_DEATH)), c.causeOfDeath[0] ? Lines{c.causeOfDeath} : Lines{});
+        EXPECT_EQ(textIn(*after.forward(after.event(PS::DEATH_EVENT)), user(TU::CAUSE)),
+                  c.eventCause[0] ? Lines{c.eventCause} : Lines{});
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
 }
