@@ -2,6 +2,7 @@
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/RW_line_tests.h"
 #include "app/model/shared_texts.h"
+#include "app/services/file_window_services.h"
 
 #include <algorithm>
 #include <iterator>
@@ -331,6 +332,22 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         setUser(couple, rec::couple::user::OTHER_END_REASON, concField(line, lines));
         return true;
     }
+    if (ownfile && t == tc("_TWINS")) {
+        // A twins list: the children's ids, each zero-padded as the window writes them and
+        // followed by "/".
+        BJ list(64);
+        CharArray l2;
+        LineTag t2;
+        while (cur.nextTagLine(lines, 2, l2, t2)) {
+            if (!t2.is(tc("_CHIL"))) continue;
+            cur.getId3(l2, tagt);
+            if (tagt[0] == 0) continue;
+            list.append(translateId(tagt), FileSettings::idlen()).append(u'/');
+        }
+        couple.getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(list.getString());
+        return true;
+    }
+    if (ownText(&couple, line, lines, t)) return true;
     if (ownGroupOrTask(couple, line, lines, t)) return true;
     auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
                                [](const Handler& h, uint64_t tag) { return h.tag < tag; });

@@ -295,9 +295,30 @@ CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
 
 bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code) {
     if (!ownfile || !r) return false;
-    const owntexts::OwnText* t = owntexts::find(r->type, code);
-    if (!t) return false;
-    setUser(*r, t->line, concField(line, lines));
+    if (const owntexts::OwnText* t = owntexts::find(r->type, code)) {
+        setUser(*r, t->line, concField(line, lines));
+        return true;
+    }
+    if (code != tc("_DATES") && !owntexts::findCode(r->type, code)) return false;
+    return ownValue(*r, concField(line, lines), lines, code);
+}
+
+bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code) {
+    if (!ownfile) return false;
+    const std::u16string_view v = fieldView(value, 0);
+    if (const owntexts::OwnCode* c = owntexts::findCode(r.type, code)) {
+        if (int k = gedtext::smallNumber(v, 128); k >= 0) owntexts::codeOf(r, *c) = static_cast<int8_t>(k);
+        return true;
+    }
+    if (code != tc("_DATES") && code != tc("_PDATES")) return false;
+    // The dates as held, in place of what a DATE line above made of them; their narratives below.
+    if (!owntexts::takeDatesValue(v, r)) return true;
+    const int below = cur.currlevel + 1;
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t))
+        for (int k = 0; k < 4; ++k)
+            if (t.code == owntexts::kNarrativeCodes[k]) owntexts::setNarrative(r, k, concField(sl, lines).clone());
     return true;
 }
 
@@ -338,6 +359,8 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         // The shared record's texts are taken at its first block; the private group's each time.
         if (t.is(tc("_PNOTE")) && own) {
             own->editNotes().addNoCopy(value);
+        } else if (t.is(tc("_PDATES"))) {
+            if (own) ownValue(*own, value, lines, t.code);
         } else if (!fresh) {
             // written again at every holder's block
         } else if (t.is(tc("_NAME")) && group) {
@@ -355,6 +378,8 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         } else if (t.is(tc("_PRIO")) && !group) {
             if (int priority = gedtext::smallNumber(fieldView(value, 0), 1000); priority >= 0)
                 target.setObjInt(rec::task::slot::PRIORITY, priority);
+        } else {
+            ownValue(target, value, lines, t.code);
         }
     }
     return true;

@@ -339,6 +339,17 @@ private:
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
+    /// is not the value the import gives.
+    void writeOwnCodes(PA& r, int level);
+    /// r's dates on `tag` (owntexts::kDatesTag) at `level`, with their narratives below, where
+    /// they hold something and, when `standard`, the DATE line and its narrative notes that
+    /// writeAttributeDate wrote do not give them back (datesReadBack).
+    void writeOwnDates(PA& r, int level, const char* tag, bool standard);
+    /// True when the import of r's DATE value and narrative notes gives back r's dates as held.
+    bool datesReadBack(PA& r);
+    /// A couple's twins lists, one `1 _TWINS` block a list with a `2 _CHIL` line a child.
+    void writeTwins(PA& c);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);

@@ -1026,6 +1026,8 @@ void RX::writeFamiliesAsChild(PA& p) {
         }
         writeNotes(f, 2);
         writeOwnTexts(*f, 2);
+        writeOwnDates(*f, 2, owntexts::kDatesTag, false);
+        writeOwnCodes(*f, 2);
     }
 }
 
@@ -1138,6 +1140,9 @@ void RX::writeGEDCouple(PA& c) {
     // The other end reason, a text of the program's own.
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
+    writeOwnTexts(c, 1);
+    writeOwnCodes(c, 1);
+    writeTwins(c);
     writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();

@@ -104,6 +104,57 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeCitations(r, level);
     writeNotes(&r, level);
     writeOwnTexts(r, level);
+    writeOwnDates(r, level, owntexts::kDatesTag, true);
+    writeOwnCodes(r, level);
+}
+
+void RX::writeOwnCodes(PA& r, int level) {
+    for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
+        if (c.type != r.type) continue;
+        int8_t v = owntexts::codeOf(r, c);
+        if (v == owntexts::importedCode(c)) continue;
+        flushPending();
+        num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
+    }
+}
+
+bool RX::datesReadBack(PA& r) {
+    CharArray v = reformatDate(&r, nullptr);
+    PA probe(r.type);
+    if (len(v) > 0) dates_.convertDate(CharArray::of(v.data(), v.length()), 0, &probe, RU::DATE1);
+    for (const DateRest& d : dateRest_) {
+        CharArray note = RU::dateNarrativeNote(d.slot, d.text);
+        RU::takeDateNarrative(std::u16string_view(note.data(), static_cast<size_t>(len(note))), probe);
+    }
+    return owntexts::sameDates(probe, r);
+}
+
+void RX::writeOwnDates(PA& r, int level, const char* tag, bool standard) {
+    if (!owntexts::holdsDates(r) || (standard && datesReadBack(r))) return;
+    flushPending();
+    const std::u16string value = owntexts::datesValue(r);
+    num(level).lit(" ").lit(tag).lit(" ").val(CharArray::of(value.data(), static_cast<int>(value.size()))).writeLine();
+    for (int k = 0; k < 4; ++k) {
+        const CharArray& n = owntexts::narrativeOf(r, k);
+        if (len(n) > 0) num(level + 1).lit(" ").lit(owntexts::kNarrativeTags[k]).lit(" ").writeTextLine(n);
+    }
+}
+
+void RX::writeTwins(PA& c) {
+    const BE* lists = c.peekStrings(rec::couple::slot::MULTIPLE_BIRTHS).get();
+    for (int i = 0; lists && i < lists->size(); ++i) {
+        lit("1 ").lit(owntexts::kTwinsTag).writeLine();
+        String list = lists->get(i);
+        if (list.isNull()) continue;
+        std::u16string_view text = list.view();
+        size_t from = 0;
+        for (size_t k = 0; k <= text.size(); ++k) {
+            if (k < text.size() && text[k] != u'/') continue;
+            int id = gedtext::smallNumber(text.substr(from, k - from), 1 << 30);
+            from = k + 1;
+            if (id > 0 && rec(id, PERSON)) lit("2 _CHIL ").xref(u'I', id).writeLine();
+        }
+    }
 }
 
 // A nationality's or religion's other spellings, one a line of the program's own.
@@ -123,6 +174,10 @@ void RX::writeSpellings(PA& r, int level) {
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
     if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
+    // A couple's type text is its marriage's TYPE line where its type is "other" and it has a
+    // marriage (or the text the import makes of the marriage's tag).
+    if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
+        return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
     if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
@@ -174,6 +229,9 @@ void RX::writeGroupsAndTasks(PA& r) {
             if (len(line(*global, k)) > 0) lit(tag).writeTextLine(line(*global, k));
         writeLinesOn(global->notes.ifHeld(), 2, "_GNOTE");
         writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
+        writeOwnCodes(*global, 2);
+        writeOwnDates(*global, 2, owntexts::kDatesTag, false);
+        writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
     }
     const BB* tasks = r.taskid.ifHeld();
     for (int i = 0; tasks && i < tasks->size(); ++i) {
@@ -187,6 +245,8 @@ void RX::writeGroupsAndTasks(PA& r) {
             lit("2 _PRIO ").num(priority).writeLine();
         writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
         writeLinesOn(task->notes.ifHeld(), 2, "_TNOTE");
+        writeOwnCodes(*task, 2);
+        writeOwnDates(*task, 2, owntexts::kDatesTag, false);
     }
 }
 

@@ -1,9 +1,11 @@
 // app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/gedcom/RW_line_cursor.h"
+#include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 
@@ -45,6 +47,7 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_EVENT_TYPE, "_PTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
+    {PC::COUPLE, rec::couple::user::OTHER_COUPLE_TYPE, "_CTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
     // A death event's own cause beside the person's cause of death on its CAUS line (only there).
     {PC::GLOBALEVENT, rec::globalevent::user::CAUSE, "_CAUSE"},
@@ -71,6 +74,76 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_CONDITION, "_OCOND"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
+
+/// A choice or flag of a record (its coded field type2..type5) that GEDCOM 5.5 has no line for,
+/// written as its number on `tag` under the record's structure where it is not the value the
+/// import gives a record of the type (the one a new record holds, `importedCode`), and read back by
+/// the import of the program's own file.
+struct OwnCode {
+    char16_t type;
+    int field;  ///< 2..5
+    const char* tag;
+    uint64_t code;
+    consteval OwnCode(char16_t ty, int f, const char* t)
+        : type(ty), field(f), tag(t), code(GedcomLineCursor::tc(t)) {}
+};
+
+inline constexpr OwnCode kOwnCodes[] = {
+    {PC::PARENTAGE, 3, "_USE"},    // "Use this"
+    {PC::NATIONALITY, 3, "_USE"},  // "Use this"
+    {PC::RELIGION, 3, "_USE"},
+    {PC::EDUCATION, 3, "_USE"},
+    {PC::OCCUPATION, 3, "_USE"},
+    {PC::COUPLE, 3, "_END"},      // the end reason
+    {PC::GLOBALGROUP, 2, "_GTYPE"},  // the group's type
+    {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
+    {PC::TASK, 3, "_STRT"},          // started
+    {PC::TASK, 4, "_DONE"},          // finished
+};
+
+/// The coded field an entry names.
+inline int8_t& codeOf(PA& r, const OwnCode& c) {
+    return c.field == 2 ? r.type2 : c.field == 3 ? r.type3 : c.field == 4 ? r.type4 : r.type5;
+}
+/// The value the field holds in a new record of the entry's type: what the import gives a record
+/// that has no line of the entry's tag.
+int8_t importedCode(const OwnCode& c);
+
+/// The entry of a record type that a tag code names; null when none.
+inline const OwnCode* findCode(char16_t type, uint64_t code) {
+    for (const OwnCode& e : kOwnCodes)
+        if (e.type == type && e.code == code) return &e;
+    return nullptr;
+}
+
+/// A record's dates (its start and end dates, each a pair of a qualified date and its narrative)
+/// on a line of the program's own where the standard lines do not give them back as held: the
+/// four qualifier codes and date texts on `_DATES` ("1/1850-03-12/0//10/1860--/0//", the start's
+/// first and second, then the end's), each narrative that is not empty on a line below it
+/// (`kNarrativeTags`, in the same order). `_PDATES` holds a private group's beside its global
+/// group's in a group's block.
+inline constexpr const char* kDatesTag = "_DATES";
+inline constexpr const char* kPrivateDatesTag = "_PDATES";
+inline constexpr const char* kNarrativeTags[4] = {"_NARR1", "_NARR2", "_NARR3", "_NARR4"};
+inline constexpr uint64_t kNarrativeCodes[4] = {GedcomLineCursor::tc("_NARR1"), GedcomLineCursor::tc("_NARR2"),
+                                                GedcomLineCursor::tc("_NARR3"), GedcomLineCursor::tc("_NARR4")};
+
+/// True when the record holds a date, a qualifier or a narrative.
+bool holdsDates(const PA& r);
+/// The `_DATES` value of the record's dates.
+std::u16string datesValue(const PA& r);
+/// Sets the record's dates from a `_DATES` value (their narratives left empty); false, and nothing
+/// changed, for a value of another form.
+bool takeDatesValue(std::u16string_view value, PA& r);
+/// The narrative `k` (0..3, in `kNarrativeTags` order) of the record's dates, for reading and writing.
+const vexomir::CharArray& narrativeOf(const PA& r, int k);
+void setNarrative(PA& r, int k, const vexomir::CharArray& text);
+/// True when the two records hold the same dates (an empty text and none alike).
+bool sameDates(const PA& a, const PA& b);
+
+/// A list of texts of a record (slot `slot`, strings) that GEDCOM 5.5 has no line for: a couple's
+/// twins lists, one line a list, each a run of the children's cross-references.
+inline constexpr const char* kTwinsTag = "_TWINS";
 
 /// The tag of a death event's own cause where it is not the CAUS line's text.
 inline constexpr const char* kEventCauseTag = "_CAUSE";

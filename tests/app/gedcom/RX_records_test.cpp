@@ -806,7 +806,11 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         // bare MARR.
         {6, "MARRIAGE", true, {"1 MARR Y"}},
         {0, "", true, {"1 MARR Y"}},
-        {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER"}},
+        // Without a marriage the TYPE line holds the type's name; the text follows on a line of
+        // the program's own.
+        {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER", "1 _CTYPE Handfasting"}},
+        // A type chosen with a text beside it.
+        {2, "Handfasting", false, {"1 _CTYPE Handfasting"}},
         {0, "", true, {"1 MARR", "2 DATE 1887"}, true},
         // A couple never married, or whose marriage is unknown, states no marriage.
         {2, "", false, {}},

@@ -409,13 +409,102 @@ std::vector<Case> cases() {
     };
 }
 
+/// A value of an editor other than a text: a choice or flag (a coded field), the dates (both date
+/// pairs: qualifiers, dates and narratives) or a couple's twins lists.
+struct ValueCase {
+    const char* kind;
+    const char* field;
+    Locate locate;
+    enum What { Code, Dates } what;
+    int field2to5 = 0;  ///< of a Code
+    int value = 0;      ///< of a Code
+};
+
+int8_t& coded(PA& r, int field) {
+    return field == 2 ? r.type2 : field == 3 ? r.type3 : field == 4 ? r.type4 : r.type5;
+}
+
+/// The dates of a record as one comparable text.
+std::string datesOf(const PA& r) {
+    std::string out;
+    for (const RB* d : {&*r.sdp, &*r.edp})
+        out += std::to_string(d->date1type) + "/" + str(d->date1) + "/" + str(d->narrative1) + "/" +
+               std::to_string(d->date2type) + "/" + str(d->date2) + "/" + str(d->narrative2) + "|";
+    return out;
+}
+
+/// Dates of their own for case i, each of the four with a narrative (longer than a line when
+/// `longer` is not empty).
+void setDates(PA& r, size_t i, const std::string& longer) {
+    auto t = [&](const char* what) {
+        return String::fromUtf8("narrative " + std::string(what) + " " + std::to_string(i) + longer).toCharArray();
+    };
+    auto d = [](const char* date) { return String(date).toCharArray(); };
+    r.editSdp() = RB(RB::ABT, d("1850-03-12"), t("start"), RB::BEF, d("1851-04-"), t("start second"));
+    r.editEdp() = RB(RB::TO, d("1860--"), t("end"), RB::EST, d("1861-01-02"), t("end second"));
+}
+
+/// Every choice, flag and date of the records the export writes, beside their texts.
+std::vector<ValueCase> valueCases() {
+    namespace code = rec::code;
+    auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
+    auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
+    auto couple = [](const Records& r) { return r.couple(); };
+    auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
+    auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
+    auto personTask = [](const Records& r) { return r.task(r.person); };
+    return {
+        {"parentage", "Dates", parentage, ValueCase::Dates},
+        {"parentage", "Use this", parentage, ValueCase::Code, 3, code::nameuse::NO},
+        {"couple", "Couple Type (a type chosen beside its text)", couple, ValueCase::Code, 2,
+         code::coupletype::NEVER_MARRIED},
+        {"couple", "End Reason", couple, ValueCase::Code, 3, code::coupleend::DEATH},
+        {"nationality", "Dates", inSlot(PS::NATIONALITIES), ValueCase::Dates},
+        {"nationality", "Use this", inSlot(PS::NATIONALITIES), ValueCase::Code, 3, code::nameuse::YES},
+        {"religion", "Dates", inSlot(PS::RELIGIONS), ValueCase::Dates},
+        {"religion", "Use this", inSlot(PS::RELIGIONS), ValueCase::Code, 3, code::nameuse::NO},
+        {"education", "Dates", inSlot(PS::EDUCATIONS), ValueCase::Dates},
+        {"education", "Use this", inSlot(PS::EDUCATIONS), ValueCase::Code, 3, code::nameuse::YES},
+        {"occupation", "Dates", inSlot(PS::OCCUPATIONS), ValueCase::Dates},
+        {"occupation", "Use this", inSlot(PS::OCCUPATIONS), ValueCase::Code, 3, code::nameuse::NO},
+        {"private group (person)", "Dates", personGroup, ValueCase::Dates},
+        {"global group", "Dates", globalGroup, ValueCase::Dates},
+        {"global group", "Group Type", globalGroup, ValueCase::Code, 2, code::group::POSSIBLE_DUPLICATES},
+        {"global group", "Exclusive", globalGroup, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"task (person)", "Dates", personTask, ValueCase::Dates},
+        {"task (person)", "Started", personTask, ValueCase::Code, 3, 1},
+        {"task (person)", "Finished", personTask, ValueCase::Code, 4, 1},
+    };
+}
+
+/// The ids of a couple's twins lists, each list its children's first forenames.
+std::vector<std::string> twinsOf(PL& pl, PA& c) {
+    std::vector<std::string> out;
+    Ref<BE> lists = c.peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
+    for (int i = 0; lists && i < lists->size(); ++i) {
+        std::string names;
+        std::string list = lists->get(i).isNull() ? "" : lists->get(i).toUtf8();
+        size_t from = 0;
+        for (size_t k = list.find('/'); k != std::string::npos; from = k + 1, k = list.find('/', from)) {
+            if (k == from) continue;
+            Ref<PA> p = pl.get(std::stoi(list.substr(from, k - from)));
+            const BB* f = p ? p->idsIn(PS::FORENAMES) : nullptr;
+            Ref<PA> g = f && f->size() > 0 ? pl.get(f->get(0)) : nullptr;
+            names += (g ? str(g->user->get(rec::forename::user::NAME)) : "?") + "/";
+        }
+        out.push_back(names);
+    }
+    return out;
+}
+
 }  // namespace
 
 // Each text box of the table given a text of its own (two lines where the box holds several), short
 // and then longer than a GEDCOM line (in letters of two and three bytes, so the export cuts it onto
-// CONC lines): the export holds every text, and its import gives each back to its record and box;
-// the export of that import is the export. A failure lists each box that does not come back, with
-// its record kind.
+// CONC lines), and every choice, flag and date of the value table a value of its own: the export
+// holds every text, and its import gives each text and value back to its record and slot (the
+// narratives among the dates, not in the notes); the export of that import is the export. A
+// failure lists each box that does not come back, with its record kind.
 TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     std::string tail;
     for (int k = 0; k < 60; ++k) tail += " \u00e9t\u00e9 \u6f22";
@@ -443,6 +532,30 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             setText(*r, c.slot, typed.back());
         }
         ASSERT_EQ(missing, "");
+        // Every choice, flag and date beside them, and a twins list of the couple's one child and
+        // an empty one.
+        std::vector<ValueCase> values = valueCases();
+        std::vector<std::string> given;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const ValueCase& v = values[i];
+            PA* r = v.locate(before);
+            ASSERT_TRUE(r) << v.kind << " / " << v.field;
+            if (v.what == ValueCase::Code)
+                coded(*r, v.field2to5) = static_cast<int8_t>(v.value);
+            else
+                setDates(*r, i, longer);
+            given.push_back(v.what == ValueCase::Code ? std::to_string(v.value) : datesOf(*r));
+        }
+        {
+            PA* c = before.couple();
+            const BB* kids = c->idsIn(rec::couple::slot::CHILDREN);
+            ASSERT_TRUE(kids && kids->size() == 1);
+            int child = first->get(kids->get(0))->refby->get(0);
+            c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(std::to_string(child) + "/"));
+            c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(""));
+        }
+        const std::vector<std::string> twins = twinsOf(*first, *before.couple());
+        ASSERT_EQ(twins, (std::vector<std::string>{"Henri/", ""}));
         // Two numbers typed beside them: the kind of the source's transcription and a task's priority.
         namespace VS = rec::globalevidence::slot;
         before.forward(before.citation())->setObjInt(VS::TEMPLATE_TYPE, 3);
@@ -468,8 +581,22 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
                 for (const std::string& l : back) notBack += "[" + l + "]";
             }
         }
+        for (size_t i = 0; i < values.size(); ++i) {
+            const ValueCase& v = values[i];
+            PA* r = v.locate(after);
+            std::string back = !r                             ? "(no record)"
+                               : v.what == ValueCase::Code ? std::to_string(coded(*r, v.field2to5))
+                                                              : datesOf(*r);
+            if (back != given[i]) notBack += std::string("\n  ") + v.kind + " / " + v.field + ": " + back;
+            // The narratives stand among the dates, not in the notes.
+            if (r && v.what == ValueCase::Dates)
+                for (const std::string& l : textIn(*r, notes()))
+                    if (l.find("narrative") != std::string::npos)
+                        notBack += std::string("\n  ") + v.kind + " / notes: " + l;
+        }
+        if (twinsOf(*second, *after.couple()) != twins) notBack += "\n  couple / Twins lists";
         EXPECT_EQ(notWritten, "") << "texts the export does not hold";
-        EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
+        EXPECT_EQ(notBack, "") << "values the import of the export does not give back";
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
         EXPECT_EQ(after.forward(after.citation())->peekIntValue(VS::TEMPLATE_TYPE), 3);
         EXPECT_EQ(after.task(after.person)->peekIntValue(rec::task::slot::PRIORITY), 42);
