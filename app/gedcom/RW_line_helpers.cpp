@@ -307,7 +307,7 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
     if (!ownfile) return false;
     const std::u16string_view v = fieldView(value, 0);
     if (const owntexts::OwnCode* c = owntexts::findCode(r.type, code)) {
-        if (int k = gedtext::smallNumber(v, 128); k >= 0) owntexts::codeOf(r, *c) = static_cast<int8_t>(k);
+        if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) owntexts::setValue(r, *c, k);
         return true;
     }
     if (code != tc("_DATES") && code != tc("_PDATES")) return false;

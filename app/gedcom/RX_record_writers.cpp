@@ -416,6 +416,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
+    writeOwnCodes(p, 1);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }

@@ -111,7 +111,7 @@ void RX::writeAttributeDetail(PA& r, int level) {
 void RX::writeOwnCodes(PA& r, int level) {
     for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
         if (c.type != r.type) continue;
-        int8_t v = owntexts::codeOf(r, c);
+        const int v = owntexts::valueOf(r, c);
         if (v == owntexts::importedCode(c)) continue;
         flushPending();
         num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
@@ -157,14 +157,13 @@ void RX::writeTwins(PA& c) {
     }
 }
 
-// A nationality's or religion's other spellings, one a line of the program's own.
+// A nationality's or religion's other spellings, one a line of the program's own (a blank line
+// among them too, where they hold a text).
 void RX::writeSpellings(PA& r, int level) {
     const BP* spellings = r.linesIn(rec::culture::slot::SPELLINGS);
-    for (int k = 0; spellings && k < spellings->size(); ++k) {
-        if (len(spellings->get(k)) == 0) continue;
-        flushPending();
-        num(level).lit(" _SPELL ").writeTextLine(spellings->get(k));
-    }
+    if (!PA::holdsText(spellings)) return;
+    flushPending();
+    writeLinesOn(spellings, level, "_SPELL");
 }
 
 // True for a user line whose text the file carries on another line already, or which the import

@@ -27,13 +27,31 @@ const RB& half(const PA& r, int k) {
 
 }  // namespace
 
-int8_t importedCode(const OwnCode& c) {
-    static const std::array<int8_t, std::size(kOwnCodes)> held = [] {
-        std::array<int8_t, std::size(kOwnCodes)> out{};
-        for (size_t i = 0; i < out.size(); ++i) {
-            PA fresh(kOwnCodes[i].type);
-            out[i] = codeOf(fresh, kOwnCodes[i]);
-        }
+int valueOf(const PA& r, const OwnCode& c) {
+    switch (c.field) {
+        case 2: return r.type2;
+        case 3: return r.type3;
+        case 4: return r.type4;
+        case 5: return r.type5;
+        default: return r.peekIntValue(c.slot);
+    }
+}
+
+void setValue(PA& r, const OwnCode& c, int value) {
+    const auto code = static_cast<int8_t>(value);
+    switch (c.field) {
+        case 2: r.type2 = code; break;
+        case 3: r.type3 = code; break;
+        case 4: r.type4 = code; break;
+        case 5: r.type5 = code; break;
+        default: r.setObjInt(c.slot, value);
+    }
+}
+
+int importedCode(const OwnCode& c) {
+    static const std::array<int, std::size(kOwnCodes)> held = [] {
+        std::array<int, std::size(kOwnCodes)> out{};
+        for (size_t i = 0; i < out.size(); ++i) out[i] = valueOf(PA(kOwnCodes[i].type), kOwnCodes[i]);
         return out;
     }();
     return held[static_cast<size_t>(&c - kOwnCodes)];

@@ -75,39 +75,45 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
 
-/// A choice or flag of a record (its coded field type2..type5) that GEDCOM 5.5 has no line for,
-/// written as its number on `tag` under the record's structure where it is not the value the
-/// import gives a record of the type (the one a new record holds, `importedCode`), and read back by
-/// the import of the program's own file.
+/// A choice or flag of a record (its coded field type2..type5, or a number in an object slot) that
+/// GEDCOM 5.5 has no line for, written as its number on `tag` under the record's structure where it
+/// is not the value the import gives a record of the type (the one a new record holds,
+/// `importedCode`), and read back by the import of the program's own file.
 struct OwnCode {
     char16_t type;
-    int field;  ///< 2..5
+    int field;  ///< 2..5, or 0 for the object slot `slot`
     const char* tag;
     uint64_t code;
-    consteval OwnCode(char16_t ty, int f, const char* t)
-        : type(ty), field(f), tag(t), code(GedcomLineCursor::tc(t)) {}
+    int slot;
+    consteval OwnCode(char16_t ty, int f, const char* t, int s = -1)
+        : type(ty), field(f), tag(t), code(GedcomLineCursor::tc(t)), slot(s) {}
 };
 
 inline constexpr OwnCode kOwnCodes[] = {
+    {PC::PERSON, 0, "_BCERT", rec::person::slot::BIRTH_CERTIFICATE},
+    {PC::PERSON, 0, "_DCERT", rec::person::slot::DEATH_CERTIFICATE},
+    {PC::PERSON, 0, "_CENS", rec::person::slot::CENSUS_ENTRIES},
     {PC::PARENTAGE, 3, "_USE"},    // "Use this"
-    {PC::NATIONALITY, 3, "_USE"},  // "Use this"
+    {PC::NATIONALITY, 4, "_CAT"},  // the category
+    {PC::NATIONALITY, 3, "_USE"},
+    {PC::RELIGION, 4, "_CAT"},
     {PC::RELIGION, 3, "_USE"},
     {PC::EDUCATION, 3, "_USE"},
     {PC::OCCUPATION, 3, "_USE"},
-    {PC::COUPLE, 3, "_END"},      // the end reason
+    {PC::COUPLE, 3, "_END"},  // the end reason
+    {PC::COUPLE, 0, "_MCERT", rec::couple::slot::MARRIAGE_CERTIFICATE},
     {PC::GLOBALGROUP, 2, "_GTYPE"},  // the group's type
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
 };
 
-/// The coded field an entry names.
-inline int8_t& codeOf(PA& r, const OwnCode& c) {
-    return c.field == 2 ? r.type2 : c.field == 3 ? r.type3 : c.field == 4 ? r.type4 : r.type5;
-}
-/// The value the field holds in a new record of the entry's type: what the import gives a record
-/// that has no line of the entry's tag.
-int8_t importedCode(const OwnCode& c);
+/// The value an entry names in a record, and its setting.
+int valueOf(const PA& r, const OwnCode& c);
+void setValue(PA& r, const OwnCode& c, int value);
+/// The value a new record of the entry's type holds: what the import gives a record that has no
+/// line of the entry's tag.
+int importedCode(const OwnCode& c);
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnCode* findCode(char16_t type, uint64_t code) {

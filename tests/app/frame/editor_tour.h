@@ -30,11 +30,13 @@
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/person_tab_support.h"
 #include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/model/record_slots.h"
+#include "tests/app/frame/every_input.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
@@ -45,11 +47,15 @@
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CI_text_area.h"
 #include "toolkit/text/parts_field.h"
+#include "toolkit/composites/EM_scroll_pane.h"
+#include "toolkit/controls/EL_scroll_bar.h"
+#include "toolkit/text/EN_date_field.h"
 
 namespace stirpola {
 namespace tour {
 
 using namespace vexomir;
+
 
 /// One input a page offers: the panel it belongs to (the path of the program's panels from the
 /// page down, "P1/PX/PI"), its field ("PI.other5" for a detail form's cell, else its kind and
@@ -256,6 +262,105 @@ public:
     using MainRoadTest::openLine;
     using MainRoadTest::openShown;
     using MainRoadTest::settle;
+
+    /// The user's change of an input: typing at the end of a text (digits where letters are
+    /// refused), another digit in a date's or time's last part, the next choice (the one before
+    /// at the end of the list), a line at the end of a text area, a click on a check box.
+    void change(const everyinput::Input& in, int round) {
+        reach(in.widget);
+        const std::u16string word = round == 1 ? u"Zq" : round == 2 ? u"Wy" : u"Xk";
+        switch (in.kind) {
+            case everyinput::Kind::Text: {
+                auto* cg = static_cast<CG*>(in.widget);
+                std::string was = everyinput::shown(in);
+                clickCentre(cg);
+                key(KeyEvent::VK_END);
+                typeText(word);
+                if (everyinput::shown(in) == was) {
+                    cg->selectAll();
+                    typeText(std::u16string(1, static_cast<char16_t>(u'0' + round)));
+                }
+                return;
+            }
+            case everyinput::Kind::Parts: {
+                auto* pf = static_cast<PartsField*>(in.widget);
+                // An empty date is given a whole one, as a user types it.
+                if (auto* en = dynamic_cast<EN*>(pf); en && en->getLength() == 0) {
+                    typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
+                    return;
+                }
+                // The last part in the row (the day of a date, the minutes of a time) given
+                // another digit; a part that takes no digit (the hemisphere of a position) lets
+                // the part before it take one.
+                std::vector<CG*> parts;
+                for (int i = 0; i < pf->getComponentCount(); ++i)
+                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) parts.push_back(cg);
+                const std::string was = everyinput::shown(in);
+                for (auto it = parts.rbegin(); it != parts.rend() && everyinput::shown(in) == was; ++it) {
+                    std::string before = everyinput::utf8((*it)->getChars());
+                    clickCentre(*it);
+                    (*it)->selectAll();
+                    for (char16_t d : {u'1', u'2', u'3'})
+                        if (before != std::string(1, static_cast<char>(d))) {
+                            typeText(std::u16string(1, d));
+                            break;
+                        }
+                }
+                return;
+            }
+            case everyinput::Kind::Choice: {
+                auto* ea = static_cast<EA*>(in.widget);
+                bool up = ea->getSelectedIndex() + 1 >= ea->dataSize();
+                clickCentre(ea->getArrow());
+                key(up ? KeyEvent::VK_UP : KeyEvent::VK_DOWN);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                return;
+            }
+            case everyinput::Kind::Area: {
+                auto* ci = static_cast<CI*>(in.widget);
+                click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+                key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                typeText(word);
+                return;
+            }
+            case everyinput::Kind::Toggle:
+                clickCentre(in.widget);
+                return;
+        }
+    }
+
+    /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
+    bool inSight(AA* c) {
+        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
+        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
+            Point o = at(a, 0, 0);
+            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight())
+                return false;
+        }
+        return true;
+    }
+    /// The input brought into sight as a user does: the wheel over the scroll pane around it,
+    /// down and then up; the arrows of the evidence tabs' bars (a form wider or taller than the
+    /// tab at a large font step).
+    void reach(AA* c) {
+        for (AA* a = c->getParent(); a; a = a->getParent())
+            if (auto* box = dynamic_cast<EvidenceScroll*>(a))
+                for (EL* bar : {box->sideBar(), box->bar()}) {
+                    const bool sideways = bar == box->sideBar();
+                    for (int k = 0; bar && bar->isShowing() && k < 400; ++k) {
+                        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2), o = at(box->portal(), 0, 0);
+                        int at = sideways ? p.x - o.x : p.y - o.y;
+                        int room = sideways ? box->portal()->getWidth() : box->portal()->getHeight();
+                        if (at >= 0 && at < room) break;
+                        clickCentre(at < 0 ? bar->towardsHomeArrow() : bar->awayFromHomeArrow());
+                    }
+                }
+        EM* em = nullptr;
+        for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
+        for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
+    }
+
 
     /// The program started with `files` in its data folder, view-only or not.
     void startTour(std::initializer_list<const char*> files, bool viewOnly) {

@@ -416,12 +416,24 @@ struct ValueCase {
     const char* field;
     Locate locate;
     enum What { Code, Dates } what;
-    int field2to5 = 0;  ///< of a Code
+    int field2to5 = 0;  ///< of a Code: its coded field, or 0 for a number in the slot `slot`
     int value = 0;      ///< of a Code
+    int slot = -1;
 };
 
-int8_t& coded(PA& r, int field) {
-    return field == 2 ? r.type2 : field == 3 ? r.type3 : field == 4 ? r.type4 : r.type5;
+int coded(const PA& r, const ValueCase& v) {
+    switch (v.field2to5) {
+        case 2: return r.type2;
+        case 3: return r.type3;
+        case 4: return r.type4;
+        case 5: return r.type5;
+        default: return r.peekIntValue(v.slot);
+    }
+}
+void setCoded(PA& r, const ValueCase& v) {
+    if (v.field2to5 == 0) return r.setObjInt(v.slot, v.value);
+    (v.field2to5 == 2 ? r.type2 : v.field2to5 == 3 ? r.type3 : v.field2to5 == 4 ? r.type4 : r.type5) =
+        static_cast<int8_t>(v.value);
 }
 
 /// The dates of a record as one comparable text.
@@ -453,7 +465,12 @@ std::vector<ValueCase> valueCases() {
     auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
     auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
     auto personTask = [](const Records& r) { return r.task(r.person); };
+    auto person = [](const Records& r) { return r.person; };
     return {
+        {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
+        {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
+        {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
+        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1, rec::couple::slot::MARRIAGE_CERTIFICATE},
         {"parentage", "Dates", parentage, ValueCase::Dates},
         {"parentage", "Use this", parentage, ValueCase::Code, 3, code::nameuse::NO},
         {"couple", "Couple Type (a type chosen beside its text)", couple, ValueCase::Code, 2,
@@ -461,6 +478,8 @@ std::vector<ValueCase> valueCases() {
         {"couple", "End Reason", couple, ValueCase::Code, 3, code::coupleend::DEATH},
         {"nationality", "Dates", inSlot(PS::NATIONALITIES), ValueCase::Dates},
         {"nationality", "Use this", inSlot(PS::NATIONALITIES), ValueCase::Code, 3, code::nameuse::YES},
+        {"nationality", "Category", inSlot(PS::NATIONALITIES), ValueCase::Code, 4, 1},
+        {"religion", "Category", inSlot(PS::RELIGIONS), ValueCase::Code, 4, 2},
         {"religion", "Dates", inSlot(PS::RELIGIONS), ValueCase::Dates},
         {"religion", "Use this", inSlot(PS::RELIGIONS), ValueCase::Code, 3, code::nameuse::NO},
         {"education", "Dates", inSlot(PS::EDUCATIONS), ValueCase::Dates},
@@ -541,7 +560,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             PA* r = v.locate(before);
             ASSERT_TRUE(r) << v.kind << " / " << v.field;
             if (v.what == ValueCase::Code)
-                coded(*r, v.field2to5) = static_cast<int8_t>(v.value);
+                setCoded(*r, v);
             else
                 setDates(*r, i, longer);
             given.push_back(v.what == ValueCase::Code ? std::to_string(v.value) : datesOf(*r));
@@ -585,7 +604,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             const ValueCase& v = values[i];
             PA* r = v.locate(after);
             std::string back = !r                             ? "(no record)"
-                               : v.what == ValueCase::Code ? std::to_string(coded(*r, v.field2to5))
+                               : v.what == ValueCase::Code ? std::to_string(coded(*r, v))
                                                               : datesOf(*r);
             if (back != given[i]) notBack += std::string("\n  ") + v.kind + " / " + v.field + ": " + back;
             // The narratives stand among the dates, not in the notes.
