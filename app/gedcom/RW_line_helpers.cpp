@@ -330,14 +330,16 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     CharArray key = copyField(line, cur.aftertagpos);
     auto& made = group ? ownGroups : ownTasks;
     std::u16string k(key.data(), static_cast<size_t>(key.lengthOrZero()));
-    Ref<PA>& held = made[k];
-    const bool fresh = !held;
+    // A group block without a key is a private group of no global group: its own lines alone.
+    const bool alone = group && k.empty();
+    Ref<PA> none;
+    Ref<PA>& held = alone ? none : made[k];
+    const bool fresh = !alone && !held;
     if (fresh) {
         held = create(group ? PC::GLOBALGROUP : PC::TASK);
         if (!held) return true;
         store()->stamp(*held);
     }
-    PA& target = *held;
     Ref<PA> own;
     RecordEdits edit = edits();
     using Place = RecordEdits::Place;
@@ -346,9 +348,9 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         if (!own) return true;
         store()->stamp(*own);
         edit.link(r, Place::ids(slot), *own);
-        edit.link(*own, Place::forward(), target);
+        if (held) edit.link(*own, Place::forward(), *held);
     } else {
-        edit.link(r, Place::tasks(), target);
+        edit.link(r, Place::tasks(), *held);
     }
     const int below = 2;  // the blocks stand at level 1
     CharArray sl;
@@ -364,22 +366,22 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         } else if (!fresh) {
             // written again at every holder's block
         } else if (t.is(tc("_NAME")) && group) {
-            setUser(target, rec::globalgroup::user::NAME, value);
+            setUser(*held, rec::globalgroup::user::NAME, value);
         } else if (t.is(tc("_PURP")) && group) {
-            setUser(target, rec::globalgroup::user::PURPOSE, value);
+            setUser(*held, rec::globalgroup::user::PURPOSE, value);
         } else if (t.is(tc("_OTYPE")) && group) {
-            setUser(target, rec::globalgroup::user::OTHER_TYPE, value);
+            setUser(*held, rec::globalgroup::user::OTHER_TYPE, value);
         } else if (t.is(tc("_DESC")) && !group) {
-            setUser(target, rec::task::user::DESCRIPTION, value);
+            setUser(*held, rec::task::user::DESCRIPTION, value);
         } else if (t.is(tc("_GNOTE")) || t.is(tc("_TNOTE"))) {
-            target.editNotes().addNoCopy(value);
+            held->editNotes().addNoCopy(value);
         } else if (t.is(tc("_TCAT")) && !group) {
-            target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
+            held->editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
         } else if (t.is(tc("_PRIO")) && !group) {
             if (int priority = gedtext::smallNumber(fieldView(value, 0), 1000); priority >= 0)
-                target.setObjInt(rec::task::slot::PRIORITY, priority);
+                held->setObjInt(rec::task::slot::PRIORITY, priority);
         } else {
-            ownValue(target, value, lines, t.code);
+            ownValue(*held, value, lines, t.code);
         }
     }
     return true;

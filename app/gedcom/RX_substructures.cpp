@@ -218,9 +218,16 @@ void RX::writeGroupsAndTasks(PA& r) {
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
         PA* own = rec(groups->get(i), PRIVATEGROUP);
-        PA* global = own ? rec(own->fwdiid, GLOBALGROUP) : nullptr;
-        if (!global) continue;
+        if (!own) continue;
+        PA* global = rec(own->fwdiid, GLOBALGROUP);
         flushPending();
+        if (!global) {
+            // A private group of no global group (the window makes one so): a block without a key.
+            lit("1 _GROUP").writeLine();
+            writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
+            writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
+            continue;
+        }
         lit("1 _GROUP ").num(ownKey(global->iid)).writeLine();
         const std::pair<int, const char*> texts[] = {
             {GU::NAME, "2 _NAME "}, {GU::PURPOSE, "2 _PURP "}, {GU::OTHER_TYPE, "2 _OTYPE "}};

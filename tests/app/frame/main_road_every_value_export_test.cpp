@@ -51,6 +51,9 @@ protected:
                                card(8, 1, "occupation")};
         // The rich person's first couple, which the load of the export names as the first load did.
         for (const tour::Stop& s : tour::stops())
+            if (s.name == "groups-private")
+                v.push_back({s.name, s.show});
+        for (const tour::Stop& s : tour::stops())
             if (s.name == "couple")
                 v.push_back({s.name, [show = s.show](tour::Tourist& t, PD* pd, const tour::Cast& c) -> AA* {
                                  tour::Cast own = c;

@@ -785,3 +785,27 @@ TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
     }
 }
+
+// A private group the window made without a global group comes back with its notes and dates, and
+// still with no global group.
+TEST(GedcomTypedTexts, APrivateGroupOfNoGlobalGroupComesBack) {
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    Ref<PA> own = first->create(nullptr, PC::PRIVATEGROUP);
+    before.person->editIds(PS::PRIVATE_GROUPS).add(own->iid);
+    own->editRefby().add(before.person->iid);
+    setText(*own, notes(), {"a group of her own", "second line"});
+    setDates(*own, 0, "");
+    const std::string dates = datesOf(*own);
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Records after(*second);
+    PA* back = after.privateGroup(after.person);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fwdiid, 0);
+    EXPECT_EQ(textIn(*back, notes()), (Lines{"a group of her own", "second line"}));
+    EXPECT_EQ(datesOf(*back), dates);
+    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 0u);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
