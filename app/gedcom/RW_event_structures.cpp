@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
 #include "app/model/PA_value_lists.h"
@@ -108,6 +109,15 @@ int eventCategory(const CharArray& v) {
     }
     return -1;
 }
+
+}  // namespace
+
+CharArray eventnames::typeWords(const CharArray& value) {
+    CharArray v = gedtext::upperCopy(value);
+    return v.lengthOrZero() == 0 || eventCategory(v) >= 0 ? CharArray() : v;
+}
+
+namespace {
 
 // Role code of a ROLE line's role word under an event tag; 0 for any other pair.
 int roleCode(std::u16string_view evtag, const CharArray& word) {
@@ -243,6 +253,39 @@ struct EventRead {
     }
 };
 
+// The event tags whose TYPE line the program's own export writes a person's or couple's own
+// kind on.
+struct OwnersKind {
+    uint64_t tag;
+    char16_t owner;
+    int field;  // 2..5: the owner's type2..type5
+    const StringArray& (*list)();
+    int other, line;
+};
+
+const OwnersKind kOwnersKinds[] = {
+    {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, rec::code::birthtypes::OTHER,
+     rec::person::user::OTHER_BIRTH_TYPE},
+    {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, rec::code::deathtypes::OTHER,
+     rec::person::user::OTHER_DEATH_TYPE},
+    {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, rec::code::burialtypes::OTHER,
+     rec::person::user::OTHER_BURIAL_TYPE},
+    {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, rec::code::burialtypes::OTHER,
+     rec::person::user::OTHER_BURIAL_TYPE},
+    {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, rec::code::coupletype::OTHER,
+     rec::couple::user::OTHER_COUPLE_TYPE},
+};
+
+}  // namespace
+
+bool eventnames::typeIsOwnersKind(char16_t ownerType, uint64_t tag) {
+    for (const OwnersKind& k : kOwnersKinds)
+        if (k.tag == tag && k.owner == ownerType) return true;
+    return false;
+}
+
+namespace {
+
 // TYPE: an event category, or words added to the event's name. The text of a generic event (EVEN)
 // that names no category is what the event was ("Military", "Arrival"): it is also kept, as
 // written, as the event's own type text while that holds nothing but the tag, so that the export
@@ -253,29 +296,8 @@ struct EventRead {
 // the TYPE line of that event: the list's entry in capitals, or the text of a type "other". In
 // that file they go back to the person or the couple, not into the event's name.
 bool ownKindType(EventRead& e, const CharArray& written) {
-    namespace PU = rec::person::user;
-    namespace C = rec::code;
     if (!e.rw.ownFile() || written.lengthOrZero() == 0) return false;
-    struct Kind {
-        uint64_t tag;
-        char16_t owner;
-        int field;  // 2..5: the owner's type2..type5
-        const StringArray& (*list)();
-        int other, line;
-    };
-    static const Kind kinds[] = {
-        {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, C::birthtypes::OTHER,
-         PU::OTHER_BIRTH_TYPE},
-        {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, C::deathtypes::OTHER,
-         PU::OTHER_DEATH_TYPE},
-        {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
-         PU::OTHER_BURIAL_TYPE},
-        {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
-         PU::OTHER_BURIAL_TYPE},
-        {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, C::coupletype::OTHER,
-         rec::couple::user::OTHER_COUPLE_TYPE},
-    };
-    for (const Kind& k : kinds) {
+    for (const OwnersKind& k : kOwnersKinds) {
         if (k.tag != e.ec || k.owner != e.owner.type) continue;
         int8_t* field = k.field == 2   ? &e.owner.type2
                         : k.field == 3 ? &e.owner.type3
@@ -436,12 +458,9 @@ BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
 }
 
 // The event's name: the kind's name, then the words of its TYPE lines in brackets.
-void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
-    CharArray typeText = GedcomLoad::getUser(ge, TU::EVENT_NAME);
-    rw.line().bz.reset();
-    rw.line().bz.appendView(name).append(": ");
-    if (typeText.length() > 0) rw.line().bz.append(u'(').append(typeText).append(")  ");
-    GedcomLoad::setUserText(ge, TU::EVENT_NAME, rw.bzText());
+void nameEvent(PA& ge, std::u16string_view name) {
+    GedcomLoad::setUserText(ge, TU::EVENT_NAME,
+                            eventnames::kindPart(name, GedcomLoad::getUser(ge, TU::EVENT_NAME)));
 }
 
 // A private event of the owner that names the global event g.
@@ -493,7 +512,6 @@ void eventOverride(EventRead& e, const CharArray& sl) {
 }
 
 }  // namespace
-
 
 Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
@@ -685,19 +703,17 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
         return pe;
     if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
         for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
-    // The name the program's own file gives the event (on its _NAME line; none, no name) stands:
-    // none is made for it.
-    if (ownfile)
-        setUser(*ge, TU::EVENT_NAME, e.name.isNull() ? zerochar : e.name);
-    else
-        nameEvent(*this, *ge, name);
+    // Every file's event is named as it is read; where the program's own file gives it another
+    // name (its _NAME line), that one stands, once the name is whole at the end of the load.
+    nameEvent(*ge, name);
+    if (ownfile && !e.name.isNull()) endOfLoad_.ownEventName(ge->iid, e.name);
     // The program's own export writes an event's category (the private event's, or else its
     // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
     // written with the global event's own type text, which stays the global event's.
     if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
         ge->type2 != rec::code::eventtype::OTHER)
         pe->type2 = ge->type2;
-    if (!ownfile) ids.add(ge->iid);
+    ids.add(ge->iid);
     return pe;
 }
 

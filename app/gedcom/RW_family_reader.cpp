@@ -1,12 +1,13 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
-#include "app/gedcom/gedcom_load.h"
-#include "app/gedcom/RW_line_tests.h"
-#include "app/model/shared_texts.h"
-#include "app/services/file_window_services.h"
-
 #include <algorithm>
 #include <iterator>
 #include <vector>
+
+#include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
+#include "app/gedcom/gedcom_load.h"
+#include "app/model/shared_texts.h"
+#include "app/services/file_window_services.h"
 
 namespace stirpola {
 
@@ -77,6 +78,16 @@ const FamilyEvent kFamilyEvents[] = {
     {tc("CEN4"), 8, u"Census"},
     {tc("CEN5"), 8, u"Census"},
 };
+
+}  // namespace
+
+std::u16string_view eventnames::coupleKindName(uint64_t tag) {
+    for (const FamilyEvent& e : kFamilyEvents)
+        if (e.tag == tag) return e.label;
+    return {};
+}
+
+namespace {
 
 struct NoteTag {
     uint64_t tag;

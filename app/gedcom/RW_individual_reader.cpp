@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
 #include "app/model/PA_value_lists.h"
@@ -197,8 +198,8 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
         if (!group) return;
         stamp(rw, *group);
         group->type2 = rec::code::group::POSSIBLE_DUPLICATES;
-        GedcomLoad::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
-        GedcomLoad::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::NAME, chars(gedtext::kAliasGroupName));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::PURPOSE, chars(gedtext::kAliasGroupPurpose));
         st.alias = group;
         Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
         if (priv) {
@@ -211,8 +212,13 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
             linkedEvent(rw, *priv, *group);
         }
     }
+    // A value that is no cross-reference (a name, as many programs write) is kept as written.
     rw.line().bz.reset();
-    rw.line().bz.append("Gedcom ALIA tag cites id ").append(rw.translateId(rw.line().tagt));
+    CharArray& value = rw.line().cur.tagparm;
+    if (rw.line().tagt[0] == 0 && value.lengthOrZero() > 0)
+        rw.line().bz.append(gedtext::kAliasNames).append(value);
+    else
+        rw.line().bz.append(gedtext::kAliasCites).append(rw.translateId(rw.line().tagt));
     addNote(*st.alias, rw.line().bz.getChars());
 }
 
@@ -590,6 +596,15 @@ const EventKind* eventKind(int code) {
     if (code < 2 || code > 33 || !kinds[code - 2].name) return nullptr;
     return &kinds[code - 2];
 }
+
+}  // namespace
+
+std::u16string_view eventnames::personKindName(uint64_t tag) {
+    const EventKind* kind = eventKind(GedcomLoad::indiTagCodeOf(tag));
+    return kind ? std::u16string_view(kind->name) : std::u16string_view();
+}
+
+namespace {
 
 bool hasDate(const RB& d) {
     return d.date1type != 0 || d.date2type != 0 || d.date1.lengthOrZero() > 0 || d.date2.lengthOrZero() > 0 ||
@@ -1321,17 +1336,14 @@ CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
 void titleEvents(GedcomLoad& rw, PA& person) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     if (own.events.size() == 0) return;
-    CharArray fore = PA::getNameInitials(*rw.store(), &person, own.namework);
-    CharArray sur = PA::getSurname(*rw.store(), &person, own.namework);
+    const std::u16string names = eventnames::personPart(*rw.store(), person, own.namework);
     for (int i = 0; i < own.events.size(); ++i) {
         Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
         CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
-        rw.line().bz.reset();
-        rw.line().bz.append(title);
-        if (title.length() > 0) rw.line().bz.append(u' ');
-        rw.line().bz.append(sur).append(u' ').append(fore);
-        GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+        std::u16string name(gedtext::fieldView(title, 0));
+        eventnames::appendPersonPart(name, names);
+        GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
     }
     own.events.removeAll();
 }

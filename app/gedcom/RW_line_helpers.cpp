@@ -1,5 +1,7 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
@@ -327,9 +329,31 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
     const int slot = group ? PA::groupSlot(r.type) : 0;
     if (slot < 0) return false;
-    CharArray key = copyField(line, cur.aftertagpos);
+    // The block's line holds the group's name or the task's description; its _KEY line the key
+    // every holder's block shares. Dates (with their narratives on the lines below them) are read
+    // as they come, into a record of their own until the block's records are known.
+    const CharArray title = concField(line, lines).clone();
+    std::vector<std::pair<uint64_t, CharArray>> texts;
+    PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
+    bool globalDated = false, ownDated = false;
+    CharArray key;
+    const int below = 2;  // the blocks stand at level 1
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        // (a long text goes on CONC lines below its line)
+        CharArray value = concField(sl, lines).clone();
+        if (t.is(tc("_KEY")))
+            key = value;
+        else if (t.is(tc("_DATES")))
+            globalDated = ownValue(globalDates, value, lines, t.code);
+        else if (t.is(tc("_PDATES")))
+            ownDated = ownValue(ownDates, value, lines, t.code);
+        else
+            texts.emplace_back(t.code, value);
+    }
     auto& made = group ? ownGroups : ownTasks;
-    std::u16string k(key.data(), static_cast<size_t>(key.lengthOrZero()));
+    std::u16string k(fieldView(key, 0));
     // A group block without a key is a private group of no global group: its own lines alone.
     const bool alone = group && k.empty();
     Ref<PA> none;
@@ -352,36 +376,35 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     } else {
         edit.link(r, Place::tasks(), *held);
     }
-    const int below = 2;  // the blocks stand at level 1
-    CharArray sl;
-    LineTag t;
-    while (cur.nextTagLine(lines, below, sl, t)) {
-        // (a long text goes on CONC lines below its line)
-        CharArray value = concField(sl, lines).clone();
-        // The shared record's texts are taken at its first block; the private group's each time.
-        if (t.is(tc("_PNOTE")) && own) {
-            own->editNotes().addNoCopy(value);
-        } else if (t.is(tc("_PDATES"))) {
-            if (own) ownValue(*own, value, lines, t.code);
-        } else if (!fresh) {
-            // written again at every holder's block
-        } else if (t.is(tc("_NAME")) && group) {
-            setUser(*held, rec::globalgroup::user::NAME, value);
-        } else if (t.is(tc("_PURP")) && group) {
-            setUser(*held, rec::globalgroup::user::PURPOSE, value);
-        } else if (t.is(tc("_OTYPE")) && group) {
-            setUser(*held, rec::globalgroup::user::OTHER_TYPE, value);
-        } else if (t.is(tc("_DESC")) && !group) {
-            setUser(*held, rec::task::user::DESCRIPTION, value);
-        } else if (t.is(tc("_GNOTE")) || t.is(tc("_TNOTE"))) {
-            held->editNotes().addNoCopy(value);
-        } else if (t.is(tc("_TCAT")) && !group) {
-            held->editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
-        } else if (t.is(tc("_PRIO")) && !group) {
+    auto takeDates = [](PA& to, const PA& from) {
+        to.editSdp() = *from.sdp;
+        to.editEdp() = *from.edp;
+    };
+    // The private group's texts each time, the shared record's at its first block.
+    if (own && ownDated) takeDates(*own, ownDates);
+    for (auto& [tag, value] : texts)
+        if (tag == tc("_PNOTE") && own) own->editNotes().addNoCopy(value);
+    if (!fresh) return true;
+    PA& target = *held;
+    if (globalDated) takeDates(target, globalDates);
+    if (title.lengthOrZero() > 0)
+        setUser(target, group ? rec::globalgroup::user::NAME : rec::task::user::DESCRIPTION, title);
+    for (auto& [tag, value] : texts) {
+        if (tag == tc("_PNOTE")) {
+            // taken above
+        } else if (tag == tc("_PURP") && group) {
+            setUser(target, rec::globalgroup::user::PURPOSE, value);
+        } else if (tag == tc("_OTYPE") && group) {
+            setUser(target, rec::globalgroup::user::OTHER_TYPE, value);
+        } else if (tag == tc("_GNOTE") || tag == tc("_TNOTE")) {
+            target.editNotes().addNoCopy(value);
+        } else if (tag == tc("_TCAT") && !group) {
+            target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
+        } else if (tag == tc("_PRIO") && !group) {
             if (int priority = gedtext::smallNumber(fieldView(value, 0), 1000); priority >= 0)
-                held->setObjInt(rec::task::slot::PRIORITY, priority);
+                target.setObjInt(rec::task::slot::PRIORITY, priority);
         } else {
-            ownValue(*held, value, lines, t.code);
+            ownValue(target, value, lines, tag);
         }
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
@@ -738,7 +739,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
             lit("2 TYPE ").val(entry(type)).writeLine();
         }
     }
-    writeEventBody(*e, slot == PS::DEATH_EVENT ? &p : nullptr);
+    writeEventBody(*e, p, tag, CharArray(), slot == PS::DEATH_EVENT ? &p : nullptr);
 }
 
 // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
@@ -765,7 +766,7 @@ void RX::assertEventLine() {
 // What an event's tag line has under it; an event with nothing to say there is asserted with "Y",
 // as the import makes no event of a bare tag line (a marriage of a couple of no known type, an
 // EVEN whose type is kept as its tag alone).
-void RX::writeEventBody(PA& e, PA* deathOf) {
+void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& typeValue, PA* deathOf) {
     keepBareLine_ = true;
     if (deathOf)
         writeDeathEventDetail(*deathOf, e, 2);
@@ -775,15 +776,31 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     yesNoteOf_ = nullptr;
     if (line_.length() > 0) assertEventLine();
     line_.reset();
-    // The global event's own name, which the import of the program's own file takes back in
-    // place of the one it would make (an event without one, made in the window, has none there
-    // either); after the "Y", so that the event line stays as it was.
+    // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
-        CharArray name = line(*global, TU::EVENT_NAME);
-        if (len(name) > 0) lit("2 _NAME ").writeTextLine(name);
+        writeEventName(*global, owner, tag, typeValue);
         writeOwnTexts(*global, 2);
     }
+}
+
+// The import of any file names each event it reads of its kind, its TYPE words and its owner's
+// names; the program's own file takes a _NAME line's name over that one. So the line is written
+// only for a name the import would not make again: one the user typed, one another program's
+// record gave, one the owner's names no longer give. An event that has no name (none was typed)
+// is named by the import as any event is.
+void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray& typeValue) {
+    const CharArray& name = line(global, TU::EVENT_NAME);
+    if (len(name) == 0) return;
+    if (namedOwner_ != owner.iid) {
+        ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
+        namedOwner_ = owner.iid;
+    }
+    const std::u16string tagText(tag, tag + std::strlen(tag));
+    CharArray made =
+        eventnames::madeName(owner.type, GedcomLineCursor::tagCode(tagText), typeValue, ownerPart_);
+    if (!made.isNull() && gedtext::equals(name, made)) return;
+    lit("2 _NAME ").writeTextLine(name);
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -798,7 +815,7 @@ const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAl
     return "EVEN";
 }
 
-void RX::writeEventType(PA& e, PA* global, const char* tag) {
+CharArray RX::writeEventType(PA& e, PA* global, const char* tag) {
     PA* src = nullptr;
     CharArray text;
     if (knownEventType(e)) {
@@ -813,20 +830,24 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
         // fact's tag, a person's DIV) is written as EVEN, so its own type text, the tag it was
         // read under, goes on the TYPE line rather than being lost.
         CharArray own = global ? line(*global, TU::OTHER_EVENT_TYPE) : CharArray();
-        if (len(own) == 0 || equals2(own, "EVEN") || equals2(own, tag)) return;
+        if (len(own) == 0 || equals2(own, "EVEN") || equals2(own, tag)) return CharArray();
         flushPending();
         lit("2 TYPE ").val(own).writeLine();
-        return;
+        return own;
     }
     if (src->type2 == code::eventtype::OTHER) {
-        if (len(text) == 0 || equals2(text, "EVEN")) return;
-        if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return;
+        if (len(text) == 0 || equals2(text, "EVEN")) return CharArray();
+        if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return CharArray();
+        // A global event's type text that is its own tag is what the import makes of the line.
+        if (src == global && equals2(text, tag)) return CharArray();
         flushPending();
         lit("2 TYPE ").val(text).writeLine();
-        return;
+        return text;
     }
     flushPending();
-    lit("2 TYPE ").val(upper(PA::getEventType(src->type2))).writeLine();
+    CharArray category = upper(PA::getEventType(src->type2));
+    lit("2 TYPE ").val(category).writeLine();
+    return category;
 }
 
 void RX::writePersonEvents(PA& p) {
@@ -844,8 +865,8 @@ void RX::writePersonEvents(PA& p) {
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
         writeYesLine(*e, tag);
-        writeEventType(*e, g, tag);
-        writeEventBody(*e, nullptr);
+        CharArray type = writeEventType(*e, g, tag);
+        writeEventBody(*e, p, tag, type, nullptr);
     }
 }
 
@@ -1120,7 +1141,7 @@ void RX::writeGEDCouple(PA& c) {
                 lit("2 TYPE ").val(typeEntry()).writeLine();
             }
         }
-        writeEventBody(*marriage, nullptr);
+        writeEventBody(*marriage, c, "MARR", CharArray(), nullptr);
         married = true;
     }
     if (auto events = c.idsIn(ES::PRIVATE_EVENTS)) {
@@ -1134,8 +1155,8 @@ void RX::writeGEDCouple(PA& c) {
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
             writeYesLine(*e, tag);
-            writeEventType(*e, g, tag);
-            writeEventBody(*e, nullptr);
+            CharArray type = writeEventType(*e, g, tag);
+            writeEventBody(*e, c, tag, type, nullptr);
         }
     }
     // The other end reason, a text of the program's own.

@@ -169,7 +169,8 @@ void RX::writeSpellings(PA& r, int level) {
 // True for a user line whose text the file carries on another line already, or which the import
 // makes of the others as it is: a residence's location written as its address (it has no address
 // record), a private event's type text on its TYPE line (its category is "other"), a source's
-// other category that its one citing event's type gives.
+// other category that its one citing event's type gives, a place's short form that is its place
+// text (the PLAC line's value, which the import of a place record makes its short form).
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
     if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
@@ -178,6 +179,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
         return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
     if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
+    if (r.type == GLOBALADDRESS && k == rec::globaladdress::user::SHORT_FORM)
+        return gedtext::equals(text, line(r, rec::globaladdress::user::GEDCOM_PLAC));
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
     if (r.type == GLOBALEVIDENCE && k == rec::globalevidence::user::OTHER_CATEGORY) {
@@ -208,10 +211,48 @@ void RX::writeLinesOn(const BP* list, int level, const char* tag) {
     }
 }
 
-// A group membership: the global group's key (shared by every member) on the _GROUP line,
-// its name, purpose, other type and notes, then the private group's notes. A task: its key, its
-// description, priority, categories and notes. The import of the program's own file makes each global group
-// and task once and links every record that names its key.
+// A person's alias group as the import makes it of the person's ALIA lines, and nothing added:
+// written back as those lines, one a note line (a cross-reference to the person it cites, or the
+// value it names). False, and nothing written, for any other group.
+bool RX::writeAliasLines(PA& r, PA& own, PA& global) {
+    namespace GU = rec::globalgroup::user;
+    if (r.type != PERSON || global.type2 != rec::code::group::POSSIBLE_DUPLICATES ||
+        !gedtext::equals2(line(global, GU::NAME), gedtext::kAliasGroupName) ||
+        !gedtext::equals2(line(global, GU::PURPOSE), gedtext::kAliasGroupPurpose) ||
+        len(line(global, GU::OTHER_TYPE)) > 0 || global.refby->size() != 1 || global.notes->size() == 0 ||
+        global.evidid->size() > 0 || global.noteid->size() > 0 || global.taskid->size() > 0 ||
+        global.peekIntValue(rec::globalgroup::slot::PARENT_GROUP) != 0 ||
+        (global.idsIn(rec::globalgroup::slot::SUBGROUPS) &&
+         global.idsIn(rec::globalgroup::slot::SUBGROUPS)->size() > 0) ||
+        isSet(*global.sdp) || isSet(*global.edp) || own.notes->size() > 0 || own.evidid->size() > 0 ||
+        own.noteid->size() > 0 || isSet(*own.sdp) || isSet(*own.edp) ||
+        // (nor a date's narrative, nor a flag the ALIA line does not give)
+        owntexts::holdsDates(global) || owntexts::holdsDates(own) || global.type4 != 0)
+        return false;
+    std::u16string_view value;
+    for (int i = 0; i < global.notes->size(); ++i) {
+        int id = gedtext::aliasOfNote(global.notes->get(i), value);
+        if (id < 0 || (id > 0 && !rec(id, PERSON))) return false;
+    }
+    for (int i = 0; i < global.notes->size(); ++i) {
+        flushPending();
+        int id = gedtext::aliasOfNote(global.notes->get(i), value);
+        lit("1 ALIA ");
+        if (id > 0)
+            xref(u'I', id);
+        else
+            val(CharArray::of(value.data(), static_cast<int>(value.size())));
+        writeLine();
+    }
+    return true;
+}
+
+// A group membership: the global group's name on the _GROUP line (what a reader that shows the
+// block shows), its key (shared by every member) on _KEY, its purpose, other type and notes,
+// then the private group's notes. A task: its description on the _TASK line, its key, priority,
+// categories and notes. The import of the program's own file makes each global group and task
+// once and links every record that names its key. A person's alias group goes back as the ALIA
+// lines it was made of.
 void RX::writeGroupsAndTasks(PA& r) {
     namespace GU = rec::globalgroup::user;
     int slot = PA::groupSlot(r.type);
@@ -220,17 +261,20 @@ void RX::writeGroupsAndTasks(PA& r) {
         PA* own = rec(groups->get(i), PRIVATEGROUP);
         if (!own) continue;
         PA* global = rec(own->fwdiid, GLOBALGROUP);
-        flushPending();
         if (!global) {
             // A private group of no global group (the window makes one so): a block without a key.
+            flushPending();
             lit("1 _GROUP").writeLine();
             writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
             writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
             continue;
         }
-        lit("1 _GROUP ").num(ownKey(global->iid)).writeLine();
-        const std::pair<int, const char*> texts[] = {
-            {GU::NAME, "2 _NAME "}, {GU::PURPOSE, "2 _PURP "}, {GU::OTHER_TYPE, "2 _OTYPE "}};
+        if (writeAliasLines(r, *own, *global)) continue;
+        flushPending();
+        writeBlockLine("1 _GROUP", line(*global, GU::NAME));
+        lit("2 _KEY ").num(ownKey(global->iid)).writeLine();
+        const std::pair<int, const char*> texts[] = {{GU::PURPOSE, "2 _PURP "},
+                                                     {GU::OTHER_TYPE, "2 _OTYPE "}};
         for (const auto& [k, tag] : texts)
             if (len(line(*global, k)) > 0) lit(tag).writeTextLine(line(*global, k));
         writeLinesOn(global->notes.ifHeld(), 2, "_GNOTE");
@@ -244,9 +288,8 @@ void RX::writeGroupsAndTasks(PA& r) {
         PA* task = rec(tasks->get(i), TASK);
         if (!task) continue;
         flushPending();
-        lit("1 _TASK ").num(ownKey(task->iid)).writeLine();
-        if (len(line(*task, rec::task::user::DESCRIPTION)) > 0)
-            lit("2 _DESC ").writeTextLine(line(*task, rec::task::user::DESCRIPTION));
+        writeBlockLine("1 _TASK", line(*task, rec::task::user::DESCRIPTION));
+        lit("2 _KEY ").num(ownKey(task->iid)).writeLine();
         if (int priority = task->peekIntValue(rec::task::slot::PRIORITY); priority != 0)
             lit("2 _PRIO ").num(priority).writeLine();
         writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
@@ -254,6 +297,16 @@ void RX::writeGroupsAndTasks(PA& r) {
         writeOwnCodes(*task, 2);
         writeOwnDates(*task, 2, owntexts::kDatesTag, false);
     }
+}
+
+// A block's first line with its text as the value (on CONC lines below where it is long), or
+// none.
+void RX::writeBlockLine(const char* tagLine, const CharArray& text) {
+    lit(tagLine);
+    if (len(text) > 0)
+        lit(" ").writeTextLine(text);
+    else
+        writeLine();
 }
 
 void RX::writeEventAddress(PA& r, int level) {

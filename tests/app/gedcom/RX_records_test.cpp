@@ -777,7 +777,7 @@ TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 3, l.end()),
               (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM",
-                     "2 RELA Choir ", "1 RFN R-5", "1 AFN AF", "1 _GROUP 1", "2 _NAME Choir", "1 REFN REF1",
+                     "2 RELA Choir ", "1 RFN R-5", "1 AFN AF", "1 _GROUP Choir", "2 _KEY 1", "1 REFN REF1",
                      "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
 }
 
@@ -990,9 +990,8 @@ TEST(RXRoundTrip, EventCitationsComeBack) {
     Lines events;
     for (auto at = birth; at != indi.end(); ++at) events.push_back(std::regex_replace(*at, std::regex("@S[0-9]+@"), "@S@"));
     EXPECT_EQ(events,
-              (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "2 _NAME Birth:  Lee Ann ",
-                     "1 DEAT", "2 SOUR @S@", "3 PAGE p. 9", "3 QUAY 2", "2 _NAME Death:  Lee Ann ", "1 CHR ",
-                     "2 TYPE RELIGIOUS", "2 SOUR @S@", "2 _NAME Christening:  Lee Ann "}));
+              (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "1 DEAT", "2 SOUR @S@",
+                     "3 PAGE p. 9", "3 QUAY 2", "1 CHR ", "2 TYPE RELIGIOUS", "2 SOUR @S@"}));
     EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }
 
