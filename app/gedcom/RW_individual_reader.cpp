@@ -752,6 +752,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
                 rw.line().bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
                 GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
             }
+        } else if (rw.ownText(&glob, l3, st.lines, t3)) {
+            // a text of the residence's place's own, as under an event's PLAC line
         } else {
             rw.line().bz.reset();
             rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);

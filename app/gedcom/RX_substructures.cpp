@@ -174,6 +174,21 @@ void RX::writeSpellings(PA& r, int level) {
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
     if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
+    if (r.type == PERSON) {
+        namespace PS = rec::person::slot;
+        namespace PU = rec::person::user;
+        namespace C = rec::code;
+        // The death event's CAUS line holds the cause of death.
+        if (k == PU::CAUSE_OF_DEATH) return rec(r.peekIntValue(PS::DEATH_EVENT)) != nullptr;
+        // The TYPE line holds a type text where the type is "other", or the import makes it there
+        // ("EVEN") (writeBirthDeathBurial).
+        const int type = k == PU::OTHER_BIRTH_TYPE ? r.type3 : k == PU::OTHER_DEATH_TYPE ? r.type4 : r.type5;
+        const int other = k == PU::OTHER_BIRTH_TYPE   ? C::birthtypes::OTHER
+                          : k == PU::OTHER_DEATH_TYPE ? C::deathtypes::OTHER
+                                                      : C::burialtypes::OTHER;
+        if (k == PU::OTHER_BIRTH_TYPE || k == PU::OTHER_DEATH_TYPE || k == PU::OTHER_BURIAL_TYPE)
+            return type == other;
+    }
     // A couple's type text is its marriage's TYPE line where its type is "other" and it has a
     // marriage (or the text the import makes of the marriage's tag).
     if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
@@ -412,6 +427,7 @@ void RX::writeResiAddress(PA& n, int level) {
             num(level).lit(" PLAC ").val(place).writeLine();
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
+            writeOwnTexts(*g, level + 1);
             writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
             return;
         }

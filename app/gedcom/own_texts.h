@@ -28,6 +28,12 @@ struct OwnText {
 
 inline constexpr OwnText kOwnTexts[] = {
     {PC::PERSON, rec::person::user::BIRTH_WEIGHT, "_BWEIGHT"},
+    // A cause of death without a death event, and a type text beside a chosen birth, death or
+    // burial type (the TYPE line holds it where the type is "other").
+    {PC::PERSON, rec::person::user::CAUSE_OF_DEATH, "_DCAUSE"},
+    {PC::PERSON, rec::person::user::OTHER_BIRTH_TYPE, "_OBIRT"},
+    {PC::PERSON, rec::person::user::OTHER_DEATH_TYPE, "_ODEAT"},
+    {PC::PERSON, rec::person::user::OTHER_BURIAL_TYPE, "_OBURI"},
     {PC::PARENTAGE, rec::parentage::user::OTHER_MALE_PARENTAGE, "_OHUSB"},
     {PC::PARENTAGE, rec::parentage::user::OTHER_FEMALE_PARENTAGE, "_OWIFE"},
     {PC::NATIONALITY, rec::culture::user::ABBREVIATION, "_ABBR"},
