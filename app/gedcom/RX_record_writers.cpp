@@ -313,6 +313,10 @@ PedigreeLines pedigreeLines(int father, int mother) {
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
+// The tags of a person's birth, death and burial and of a couple's marriage, which an event of that
+// kind beside the record's own is written under too (RX::ownKindTag).
+const char* const PERSON_KIND_TAGS[] = {"BIRT", "DEAT", "BURI", "CREM"};
+const char* const COUPLE_KIND_TAGS[] = {"MARR"};
 
 }  // namespace
 
@@ -802,6 +806,22 @@ void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray&
     lit("2 _NAME ").writeTextLine(name);
 }
 
+// A birth, death or burial of a person beside its own, or a marriage of a couple beside its own,
+// read under that tag and of that tag's category: written under the tag again, with no TYPE line
+// (there the program's own import reads a TYPE as the person's or couple's kind, and the tag gives
+// the category), after the record's own, which the import of the program's own file keeps as the
+// record's. So the import names it as it was named. Null for any other event.
+const char* RX::ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n) {
+    if (!global) return nullptr;
+    const char* tag = eventTag(global, tags, n, true);
+    if (std::string(tag) == "EVEN") return nullptr;
+    const PA* src = knownEventType(e) ? &e : knownEventType(*global) ? global : nullptr;
+    const std::u16string tagText(tag, tag + std::strlen(tag));
+    if (!src || src->type2 != eventnames::kindCategory(ownerType, GedcomLineCursor::tagCode(tagText)))
+        return nullptr;
+    return tag;
+}
+
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
     if (!global) return "EVEN";
     CharArray t = line(*global, TU::OTHER_EVENT_TYPE);
@@ -860,11 +880,12 @@ void RX::writePersonEvents(PA& p) {
         PA* e = rec(id);
         if (!e) continue;
         PA* g = rec(e->fwdiid);
-        const char* tag = eventTag(g, INDI_TAGS, 19, true);
+        const char* kind = ownKindTag(*e, g, PERSON, PERSON_KIND_TAGS, 4);
+        const char* tag = kind ? kind : eventTag(g, INDI_TAGS, 19, true);
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
         writeYesLine(*e, tag);
-        CharArray type = writeEventType(*e, g, tag);
+        CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
         writeEventBody(*e, p, tag, type, nullptr);
     }
 }
@@ -1148,11 +1169,12 @@ void RX::writeGEDCouple(PA& c) {
             PA* e = rec(id);
             if (!e) continue;
             PA* g = rec(e->fwdiid);
-            const char* tag = eventTag(g, FAM_TAGS, 10, !married);
+            const char* kind = married ? ownKindTag(*e, g, COUPLE, COUPLE_KIND_TAGS, 1) : nullptr;
+            const char* tag = kind ? kind : eventTag(g, FAM_TAGS, 10, !married);
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
             writeYesLine(*e, tag);
-            CharArray type = writeEventType(*e, g, tag);
+            CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
             writeEventBody(*e, c, tag, type, nullptr);
         }
     }

@@ -26,6 +26,12 @@ std::u16string_view kindName(char16_t ownerType, uint64_t tag) {
     return {};
 }
 
+int kindCategory(char16_t ownerType, uint64_t tag) {
+    if (ownerType == PC::PERSON) return personKindCategory(tag);
+    if (ownerType == PC::COUPLE) return coupleKindCategory(tag);
+    return -1;
+}
+
 std::u16string kindPart(std::u16string_view kind, const CharArray& words) {
     std::u16string name(kind);
     name += u": ";

@@ -20,6 +20,10 @@ using vexomir::CharArray;
 std::u16string_view kindName(char16_t ownerType, uint64_t tag);
 std::u16string_view personKindName(uint64_t tag);
 std::u16string_view coupleKindName(uint64_t tag);
+/// The event category (rec::code::eventtype) such a line gives its event; -1 where it makes none.
+int kindCategory(char16_t ownerType, uint64_t tag);
+int personKindCategory(uint64_t tag);
+int coupleKindCategory(uint64_t tag);
 
 /// True where the import of the program's own file takes the value of a TYPE line under `tag`
 /// as the owner's own kind (a person's birth, death and burial type, a couple's type), which
