@@ -1344,11 +1344,11 @@ void titleEvents(GedcomLoad& rw, PA& person) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     if (own.events.size() == 0) return;
     const std::u16string names = eventnames::personPart(*rw.store(), person, own.namework);
+    std::u16string name;
     for (int i = 0; i < own.events.size(); ++i) {
         Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
-        CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
-        std::u16string name(gedtext::fieldView(title, 0));
+        name.assign(gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
         eventnames::appendPersonPart(name, names);
         GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
     }

@@ -310,6 +310,14 @@ PedigreeLines pedigreeLines(int father, int mother) {
     return l;
 }
 
+// The packed code of a tag the writer writes (GedcomLineCursor::tagCode).
+uint64_t tagCode(const char* tag) {
+    char16_t text[16];
+    size_t n = 0;
+    for (; tag[n] && n < std::size(text); ++n) text[n] = static_cast<char16_t>(tag[n]);
+    return GedcomLineCursor::tagCode(std::u16string_view(text, n));
+}
+
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
@@ -799,10 +807,9 @@ void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray&
         ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
         namedOwner_ = owner.iid;
     }
-    const std::u16string tagText(tag, tag + std::strlen(tag));
-    CharArray made =
-        eventnames::madeName(owner.type, GedcomLineCursor::tagCode(tagText), typeValue, ownerPart_);
-    if (!made.isNull() && gedtext::equals(name, made)) return;
+    if (eventnames::madeName(madeName_, owner.type, tagCode(tag), typeValue, ownerPart_) &&
+        gedtext::fieldView(name, 0) == madeName_)
+        return;
     lit("2 _NAME ").writeTextLine(name);
 }
 
@@ -816,9 +823,7 @@ const char* RX::ownKindTag(PA& e, PA* global, char16_t ownerType, const char* co
     const char* tag = eventTag(global, tags, n, true);
     if (std::string(tag) == "EVEN") return nullptr;
     const PA* src = knownEventType(e) ? &e : knownEventType(*global) ? global : nullptr;
-    const std::u16string tagText(tag, tag + std::strlen(tag));
-    if (!src || src->type2 != eventnames::kindCategory(ownerType, GedcomLineCursor::tagCode(tagText)))
-        return nullptr;
+    if (!src || src->type2 != eventnames::kindCategory(ownerType, tagCode(tag))) return nullptr;
     return tag;
 }
 
