@@ -225,15 +225,16 @@ void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, cons
 void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
     BZ names(4096);
     PL& pl = *rw.store();
+    std::u16string name;
     for (auto& [couple, ids] : coupleEvents_) {
         if (!couple || !ids) continue;
         const std::u16string suffix = eventnames::couplePart(pl, *couple, names);
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> ev = pl.get(ids->get(i));
             if (!ev || ev->type != PC::GLOBALEVENT) continue;
-            std::u16string name(
-                gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
-            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name + suffix);
+            name.assign(gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
+            name += suffix;
+            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
         }
     }
     decltype(coupleEvents_)().swap(coupleEvents_);

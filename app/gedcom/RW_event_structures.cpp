@@ -459,8 +459,9 @@ BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
 
 // The event's name: the kind's name, then the words of its TYPE lines in brackets.
 void nameEvent(PA& ge, std::u16string_view name) {
-    GedcomLoad::setUserText(ge, TU::EVENT_NAME,
-                            eventnames::kindPart(name, GedcomLoad::getUser(ge, TU::EVENT_NAME)));
+    std::u16string made;
+    eventnames::appendKindPart(made, name, GedcomLoad::getUser(ge, TU::EVENT_NAME));
+    GedcomLoad::setUserText(ge, TU::EVENT_NAME, made);
 }
 
 // A private event of the owner that names the global event g.

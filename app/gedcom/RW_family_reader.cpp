@@ -87,6 +87,12 @@ std::u16string_view eventnames::coupleKindName(uint64_t tag) {
     return {};
 }
 
+int eventnames::coupleKindCategory(uint64_t tag) {
+    for (const FamilyEvent& e : kFamilyEvents)
+        if (e.tag == tag) return e.kind;
+    return -1;
+}
+
 namespace {
 
 struct NoteTag {
@@ -367,11 +373,12 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
     return true;
 }
 
-// A family event; the first MARR event is the couple's marriage.
+// A family event; a MARR event is the couple's marriage, the last of the record's, but in the
+// program's own file, which writes the couple's marriage first and any other after it, the first.
 void GedcomLoad::familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line,
                              BP& lines) {
     Ref<PA> pe = readEventStruc(tag, kind, line, lines, &couple, std::u16string_view(label), *familyLists().cevents);
-    if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
+    if (pe && t == tc("MARR") && (!ownfile || couple.fwdiid == 0)) couple.fwdiid = pe->iid;
 }
 
 // _MST: the marriage status's notes.

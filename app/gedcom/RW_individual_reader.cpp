@@ -604,6 +604,11 @@ std::u16string_view eventnames::personKindName(uint64_t tag) {
     return kind ? std::u16string_view(kind->name) : std::u16string_view();
 }
 
+int eventnames::personKindCategory(uint64_t tag) {
+    const EventKind* kind = eventKind(GedcomLoad::indiTagCodeOf(tag));
+    return kind ? kind->type : -1;
+}
+
 namespace {
 
 bool hasDate(const RB& d) {
@@ -622,11 +627,13 @@ bool hasDateOrPlace(GedcomLoad& rw, int privateId) {
 
 // An event the person points at (birth, death, burial) is the last of its kind in the record,
 // except that one without a date and a place leaves an earlier one that has either: that stays
-// the person's event and the other stays one of the person's events.
+// the person's event and the other stays one of the person's events. The program's own export
+// writes the person's own first, and any other of that kind after it: there the first stands.
 void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.indiLists().events);
     if (!ev || slot < 0) return;
     int earlier = st.person.peekIntValue(slot);
+    if (rw.ownFile() && earlier != 0) return;
     if (earlier != 0 && earlier != ev->iid && !hasDateOrPlace(rw, ev->iid) && hasDateOrPlace(rw, earlier)) return;
     st.person.setObjInt(slot, ev->iid);
 }
@@ -1339,11 +1346,11 @@ void titleEvents(GedcomLoad& rw, PA& person) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     if (own.events.size() == 0) return;
     const std::u16string names = eventnames::personPart(*rw.store(), person, own.namework);
+    std::u16string name;
     for (int i = 0; i < own.events.size(); ++i) {
         Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
-        CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
-        std::u16string name(gedtext::fieldView(title, 0));
+        name.assign(gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
         eventnames::appendPersonPart(name, names);
         GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
     }

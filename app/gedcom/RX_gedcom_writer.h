@@ -293,6 +293,7 @@ private:
     void writeAssociations(PA& p);
     void writeOtherIds(PA& p, const char* tag, int code1, int code2);
     const char* eventTag(PA* global, const char* const* tags, int n, bool marrAllowed);
+    const char* ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n);
     /// Writes the event's TYPE line where it has one; gives its value (null for none).
     CharArray writeEventType(PA& e, PA* global, const char* tag);
 
@@ -389,6 +390,7 @@ private:
     /// (eventnames::ownerPart), made at its first event.
     int namedOwner_ = 0;
     std::u16string ownerPart_;
+    std::u16string madeName_;  ///< the name the import gives the event being written
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

@@ -310,9 +310,21 @@ PedigreeLines pedigreeLines(int father, int mother) {
     return l;
 }
 
+// The packed code of a tag the writer writes (GedcomLineCursor::tagCode).
+uint64_t tagCode(const char* tag) {
+    char16_t text[16];
+    size_t n = 0;
+    for (; tag[n] && n < std::size(text); ++n) text[n] = static_cast<char16_t>(tag[n]);
+    return GedcomLineCursor::tagCode(std::u16string_view(text, n));
+}
+
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
+// The tags of a person's birth, death and burial and of a couple's marriage, which an event of that
+// kind beside the record's own is written under too (RX::ownKindTag).
+const char* const PERSON_KIND_TAGS[] = {"BIRT", "DEAT", "BURI", "CREM"};
+const char* const COUPLE_KIND_TAGS[] = {"MARR"};
 
 }  // namespace
 
@@ -796,11 +808,24 @@ void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray&
         ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
         namedOwner_ = owner.iid;
     }
-    const std::u16string tagText(tag, tag + std::strlen(tag));
-    CharArray made =
-        eventnames::madeName(owner.type, GedcomLineCursor::tagCode(tagText), typeValue, ownerPart_);
-    if (!made.isNull() && gedtext::equals(name, made)) return;
+    if (eventnames::madeName(madeName_, owner.type, tagCode(tag), typeValue, ownerPart_) &&
+        gedtext::fieldView(name, 0) == madeName_)
+        return;
     lit("2 _NAME ").writeTextLine(name);
+}
+
+// A birth, death or burial of a person beside its own, or a marriage of a couple beside its own,
+// read under that tag and of that tag's category: written under the tag again, with no TYPE line
+// (there the program's own import reads a TYPE as the person's or couple's kind, and the tag gives
+// the category), after the record's own, which the import of the program's own file keeps as the
+// record's. So the import names it as it was named. Null for any other event.
+const char* RX::ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n) {
+    if (!global) return nullptr;
+    const char* tag = eventTag(global, tags, n, true);
+    if (std::string(tag) == "EVEN") return nullptr;
+    const PA* src = knownEventType(e) ? &e : knownEventType(*global) ? global : nullptr;
+    if (!src || src->type2 != eventnames::kindCategory(ownerType, tagCode(tag))) return nullptr;
+    return tag;
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -861,11 +886,12 @@ void RX::writePersonEvents(PA& p) {
         PA* e = rec(id);
         if (!e) continue;
         PA* g = rec(e->fwdiid);
-        const char* tag = eventTag(g, INDI_TAGS, 19, true);
+        const char* kind = ownKindTag(*e, g, PERSON, PERSON_KIND_TAGS, 4);
+        const char* tag = kind ? kind : eventTag(g, INDI_TAGS, 19, true);
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
         writeYesLine(*e, tag);
-        CharArray type = writeEventType(*e, g, tag);
+        CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
         writeEventBody(*e, p, tag, type, nullptr);
     }
 }
@@ -1151,11 +1177,12 @@ void RX::writeGEDCouple(PA& c) {
             PA* e = rec(id);
             if (!e) continue;
             PA* g = rec(e->fwdiid);
-            const char* tag = eventTag(g, FAM_TAGS, 10, !married);
+            const char* kind = married ? ownKindTag(*e, g, COUPLE, COUPLE_KIND_TAGS, 1) : nullptr;
+            const char* tag = kind ? kind : eventTag(g, FAM_TAGS, 10, !married);
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
             writeYesLine(*e, tag);
-            CharArray type = writeEventType(*e, g, tag);
+            CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
             writeEventBody(*e, c, tag, type, nullptr);
         }
     }

@@ -16,25 +16,26 @@ void appendChars(std::u16string& s, const CharArray& a) {
 
 }  // namespace
 
-CharArray chars(const std::u16string& s) {
-    return CharArray::of(s.data(), static_cast<int>(s.size()));
-}
-
 std::u16string_view kindName(char16_t ownerType, uint64_t tag) {
     if (ownerType == PC::PERSON) return personKindName(tag);
     if (ownerType == PC::COUPLE) return coupleKindName(tag);
     return {};
 }
 
-std::u16string kindPart(std::u16string_view kind, const CharArray& words) {
-    std::u16string name(kind);
+int kindCategory(char16_t ownerType, uint64_t tag) {
+    if (ownerType == PC::PERSON) return personKindCategory(tag);
+    if (ownerType == PC::COUPLE) return coupleKindCategory(tag);
+    return -1;
+}
+
+void appendKindPart(std::u16string& name, std::u16string_view kind, const CharArray& words) {
+    name += kind;
     name += u": ";
     if (words.lengthOrZero() > 0) {
         name += u'(';
         appendChars(name, words);
         name += u")  ";
     }
-    return name;
 }
 
 std::u16string personPart(PL& pl, PA& person, vexomir::BZ& work) {
@@ -70,17 +71,19 @@ std::u16string ownerPart(PL& pl, PA& owner, vexomir::BZ& work) {
     return owner.type == PC::PERSON ? personPart(pl, owner, work) : couplePart(pl, owner, work);
 }
 
-CharArray madeName(char16_t ownerType, uint64_t tag, const CharArray& typeValue, std::u16string_view part) {
+bool madeName(std::u16string& name, char16_t ownerType, uint64_t tag, const CharArray& typeValue,
+              std::u16string_view part) {
+    name.clear();
     std::u16string_view kind = kindName(ownerType, tag);
-    if (kind.empty()) return CharArray();
+    if (kind.empty()) return false;
     CharArray words;
     if (typeValue.lengthOrZero() > 0 && !typeIsOwnersKind(ownerType, tag)) words = typeWords(typeValue);
-    std::u16string name = kindPart(kind, words);
+    appendKindPart(name, kind, words);
     if (ownerType == PC::PERSON)
         appendPersonPart(name, part);
     else
         name += part;
-    return chars(name);
+    return true;
 }
 
 }  // namespace stirpola::eventnames

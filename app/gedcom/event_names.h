@@ -20,6 +20,10 @@ using vexomir::CharArray;
 std::u16string_view kindName(char16_t ownerType, uint64_t tag);
 std::u16string_view personKindName(uint64_t tag);
 std::u16string_view coupleKindName(uint64_t tag);
+/// The event category (rec::code::eventtype) such a line gives its event; -1 where it makes none.
+int kindCategory(char16_t ownerType, uint64_t tag);
+int personKindCategory(uint64_t tag);
+int coupleKindCategory(uint64_t tag);
 
 /// True where the import of the program's own file takes the value of a TYPE line under `tag`
 /// as the owner's own kind (a person's birth, death and burial type, a couple's type), which
@@ -31,8 +35,8 @@ bool typeIsOwnersKind(char16_t ownerType, uint64_t tag);
 CharArray typeWords(const CharArray& value);
 
 /// The name an event is given when its lines are read: the kind's name and ": ", then, where its
-/// TYPE lines gave words, those words in brackets and two blanks.
-std::u16string kindPart(std::u16string_view kind, const CharArray& words);
+/// TYPE lines gave words, those words in brackets and two blanks; appended to `name`.
+void appendKindPart(std::u16string& name, std::u16string_view kind, const CharArray& words);
 
 /// What a person's event takes at the end of its INDI record: the person's surname, a blank and
 /// its initials; appended after a blank where the name is not empty (appendPersonPart).
@@ -49,11 +53,9 @@ std::u16string ownerPart(PL& pl, PA& owner, vexomir::BZ& work);
 
 /// The whole name the import gives an event line of `tag` under a record of `ownerType` (a
 /// person or a couple) whose names give `ownerPart`, with a TYPE line of `typeValue` (null for
-/// none), as the program's own file is read. Null where the tag makes no named event there.
-CharArray madeName(char16_t ownerType, uint64_t tag, const CharArray& typeValue,
-                   std::u16string_view ownerPart);
-
-/// The same as an array.
-CharArray chars(const std::u16string& s);
+/// none), as the program's own file is read, into `name` (emptied first). False, and `name`
+/// empty, where the tag makes no named event there.
+bool madeName(std::u16string& name, char16_t ownerType, uint64_t tag, const CharArray& typeValue,
+              std::u16string_view ownerPart);
 
 }  // namespace stirpola::eventnames

@@ -858,11 +858,13 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     // EVEN has its own type text for type.
     EXPECT_EQ(fam(1), (Lines{"1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR Y", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
-    // Once the marriage was written, further MARR events are EVEN.
+    // Once the marriage was written, a further MARR event of the category marriage is MARR again,
+    // with no TYPE line (the program's own import keeps the first MARR as the couple's marriage);
+    // one of another category is EVEN.
     cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
-    EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
-              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 EVEN ", "2 TYPE MARRIAGE"}));
+    EXPECT_EQ(Lines(l.begin(), l.begin() + 7), (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN ",
+                                                      "2 TYPE Divorce", "1 MARR Y", "1 EVEN "}));
 }
 
 // ---------------------------------------------------------------- NOTE and REPO

@@ -219,3 +219,59 @@ TEST(GedcomMadeTexts, AUserGroupOrTaskGoesOutAsABlockThatShowsItsName) {
               "Find the will");
     EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
 }
+
+// A second birth of a person, and a second marriage of a couple, go out under their own tags after
+// the record's own (no TYPE line, which the program's own import reads as the person's or couple's
+// kind), so they come back named as they were and the person's birth and the couple's marriage
+// stay the ones they were.
+TEST(GedcomMadeTexts, ASecondBirthOrMarriageGoesOutUnderItsTagAfterTheRecordsOwn) {
+    TextRoundTrip t(
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 1900\n1 BIRT\n2 PLAC York\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME John /Hall/\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 1920\n1 MARR\n2 DATE 1925\n"
+        "0 TRLR\n");
+    EXPECT_EQ(withPrefix(t.exported, "2 _NAME"), Lines{});
+    EXPECT_EQ(withPrefix(t.exported, "1 EVEN"), Lines{});
+    EXPECT_EQ(withPrefix(t.exported, "1 BIRT").size(), 2u);
+    EXPECT_EQ(withPrefix(t.exported, "1 MARR").size(), 2u);
+    EXPECT_EQ(withPrefix(t.exported, "2 TYPE"), Lines{});
+    for (PL* pl : {t.first.get(), t.second.get()}) {
+        Ref<PA> ann = personNamed(*pl, "Lee");
+        ASSERT_TRUE(ann);
+        Ref<PA> birth = pl->get(ann->peekIntValue(rec::person::slot::BIRTH_EVENT));
+        ASSERT_TRUE(birth);
+        Ref<PA> where = pl->get(pl->get(birth->fwdiid)->fwdiid);
+        ASSERT_TRUE(where);
+        EXPECT_EQ(str(where->user->get(rec::globaladdress::user::GEDCOM_PLAC)), "York");
+        Ref<PA> couple = pl->get(ann->idsIn(rec::person::slot::COUPLES)->get(0));
+        Ref<PA> marriage = pl->get(couple->fwdiid);
+        ASSERT_TRUE(marriage);
+        EXPECT_EQ(str(pl->get(marriage->fwdiid)->sdp->date1), "1925--");
+        Lines names = eventNames(*pl);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "Birth:  Lee Ann "), 2);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "Marriage: Hall=Lee"), 2);
+    }
+    EXPECT_EQ(comparable(t.again), comparable(t.exported));
+}
+
+// A place's short form that is its place text is what the PLAC line says: no _SHORT line. One of
+// its own goes on its _SHORT line and comes back.
+TEST(GedcomMadeTexts, APlacesShortFormGoesOutOnlyWhereItIsNotItsPlaceText) {
+    Ref<PL> pl = importText(kForeign);
+    Ref<PA> leeds;
+    for (const Ref<PA>& a : all(*pl, PC::GLOBALADDRESS))
+        if (str(a->user->get(rec::globaladdress::user::GEDCOM_PLAC)) == "Leeds") leeds = a;
+    ASSERT_TRUE(leeds);
+    leeds->user->set(rec::globaladdress::user::SHORT_FORM, String("Leeds"));
+    EXPECT_EQ(withPrefix(exportStore(*pl), "3 _SHORT"), Lines{});
+    leeds->user->set(rec::globaladdress::user::SHORT_FORM, String("Town of Leeds"));
+    Lines exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "3 _SHORT"), (Lines{"3 _SHORT Town of Leeds"}));
+    Ref<PL> again = importText(joined(exported));
+    Lines shortForms;
+    for (const Ref<PA>& a : all(*again, PC::GLOBALADDRESS))
+        if (str(a->user->get(rec::globaladdress::user::GEDCOM_PLAC)) == "Leeds")
+            shortForms.push_back(str(a->user->get(rec::globaladdress::user::SHORT_FORM)));
+    EXPECT_EQ(shortForms, (Lines{"Town of Leeds"}));
+}
