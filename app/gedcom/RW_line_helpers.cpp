@@ -309,8 +309,9 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     const int slot = group ? PA::groupSlot(r.type) : 0;
     if (slot < 0) return false;
     // The block's line holds the group's name or the task's description; its _KEY line the key
-    // every holder's block shares.
-    const CharArray title = concField(line, lines).clone();
+    // every holder's block shares. (An export of an earlier version wrote the key on the block's
+    // line and the name or description on `_NAME` or `_DESC`.)
+    CharArray title = concField(line, lines).clone();
     std::vector<std::pair<uint64_t, CharArray>> texts;
     CharArray key;
     const int below = 2;  // the blocks stand at level 1
@@ -323,6 +324,12 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
             key = value;
         else
             texts.emplace_back(t.code, value);
+    }
+    if (key.isNull()) {
+        key = title;
+        title = CharArray();
+        for (auto& [tag, value] : texts)
+            if (tag == (group ? tc("_NAME") : tc("_DESC"))) title = value;
     }
     auto& made = group ? ownGroups : ownTasks;
     std::u16string k(fieldView(key, 0));

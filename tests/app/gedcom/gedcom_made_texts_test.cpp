@@ -218,6 +218,24 @@ TEST(GedcomMadeTexts, AUserGroupOrTaskGoesOutAsABlockThatShowsItsName) {
     EXPECT_EQ(str(again->get(johnBack->taskid->get(0))->user->get(rec::task::user::DESCRIPTION)),
               "Find the will");
     EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
+
+    // An export of an earlier version, with the key on the block's line and the name on _NAME or
+    // the description on _DESC, reads the same.
+    Lines earlier;
+    for (size_t i = 0; i < exported.size(); ++i) {
+        const std::string& l = exported[i];
+        bool block = l.rfind("1 _GROUP ", 0) == 0 || l.rfind("1 _TASK ", 0) == 0;
+        if (block && i + 1 < exported.size() && exported[i + 1].rfind("2 _KEY ", 0) == 0) {
+            bool group = l.rfind("1 _GROUP ", 0) == 0;
+            earlier.push_back((group ? "1 _GROUP " : "1 _TASK ") + exported[i + 1].substr(7));
+            earlier.push_back((group ? "2 _NAME " : "2 _DESC ") + l.substr(group ? 9 : 8));
+            ++i;
+        } else {
+            earlier.push_back(l);
+        }
+    }
+    Ref<PL> old = importText(joined(earlier));
+    EXPECT_EQ(comparable(exportStore(*old)), comparable(exported));
 }
 
 // A second birth of a person, and a second marriage of a couple, go out under their own tags after
