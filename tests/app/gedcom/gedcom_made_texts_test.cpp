@@ -293,3 +293,23 @@ TEST(GedcomMadeTexts, APlacesShortFormGoesOutOnlyWhereItIsNotItsPlaceText) {
             shortForms.push_back(str(a->user->get(rec::globaladdress::user::SHORT_FORM)));
     EXPECT_EQ(shortForms, (Lines{"Town of Leeds"}));
 }
+
+// An event whose TYPE line gave words to its name, under a tag that gives its category itself,
+// goes out with those words on its TYPE line rather than the category, which the tag says: the
+// import names it so again, and no _NAME line is needed. A birth's words cannot go there (the
+// program's own import reads a birth's TYPE as the person's birth type): they go on _NAME.
+TEST(GedcomMadeTexts, TheWordsOfAnEventsTypeGoBackOnItsTypeLineWhereTheTagGivesTheCategory) {
+    TextRoundTrip t(
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 ORDN\n2 TYPE Deacon\n2 DATE 1920\n1 BIRT\n2 TYPE Twin\n"
+        "0 TRLR\n");
+    Lines indi = TextRoundTrip::record(t.exported, "0 @I1@");
+    EXPECT_NE(std::find(indi.begin(), indi.end(), "2 TYPE DEACON"), indi.end());
+    EXPECT_EQ(withPrefix(indi, "2 _NAME"), (Lines{"2 _NAME Birth: (TWIN)   Lee Ann "}));
+    Lines first = eventNames(*t.first), back = eventNames(*t.second);
+    std::sort(first.begin(), first.end());
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, first);
+    EXPECT_EQ(std::count(back.begin(), back.end(), "Ordination: (DEACON)   Lee Ann "), 1);
+    EXPECT_EQ(comparable(t.again), comparable(t.exported));
+}
