@@ -330,9 +330,11 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     const int slot = group ? PA::groupSlot(r.type) : 0;
     if (slot < 0) return false;
     // The block's line holds the group's name or the task's description; its _KEY line the key
-    // every holder's block shares. Dates (with their narratives on the lines below them) are read
-    // as they come, into a record of their own until the block's records are known.
-    const CharArray title = concField(line, lines).clone();
+    // every holder's block shares. (An export of an earlier version wrote the key on the block's
+    // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the
+    // lines below them) are read as they come, into a record of their own until the block's
+    // records are known. A block of neither a key nor a name is a private group of its own.
+    CharArray title = concField(line, lines).clone();
     std::vector<std::pair<uint64_t, CharArray>> texts;
     PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
     bool globalDated = false, ownDated = false;
@@ -351,6 +353,12 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
             ownDated = ownValue(ownDates, value, lines, t.code);
         else
             texts.emplace_back(t.code, value);
+    }
+    if (key.isNull()) {
+        key = title;
+        title = CharArray();
+        for (auto& [tag, value] : texts)
+            if (tag == (group ? tc("_NAME") : tc("_DESC"))) title = value;
     }
     auto& made = group ? ownGroups : ownTasks;
     std::u16string k(fieldView(key, 0));

@@ -295,7 +295,10 @@ private:
     const char* eventTag(PA* global, const char* const* tags, int n, bool marrAllowed);
     const char* ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n);
     /// Writes the event's TYPE line where it has one; gives its value (null for none).
-    CharArray writeEventType(PA& e, PA* global, const char* tag);
+    CharArray writeEventType(PA& e, PA* global, const char* tag, PA& owner);
+    CharArray nameWords(PA& global, PA& owner, const char* tag);
+    /// What the owner's names add to its events' names (eventnames::ownerPart), kept for its events.
+    const std::u16string& ownerPartOf(PA& owner);
 
     // substructures
     /// The DATE line at `level`, then a NOTE line at `noteLevel` for each narrative the value

@@ -804,11 +804,7 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
 void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray& typeValue) {
     const CharArray& name = line(global, TU::EVENT_NAME);
     if (len(name) == 0) return;
-    if (namedOwner_ != owner.iid) {
-        ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
-        namedOwner_ = owner.iid;
-    }
-    if (eventnames::madeName(madeName_, owner.type, tagCode(tag), typeValue, ownerPart_) &&
+    if (eventnames::madeName(madeName_, owner.type, tagCode(tag), typeValue, ownerPartOf(owner)) &&
         gedtext::fieldView(name, 0) == madeName_)
         return;
     lit("2 _NAME ").writeTextLine(name);
@@ -840,7 +836,7 @@ const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAl
     return "EVEN";
 }
 
-CharArray RX::writeEventType(PA& e, PA* global, const char* tag) {
+CharArray RX::writeEventType(PA& e, PA* global, const char* tag, PA& owner) {
     PA* src = nullptr;
     CharArray text;
     if (knownEventType(e)) {
@@ -869,10 +865,42 @@ CharArray RX::writeEventType(PA& e, PA* global, const char* tag) {
         lit("2 TYPE ").val(text).writeLine();
         return text;
     }
+    // A category the tag gives the event anyway leaves the TYPE line to the words that the event's
+    // name holds of the TYPE line it was read with ("1 ORDN" with "2 TYPE Bishop"), where there
+    // are such words: so the import names it as it was named.
+    CharArray words;
+    if (global && src->type2 == eventnames::kindCategory(owner.type, tagCode(tag)))
+        words = nameWords(*global, owner, tag);
     flushPending();
-    CharArray category = upper(PA::getEventType(src->type2));
-    lit("2 TYPE ").val(category).writeLine();
-    return category;
+    CharArray value = len(words) > 0 ? words : upper(PA::getEventType(src->type2));
+    lit("2 TYPE ").val(value).writeLine();
+    return value;
+}
+
+// The words in brackets of an event's name that is the name the import gives an event line of
+// that tag with a TYPE line of those words (eventnames::madeName); null where it is none such.
+CharArray RX::nameWords(PA& global, PA& owner, const char* tag) {
+    std::u16string_view name = gedtext::fieldView(line(global, TU::EVENT_NAME), 0);
+    std::u16string_view kind = eventnames::kindName(owner.type, tagCode(tag));
+    if (kind.empty() || name.size() < kind.size() + 3 || name.substr(0, kind.size()) != kind ||
+        name.substr(kind.size(), 3) != u": (")
+        return CharArray();
+    const std::u16string& part = ownerPartOf(owner);
+    size_t tail = part.size() + 3 + (owner.type == PERSON ? 1 : 0);  // ")  ", the blank, the owner's part
+    if (name.size() < kind.size() + 3 + tail) return CharArray();
+    std::u16string_view w = name.substr(kind.size() + 3, name.size() - kind.size() - 3 - tail);
+    CharArray words = CharArray::of(w.data(), static_cast<int>(w.size()));
+    if (!eventnames::madeName(madeName_, owner.type, tagCode(tag), words, part) || madeName_ != name)
+        return CharArray();
+    return words;
+}
+
+const std::u16string& RX::ownerPartOf(PA& owner) {
+    if (namedOwner_ != owner.iid) {
+        ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
+        namedOwner_ = owner.iid;
+    }
+    return ownerPart_;
 }
 
 void RX::writePersonEvents(PA& p) {
@@ -891,7 +919,7 @@ void RX::writePersonEvents(PA& p) {
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
         writeYesLine(*e, tag);
-        CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
+        CharArray type = kind ? CharArray() : writeEventType(*e, g, tag, p);
         writeEventBody(*e, p, tag, type, nullptr);
     }
 }
@@ -1182,7 +1210,7 @@ void RX::writeGEDCouple(PA& c) {
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
             writeYesLine(*e, tag);
-            CharArray type = kind ? CharArray() : writeEventType(*e, g, tag);
+            CharArray type = kind ? CharArray() : writeEventType(*e, g, tag, c);
             writeEventBody(*e, c, tag, type, nullptr);
         }
     }

@@ -208,9 +208,9 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
 }
 
 void RX::writeOwnTexts(PA& r, int level) {
-    for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
-        if (t.type != r.type) continue;
-        CharArray v = line(r, t.line);
+    for (const owntexts::OwnText* own : owntexts::ofType(r.type)) {
+        const owntexts::OwnText& t = *own;
+        const CharArray& v = line(r, t.line);
         if (len(v) == 0 || equals2(v, t.blank) || carriedElsewhere(r, t.line, v)) continue;
         flushPending();
         num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);

@@ -1,8 +1,10 @@
 // app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/gedcom/RW_line_cursor.h"
 #include "app/model/PA_record.h"
@@ -219,6 +221,20 @@ inline bool holdsNothing(const OwnEvidenceText& e, std::u16string_view text) {
     for (; at < text.size(); ++at)
         if (text[at] != u'-' && text[at] != u' ') return false;
     return true;
+}
+
+/// The entries of kOwnTexts of a record type, in table order (an export asks at every record).
+inline std::span<const OwnText* const> ofType(char16_t type) {
+    struct Index {
+        std::vector<const OwnText*> of[128];
+        Index() {
+            for (const OwnText& e : kOwnTexts)
+                if (e.type < 128) of[e.type].push_back(&e);
+        }
+    };
+    static const Index index;
+    if (type >= 128) return {};
+    return index.of[type];
 }
 
 /// The entry of a record type that a tag code names; null when none.

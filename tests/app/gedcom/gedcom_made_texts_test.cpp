@@ -218,6 +218,24 @@ TEST(GedcomMadeTexts, AUserGroupOrTaskGoesOutAsABlockThatShowsItsName) {
     EXPECT_EQ(str(again->get(johnBack->taskid->get(0))->user->get(rec::task::user::DESCRIPTION)),
               "Find the will");
     EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
+
+    // An export of an earlier version, with the key on the block's line and the name on _NAME or
+    // the description on _DESC, reads the same.
+    Lines earlier;
+    for (size_t i = 0; i < exported.size(); ++i) {
+        const std::string& l = exported[i];
+        bool block = l.rfind("1 _GROUP ", 0) == 0 || l.rfind("1 _TASK ", 0) == 0;
+        if (block && i + 1 < exported.size() && exported[i + 1].rfind("2 _KEY ", 0) == 0) {
+            bool group = l.rfind("1 _GROUP ", 0) == 0;
+            earlier.push_back((group ? "1 _GROUP " : "1 _TASK ") + exported[i + 1].substr(7));
+            earlier.push_back((group ? "2 _NAME " : "2 _DESC ") + l.substr(group ? 9 : 8));
+            ++i;
+        } else {
+            earlier.push_back(l);
+        }
+    }
+    Ref<PL> old = importText(joined(earlier));
+    EXPECT_EQ(comparable(exportStore(*old)), comparable(exported));
 }
 
 // A second birth of a person, and a second marriage of a couple, go out under their own tags after
@@ -274,4 +292,24 @@ TEST(GedcomMadeTexts, APlacesShortFormGoesOutOnlyWhereItIsNotItsPlaceText) {
         if (str(a->user->get(rec::globaladdress::user::GEDCOM_PLAC)) == "Leeds")
             shortForms.push_back(str(a->user->get(rec::globaladdress::user::SHORT_FORM)));
     EXPECT_EQ(shortForms, (Lines{"Town of Leeds"}));
+}
+
+// An event whose TYPE line gave words to its name, under a tag that gives its category itself,
+// goes out with those words on its TYPE line rather than the category, which the tag says: the
+// import names it so again, and no _NAME line is needed. A birth's words cannot go there (the
+// program's own import reads a birth's TYPE as the person's birth type): they go on _NAME.
+TEST(GedcomMadeTexts, TheWordsOfAnEventsTypeGoBackOnItsTypeLineWhereTheTagGivesTheCategory) {
+    TextRoundTrip t(
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 ORDN\n2 TYPE Deacon\n2 DATE 1920\n1 BIRT\n2 TYPE Twin\n"
+        "0 TRLR\n");
+    Lines indi = TextRoundTrip::record(t.exported, "0 @I1@");
+    EXPECT_NE(std::find(indi.begin(), indi.end(), "2 TYPE DEACON"), indi.end());
+    EXPECT_EQ(withPrefix(indi, "2 _NAME"), (Lines{"2 _NAME Birth: (TWIN)   Lee Ann "}));
+    Lines first = eventNames(*t.first), back = eventNames(*t.second);
+    std::sort(first.begin(), first.end());
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, first);
+    EXPECT_EQ(std::count(back.begin(), back.end(), "Ordination: (DEACON)   Lee Ann "), 1);
+    EXPECT_EQ(comparable(t.again), comparable(t.exported));
 }
