@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/shared_texts.h"
@@ -178,6 +179,7 @@ void GedcomEndOfLoad::begin(bool storeWasEmpty) {
     childTexts_.clear();
     marriageTexts_.clear();
     coupleEvents_.clear();
+    ownEventNames_.clear();
     sources_.removeAll();
     sourcesSet_.clear();
     sourceListed_.clear();
@@ -222,30 +224,25 @@ void GedcomEndOfLoad::computerFileNames(GedcomLoad& rw, const BP& oldNames, cons
 
 void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
     BZ names(4096);
-    BJ& bz = rw.line().bz;
     PL& pl = *rw.store();
+    std::u16string name;
     for (auto& [couple, ids] : coupleEvents_) {
         if (!couple || !ids) continue;
-        bz.reset();
-        for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
-            if (slot == rec::couple::slot::FEMALE_PARTNER) bz.append(u'=');
-            Ref<PA> p = pl.get(couple->peekIntValue(slot));
-            if (p && p->type == PC::PERSON) {
-                names.reset();
-                PA::getSurname2(pl, p.get(), names);
-                bz.append(names.getChars());
-            }
-        }
-        CharArray suffix = bz.getChars();
+        const std::u16string suffix = eventnames::couplePart(pl, *couple, names);
         for (int i = 0; i < ids->size(); ++i) {
             Ref<PA> ev = pl.get(ids->get(i));
             if (!ev || ev->type != PC::GLOBALEVENT) continue;
-            bz.reset();
-            bz.append(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME)).append(suffix);
-            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+            name.assign(gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
+            name += suffix;
+            GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
         }
     }
     decltype(coupleEvents_)().swap(coupleEvents_);
+    // The names the program's own file gave its events, over those made.
+    for (auto& [id, name] : ownEventNames_)
+        if (Ref<PA> ev = pl.get(id); ev && ev->type == PC::GLOBALEVENT)
+            GedcomLoad::setUser(*ev, rec::globalevent::user::EVENT_NAME, name);
+    decltype(ownEventNames_)().swap(ownEventNames_);
 }
 
 void GedcomEndOfLoad::statusTexts(GedcomLoad& rw) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
 #include "app/model/PA_value_lists.h"
@@ -108,6 +109,15 @@ int eventCategory(const CharArray& v) {
     }
     return -1;
 }
+
+}  // namespace
+
+CharArray eventnames::typeWords(const CharArray& value) {
+    CharArray v = gedtext::upperCopy(value);
+    return v.lengthOrZero() == 0 || eventCategory(v) >= 0 ? CharArray() : v;
+}
+
+namespace {
 
 // Role code of a ROLE line's role word under an event tag; 0 for any other pair.
 int roleCode(std::u16string_view evtag, const CharArray& word) {
@@ -243,6 +253,39 @@ struct EventRead {
     }
 };
 
+// The event tags whose TYPE line the program's own export writes a person's or couple's own
+// kind on.
+struct OwnersKind {
+    uint64_t tag;
+    char16_t owner;
+    int field;  // 2..5: the owner's type2..type5
+    const StringArray& (*list)();
+    int other, line;
+};
+
+const OwnersKind kOwnersKinds[] = {
+    {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, rec::code::birthtypes::OTHER,
+     rec::person::user::OTHER_BIRTH_TYPE},
+    {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, rec::code::deathtypes::OTHER,
+     rec::person::user::OTHER_DEATH_TYPE},
+    {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, rec::code::burialtypes::OTHER,
+     rec::person::user::OTHER_BURIAL_TYPE},
+    {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, rec::code::burialtypes::OTHER,
+     rec::person::user::OTHER_BURIAL_TYPE},
+    {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, rec::code::coupletype::OTHER,
+     rec::couple::user::OTHER_COUPLE_TYPE},
+};
+
+}  // namespace
+
+bool eventnames::typeIsOwnersKind(char16_t ownerType, uint64_t tag) {
+    for (const OwnersKind& k : kOwnersKinds)
+        if (k.tag == tag && k.owner == ownerType) return true;
+    return false;
+}
+
+namespace {
+
 // TYPE: an event category, or words added to the event's name. The text of a generic event (EVEN)
 // that names no category is what the event was ("Military", "Arrival"): it is also kept, as
 // written, as the event's own type text while that holds nothing but the tag, so that the export
@@ -253,29 +296,8 @@ struct EventRead {
 // the TYPE line of that event: the list's entry in capitals, or the text of a type "other". In
 // that file they go back to the person or the couple, not into the event's name.
 bool ownKindType(EventRead& e, const CharArray& written) {
-    namespace PU = rec::person::user;
-    namespace C = rec::code;
     if (!e.rw.ownFile() || written.lengthOrZero() == 0) return false;
-    struct Kind {
-        uint64_t tag;
-        char16_t owner;
-        int field;  // 2..5: the owner's type2..type5
-        const StringArray& (*list)();
-        int other, line;
-    };
-    static const Kind kinds[] = {
-        {tc("BIRT"), PC::PERSON, 3, PAValueLists::getBirthTypeList, C::birthtypes::OTHER,
-         PU::OTHER_BIRTH_TYPE},
-        {tc("DEAT"), PC::PERSON, 4, PAValueLists::getDeathTypeList, C::deathtypes::OTHER,
-         PU::OTHER_DEATH_TYPE},
-        {tc("BURI"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
-         PU::OTHER_BURIAL_TYPE},
-        {tc("CREM"), PC::PERSON, 5, PAValueLists::getBurialTypeList, C::burialtypes::OTHER,
-         PU::OTHER_BURIAL_TYPE},
-        {tc("MARR"), PC::COUPLE, 2, PAValueLists::getCoupleTypeList, C::coupletype::OTHER,
-         rec::couple::user::OTHER_COUPLE_TYPE},
-    };
-    for (const Kind& k : kinds) {
+    for (const OwnersKind& k : kOwnersKinds) {
         if (k.tag != e.ec || k.owner != e.owner.type) continue;
         int8_t* field = k.field == 2   ? &e.owner.type2
                         : k.field == 3 ? &e.owner.type3
@@ -436,12 +458,10 @@ BP* eventContactList(GedcomLoad& rw, const LineTag& t) {
 }
 
 // The event's name: the kind's name, then the words of its TYPE lines in brackets.
-void nameEvent(GedcomLoad& rw, PA& ge, std::u16string_view name) {
-    CharArray typeText = GedcomLoad::getUser(ge, TU::EVENT_NAME);
-    rw.line().bz.reset();
-    rw.line().bz.appendView(name).append(": ");
-    if (typeText.length() > 0) rw.line().bz.append(u'(').append(typeText).append(")  ");
-    GedcomLoad::setUserText(ge, TU::EVENT_NAME, rw.bzText());
+void nameEvent(PA& ge, std::u16string_view name) {
+    std::u16string made;
+    eventnames::appendKindPart(made, name, GedcomLoad::getUser(ge, TU::EVENT_NAME));
+    GedcomLoad::setUserText(ge, TU::EVENT_NAME, made);
 }
 
 // A private event of the owner that names the global event g.
@@ -494,7 +514,6 @@ void eventOverride(EventRead& e, const CharArray& sl) {
 
 }  // namespace
 
-
 Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids) {
     return readEventStruc(tagbuf, type, line, lines, owner,
@@ -543,8 +562,19 @@ void eventCause(EventRead& e, const CharArray& sl) {
     const CharArray cause = rw.concField(sl, e.lines);
     std::u16string_view v = gedtext::fieldView(cause, 0);
     GedcomLoad::setUserText(e.ge, TU::CAUSE, v);
-    if (e.ec == tc("DEAT") && e.owner.type == PC::PERSON)
-        GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
+    if (e.ec != tc("DEAT") || e.owner.type != PC::PERSON) return;
+    // The program's own export writes the death type's name before the person's cause ("ILLNESS:
+    // fever"), the type itself on the TYPE line before it: the cause is the text after the name.
+    const int type = e.owner.type4;
+    if (rw.ownFile() && type != rec::code::UNSET && type != rec::code::deathtypes::OTHER) {
+        const CharArray name = gedtext::upperCopy(PAValueLists::getDeathType(type).toCharArray());
+        const std::u16string_view n(name.data(), static_cast<size_t>(name.lengthOrZero()));
+        if (v == n)
+            v = {};
+        else if (v.size() > n.size() + 1 && v.substr(0, n.size()) == n && v.substr(n.size(), 2) == u": ")
+            v = v.substr(n.size() + 2);
+    }
+    GedcomLoad::setUserText(e.owner, rec::person::user::CAUSE_OF_DEATH, v);
 }
 
 // The tags that another program's events carry, kept as notes or read as the partners' ages and
@@ -674,19 +704,17 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
         return pe;
     if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
         for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
-    // The name the program's own file gives the event (on its _NAME line; none, no name) stands:
-    // none is made for it.
-    if (ownfile)
-        setUser(*ge, TU::EVENT_NAME, e.name.isNull() ? zerochar : e.name);
-    else
-        nameEvent(*this, *ge, name);
+    // Every file's event is named as it is read; where the program's own file gives it another
+    // name (its _NAME line), that one stands, once the name is whole at the end of the load.
+    nameEvent(*ge, name);
+    if (ownfile && !e.name.isNull()) endOfLoad_.ownEventName(ge->iid, e.name);
     // The program's own export writes an event's category (the private event's, or else its
     // global event's) as its tag or TYPE line: the private event takes it back. "Other" is
     // written with the global event's own type text, which stays the global event's.
     if (ownfile && pe->type2 == rec::code::UNSET && ge->type2 > rec::code::UNSET &&
         ge->type2 != rec::code::eventtype::OTHER)
         pe->type2 = ge->type2;
-    if (!ownfile) ids.add(ge->iid);
+    ids.add(ge->iid);
     return pe;
 }
 
@@ -755,6 +783,11 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
                 moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = concField(l3, lines);
+        } else if (const owntexts::OwnText* own = ownfile && (target.type == EDUCATION || target.type == OCCUPATION)
+                                                      ? owntexts::find(PC::GLOBALADDRESS, t3.code)
+                                                      : nullptr) {
+            // a text of the career's address's own, as under an event's PLAC line
+            eventLists().placetexts.emplace_back(own->line, concField(l3, lines));
         } else {
             unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }
@@ -826,6 +859,8 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
     }
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
+    for (const auto& [k, text] : own.placetexts) setUser(*a, k, text);
+    own.placetexts.clear();
 }
 
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
@@ -842,6 +877,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     own.eventfax.removeAll();
     own.eventwww.removeAll();
     own.eventnotes.removeAll();
+    own.placetexts.clear();
     Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;

@@ -1,11 +1,13 @@
 // app/gedcom/RW_family_reader.cpp - the GEDCOM record reader's FAM records: partners, children, family events and the other family tags.
-#include "app/gedcom/gedcom_load.h"
-#include "app/gedcom/RW_line_tests.h"
-#include "app/model/shared_texts.h"
-
 #include <algorithm>
 #include <iterator>
 #include <vector>
+
+#include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
+#include "app/gedcom/gedcom_load.h"
+#include "app/model/shared_texts.h"
+#include "app/services/file_window_services.h"
 
 namespace stirpola {
 
@@ -76,6 +78,22 @@ const FamilyEvent kFamilyEvents[] = {
     {tc("CEN4"), 8, u"Census"},
     {tc("CEN5"), 8, u"Census"},
 };
+
+}  // namespace
+
+std::u16string_view eventnames::coupleKindName(uint64_t tag) {
+    for (const FamilyEvent& e : kFamilyEvents)
+        if (e.tag == tag) return e.label;
+    return {};
+}
+
+int eventnames::coupleKindCategory(uint64_t tag) {
+    for (const FamilyEvent& e : kFamilyEvents)
+        if (e.tag == tag) return e.kind;
+    return -1;
+}
+
+namespace {
 
 struct NoteTag {
     uint64_t tag;
@@ -331,6 +349,22 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         setUser(couple, rec::couple::user::OTHER_END_REASON, concField(line, lines));
         return true;
     }
+    if (ownfile && t == tc("_TWINS")) {
+        // A twins list: the children's ids, each zero-padded as the window writes them and
+        // followed by "/".
+        BJ list(64);
+        CharArray l2;
+        LineTag t2;
+        while (cur.nextTagLine(lines, 2, l2, t2)) {
+            if (!t2.is(tc("_CHIL"))) continue;
+            cur.getId3(l2, tagt);
+            if (tagt[0] == 0) continue;
+            list.append(translateId(tagt), FileSettings::idlen()).append(u'/');
+        }
+        couple.getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(list.getString());
+        return true;
+    }
+    if (ownText(&couple, line, lines, t)) return true;
     if (ownGroupOrTask(couple, line, lines, t)) return true;
     auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
                                [](const Handler& h, uint64_t tag) { return h.tag < tag; });
@@ -339,11 +373,12 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
     return true;
 }
 
-// A family event; the first MARR event is the couple's marriage.
+// A family event; a MARR event is the couple's marriage, the last of the record's, but in the
+// program's own file, which writes the couple's marriage first and any other after it, the first.
 void GedcomLoad::familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line,
                              BP& lines) {
     Ref<PA> pe = readEventStruc(tag, kind, line, lines, &couple, std::u16string_view(label), *familyLists().cevents);
-    if (pe && t == tc("MARR")) couple.fwdiid = pe->iid;
+    if (pe && t == tc("MARR") && (!ownfile || couple.fwdiid == 0)) couple.fwdiid = pe->iid;
 }
 
 // _MST: the marriage status's notes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/gedcom_load.h"
 #include "app/gedcom/own_texts.h"
 #include "app/model/PA_value_lists.h"
@@ -197,8 +198,8 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
         if (!group) return;
         stamp(rw, *group);
         group->type2 = rec::code::group::POSSIBLE_DUPLICATES;
-        GedcomLoad::setUser(*group, rec::globalgroup::user::NAME, chars("Person alias group"));
-        GedcomLoad::setUser(*group, rec::globalgroup::user::PURPOSE, chars("Person alias group from gedcom"));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::NAME, chars(gedtext::kAliasGroupName));
+        GedcomLoad::setUser(*group, rec::globalgroup::user::PURPOSE, chars(gedtext::kAliasGroupPurpose));
         st.alias = group;
         Ref<PA> priv = rw.create(PC::PRIVATEGROUP);
         if (priv) {
@@ -211,8 +212,13 @@ void aliasLine(GedcomLoad& rw, Indi& st, const CharArray& line) {
             linkedEvent(rw, *priv, *group);
         }
     }
+    // A value that is no cross-reference (a name, as many programs write) is kept as written.
     rw.line().bz.reset();
-    rw.line().bz.append("Gedcom ALIA tag cites id ").append(rw.translateId(rw.line().tagt));
+    CharArray& value = rw.line().cur.tagparm;
+    if (rw.line().tagt[0] == 0 && value.lengthOrZero() > 0)
+        rw.line().bz.append(gedtext::kAliasNames).append(value);
+    else
+        rw.line().bz.append(gedtext::kAliasCites).append(rw.translateId(rw.line().tagt));
     addNote(*st.alias, rw.line().bz.getChars());
 }
 
@@ -591,6 +597,20 @@ const EventKind* eventKind(int code) {
     return &kinds[code - 2];
 }
 
+}  // namespace
+
+std::u16string_view eventnames::personKindName(uint64_t tag) {
+    const EventKind* kind = eventKind(GedcomLoad::indiTagCodeOf(tag));
+    return kind ? std::u16string_view(kind->name) : std::u16string_view();
+}
+
+int eventnames::personKindCategory(uint64_t tag) {
+    const EventKind* kind = eventKind(GedcomLoad::indiTagCodeOf(tag));
+    return kind ? kind->type : -1;
+}
+
+namespace {
+
 bool hasDate(const RB& d) {
     return d.date1type != 0 || d.date2type != 0 || d.date1.lengthOrZero() > 0 || d.date2.lengthOrZero() > 0 ||
            d.narrative1.lengthOrZero() > 0 || d.narrative2.lengthOrZero() > 0;
@@ -607,11 +627,13 @@ bool hasDateOrPlace(GedcomLoad& rw, int privateId) {
 
 // An event the person points at (birth, death, burial) is the last of its kind in the record,
 // except that one without a date and a place leaves an earlier one that has either: that stays
-// the person's event and the other stays one of the person's events.
+// the person's event and the other stays one of the person's events. The program's own export
+// writes the person's own first, and any other of that kind after it: there the first stands.
 void readEvent(GedcomLoad& rw, Indi& st, const CharArray& line, int type, std::u16string_view name, int slot) {
     Ref<PA> ev = rw.readEventStruc(st.tag, type, line, st.lines, &st.person, name, rw.indiLists().events);
     if (!ev || slot < 0) return;
     int earlier = st.person.peekIntValue(slot);
+    if (rw.ownFile() && earlier != 0) return;
     if (earlier != 0 && earlier != ev->iid && !hasDateOrPlace(rw, ev->iid) && hasDateOrPlace(rw, earlier)) return;
     st.person.setObjInt(slot, ev->iid);
 }
@@ -737,6 +759,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
                 rw.line().bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
                 GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
             }
+        } else if (rw.ownText(&glob, l3, st.lines, t3)) {
+            // a text of the residence's place's own, as under an event's PLAC line
         } else {
             rw.line().bz.reset();
             rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
@@ -1321,17 +1345,14 @@ CharArray eventDate(GedcomLoad& rw, int privateId, const CharArray& none) {
 void titleEvents(GedcomLoad& rw, PA& person) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     if (own.events.size() == 0) return;
-    CharArray fore = PA::getNameInitials(*rw.store(), &person, own.namework);
-    CharArray sur = PA::getSurname(*rw.store(), &person, own.namework);
+    const std::u16string names = eventnames::personPart(*rw.store(), person, own.namework);
+    std::u16string name;
     for (int i = 0; i < own.events.size(); ++i) {
         Ref<PA> ev = rw.store()->get(own.events.get(i));
         if (!ev) continue;
-        CharArray title = GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME);
-        rw.line().bz.reset();
-        rw.line().bz.append(title);
-        if (title.length() > 0) rw.line().bz.append(u' ');
-        rw.line().bz.append(sur).append(u' ').append(fore);
-        GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, rw.bzText());
+        name.assign(gedtext::fieldView(GedcomLoad::getUser(*ev, rec::globalevent::user::EVENT_NAME), 0));
+        eventnames::appendPersonPart(name, names);
+        GedcomLoad::setUserText(*ev, rec::globalevent::user::EVENT_NAME, name);
     }
     own.events.removeAll();
 }

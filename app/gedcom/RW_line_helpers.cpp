@@ -1,5 +1,7 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
@@ -295,9 +297,30 @@ CharArray GedcomLoad::concField(const CharArray& line, BP& lines) {
 
 bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code) {
     if (!ownfile || !r) return false;
-    const owntexts::OwnText* t = owntexts::find(r->type, code);
-    if (!t) return false;
-    setUser(*r, t->line, concField(line, lines));
+    if (const owntexts::OwnText* t = owntexts::find(r->type, code)) {
+        setUser(*r, t->line, concField(line, lines));
+        return true;
+    }
+    if (code != tc("_DATES") && !owntexts::findCode(r->type, code)) return false;
+    return ownValue(*r, concField(line, lines), lines, code);
+}
+
+bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code) {
+    if (!ownfile) return false;
+    const std::u16string_view v = fieldView(value, 0);
+    if (const owntexts::OwnCode* c = owntexts::findCode(r.type, code)) {
+        if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) owntexts::setValue(r, *c, k);
+        return true;
+    }
+    if (code != tc("_DATES") && code != tc("_PDATES")) return false;
+    // The dates as held, in place of what a DATE line above made of them; their narratives below.
+    if (!owntexts::takeDatesValue(v, r)) return true;
+    const int below = cur.currlevel + 1;
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t))
+        for (int k = 0; k < 4; ++k)
+            if (t.code == owntexts::kNarrativeCodes[k]) owntexts::setNarrative(r, k, concField(sl, lines).clone());
     return true;
 }
 
@@ -306,17 +329,49 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
     const int slot = group ? PA::groupSlot(r.type) : 0;
     if (slot < 0) return false;
-    CharArray key = copyField(line, cur.aftertagpos);
+    // The block's line holds the group's name or the task's description; its _KEY line the key
+    // every holder's block shares. (An export of an earlier version wrote the key on the block's
+    // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the
+    // lines below them) are read as they come, into a record of their own until the block's
+    // records are known. A block of neither a key nor a name is a private group of its own.
+    CharArray title = concField(line, lines).clone();
+    std::vector<std::pair<uint64_t, CharArray>> texts;
+    PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
+    bool globalDated = false, ownDated = false;
+    CharArray key;
+    const int below = 2;  // the blocks stand at level 1
+    CharArray sl;
+    LineTag t;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        // (a long text goes on CONC lines below its line)
+        CharArray value = concField(sl, lines).clone();
+        if (t.is(tc("_KEY")))
+            key = value;
+        else if (t.is(tc("_DATES")))
+            globalDated = ownValue(globalDates, value, lines, t.code);
+        else if (t.is(tc("_PDATES")))
+            ownDated = ownValue(ownDates, value, lines, t.code);
+        else
+            texts.emplace_back(t.code, value);
+    }
+    if (key.isNull()) {
+        key = title;
+        title = CharArray();
+        for (auto& [tag, value] : texts)
+            if (tag == (group ? tc("_NAME") : tc("_DESC"))) title = value;
+    }
     auto& made = group ? ownGroups : ownTasks;
-    std::u16string k(key.data(), static_cast<size_t>(key.lengthOrZero()));
-    Ref<PA>& held = made[k];
-    const bool fresh = !held;
+    std::u16string k(fieldView(key, 0));
+    // A group block without a key is a private group of no global group: its own lines alone.
+    const bool alone = group && k.empty();
+    Ref<PA> none;
+    Ref<PA>& held = alone ? none : made[k];
+    const bool fresh = !alone && !held;
     if (fresh) {
         held = create(group ? PC::GLOBALGROUP : PC::TASK);
         if (!held) return true;
         store()->stamp(*held);
     }
-    PA& target = *held;
     Ref<PA> own;
     RecordEdits edit = edits();
     using Place = RecordEdits::Place;
@@ -325,36 +380,39 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         if (!own) return true;
         store()->stamp(*own);
         edit.link(r, Place::ids(slot), *own);
-        edit.link(*own, Place::forward(), target);
+        if (held) edit.link(*own, Place::forward(), *held);
     } else {
-        edit.link(r, Place::tasks(), target);
+        edit.link(r, Place::tasks(), *held);
     }
-    const int below = 2;  // the blocks stand at level 1
-    CharArray sl;
-    LineTag t;
-    while (cur.nextTagLine(lines, below, sl, t)) {
-        // (a long text goes on CONC lines below its line)
-        CharArray value = concField(sl, lines).clone();
-        // The shared record's texts are taken at its first block; the private group's each time.
-        if (t.is(tc("_PNOTE")) && own) {
-            own->editNotes().addNoCopy(value);
-        } else if (!fresh) {
-            // written again at every holder's block
-        } else if (t.is(tc("_NAME")) && group) {
-            setUser(target, rec::globalgroup::user::NAME, value);
-        } else if (t.is(tc("_PURP")) && group) {
+    auto takeDates = [](PA& to, const PA& from) {
+        to.editSdp() = *from.sdp;
+        to.editEdp() = *from.edp;
+    };
+    // The private group's texts each time, the shared record's at its first block.
+    if (own && ownDated) takeDates(*own, ownDates);
+    for (auto& [tag, value] : texts)
+        if (tag == tc("_PNOTE") && own) own->editNotes().addNoCopy(value);
+    if (!fresh) return true;
+    PA& target = *held;
+    if (globalDated) takeDates(target, globalDates);
+    if (title.lengthOrZero() > 0)
+        setUser(target, group ? rec::globalgroup::user::NAME : rec::task::user::DESCRIPTION, title);
+    for (auto& [tag, value] : texts) {
+        if (tag == tc("_PNOTE")) {
+            // taken above
+        } else if (tag == tc("_PURP") && group) {
             setUser(target, rec::globalgroup::user::PURPOSE, value);
-        } else if (t.is(tc("_OTYPE")) && group) {
+        } else if (tag == tc("_OTYPE") && group) {
             setUser(target, rec::globalgroup::user::OTHER_TYPE, value);
-        } else if (t.is(tc("_DESC")) && !group) {
-            setUser(target, rec::task::user::DESCRIPTION, value);
-        } else if (t.is(tc("_GNOTE")) || t.is(tc("_TNOTE"))) {
+        } else if (tag == tc("_GNOTE") || tag == tc("_TNOTE")) {
             target.editNotes().addNoCopy(value);
-        } else if (t.is(tc("_TCAT")) && !group) {
+        } else if (tag == tc("_TCAT") && !group) {
             target.editLines(rec::task::slot::CATEGORIES).addNoCopy(value);
-        } else if (t.is(tc("_PRIO")) && !group) {
+        } else if (tag == tc("_PRIO") && !group) {
             if (int priority = gedtext::smallNumber(fieldView(value, 0), 1000); priority >= 0)
                 target.setObjInt(rec::task::slot::PRIORITY, priority);
+        } else {
+            ownValue(target, value, lines, tag);
         }
     }
     return true;

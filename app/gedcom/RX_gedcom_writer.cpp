@@ -315,6 +315,7 @@ CharArray RX::lower(const CharArray& s) {
 void RX::writeGEDFile() {
     if (!persons_ || !osw_) throw StateError("RX: setFiles was not called");
     line_.reset();
+    namedOwner_ = 0;
     // The index lives for this export only, whichever way it ends.
     struct Unindex {
         RX& rx;

@@ -277,9 +277,13 @@ private:
     /// first note ("<tag> Y"), which the notes then leave out.
     void writeYesLine(PA& e, const char* tag);
     void assertEventLine();
-    /// The substructures of event e (with its cause of death when `deathOf` is its person), the
+    /// The substructures of event e of `owner`, written on a `tag` line with a TYPE line of
+    /// `typeValue` (null for none) (with its cause of death when `deathOf` is its person), the
     /// pending line asserted with "Y" when nothing was written under it; the line buffer emptied.
-    void writeEventBody(PA& e, PA* deathOf);
+    void writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& typeValue, PA* deathOf);
+    /// A global event's name on `2 _NAME` where it is not the one the import makes of the lines
+    /// written (eventnames::madeName); none for an event that has no name.
+    void writeEventName(PA& global, PA& owner, const char* tag, const CharArray& typeValue);
     void writeMedical(PA& p);
     void writeAttributes(PA& p, int slot, const char* tag);
     void writeResidences(PA& p);
@@ -289,7 +293,12 @@ private:
     void writeAssociations(PA& p);
     void writeOtherIds(PA& p, const char* tag, int code1, int code2);
     const char* eventTag(PA* global, const char* const* tags, int n, bool marrAllowed);
-    void writeEventType(PA& e, PA* global, const char* tag);
+    const char* ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n);
+    /// Writes the event's TYPE line where it has one; gives its value (null for none).
+    CharArray writeEventType(PA& e, PA* global, const char* tag, PA& owner);
+    CharArray nameWords(PA& global, PA& owner, const char* tag);
+    /// What the owner's names add to its events' names (eventnames::ownerPart), kept for its events.
+    const std::u16string& ownerPartOf(PA& owner);
 
     // substructures
     /// The DATE line at `level`, then a NOTE line at `noteLevel` for each narrative the value
@@ -334,11 +343,26 @@ private:
     /// (owntexts::kOwnTexts); nothing for an empty one.
     void writeOwnTexts(PA& r, int level);
     /// r's group memberships and tasks as `1 _GROUP` and `1 _TASK` blocks of the program's own
-    /// (a key shared by every holder of the global group or task, then their texts).
+    /// (the group's name or the task's description on the block's line, a key shared by every
+    /// holder of the global group or task, then their texts); a person's alias group as the
+    /// ALIA lines the import made it of (writeAliasLines).
     void writeGroupsAndTasks(PA& r);
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
+    /// is not the value the import gives.
+    void writeOwnCodes(PA& r, int level);
+    /// r's dates on `tag` (owntexts::kDatesTag) at `level`, with their narratives below, where
+    /// they hold something and, when `standard`, the DATE line and its narrative notes that
+    /// writeAttributeDate wrote do not give them back (datesReadBack).
+    void writeOwnDates(PA& r, int level, const char* tag, bool standard);
+    /// True when the import of r's DATE value and narrative notes gives back r's dates as held.
+    bool datesReadBack(PA& r);
+    /// A couple's twins lists, one `1 _TWINS` block a list with a `2 _CHIL` line a child.
+    void writeTwins(PA& c);
+    bool writeAliasLines(PA& r, PA& own, PA& global);
+    void writeBlockLine(const char* tagLine, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);
@@ -365,6 +389,11 @@ private:
     Line line_;
     BZ wbz_{1024};
     BZ wbz2_{1024};
+    /// What the names of the record whose events are written add to those events' names
+    /// (eventnames::ownerPart), made at its first event.
+    int namedOwner_ = 0;
+    std::u16string ownerPart_;
+    std::u16string madeName_;  ///< the name the import gives the event being written
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

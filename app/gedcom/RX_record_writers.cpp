@@ -7,6 +7,7 @@
 
 #include "app/gedcom/QY_name_parser.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/event_names.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
@@ -309,9 +310,21 @@ PedigreeLines pedigreeLines(int father, int mother) {
     return l;
 }
 
+// The packed code of a tag the writer writes (GedcomLineCursor::tagCode).
+uint64_t tagCode(const char* tag) {
+    char16_t text[16];
+    size_t n = 0;
+    for (; tag[n] && n < std::size(text); ++n) text[n] = static_cast<char16_t>(tag[n]);
+    return GedcomLineCursor::tagCode(std::u16string_view(text, n));
+}
+
 const char* const INDI_TAGS[] = {"EVEN", "CHR",  "ADOP", "BAPM", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM",
                                  "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI"};
 const char* const FAM_TAGS[] = {"EVEN", "ANUL", "DIV", "DIVF", "ENGA", "MARR", "MARB", "MARC", "MARL", "MARS"};
+// The tags of a person's birth, death and burial and of a couple's marriage, which an event of that
+// kind beside the record's own is written under too (RX::ownKindTag).
+const char* const PERSON_KIND_TAGS[] = {"BIRT", "DEAT", "BURI", "CREM"};
+const char* const COUPLE_KIND_TAGS[] = {"MARR"};
 
 }  // namespace
 
@@ -416,6 +429,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
+    writeOwnCodes(p, 1);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }
@@ -737,7 +751,7 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
             lit("2 TYPE ").val(entry(type)).writeLine();
         }
     }
-    writeEventBody(*e, slot == PS::DEATH_EVENT ? &p : nullptr);
+    writeEventBody(*e, p, tag, CharArray(), slot == PS::DEATH_EVENT ? &p : nullptr);
 }
 
 // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
@@ -764,7 +778,7 @@ void RX::assertEventLine() {
 // What an event's tag line has under it; an event with nothing to say there is asserted with "Y",
 // as the import makes no event of a bare tag line (a marriage of a couple of no known type, an
 // EVEN whose type is kept as its tag alone).
-void RX::writeEventBody(PA& e, PA* deathOf) {
+void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& typeValue, PA* deathOf) {
     keepBareLine_ = true;
     if (deathOf)
         writeDeathEventDetail(*deathOf, e, 2);
@@ -774,15 +788,40 @@ void RX::writeEventBody(PA& e, PA* deathOf) {
     yesNoteOf_ = nullptr;
     if (line_.length() > 0) assertEventLine();
     line_.reset();
-    // The global event's own name, which the import of the program's own file takes back in
-    // place of the one it would make (an event without one, made in the window, has none there
-    // either); after the "Y", so that the event line stays as it was.
+    // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
-        CharArray name = line(*global, TU::EVENT_NAME);
-        if (len(name) > 0) lit("2 _NAME ").writeTextLine(name);
+        writeEventName(*global, owner, tag, typeValue);
         writeOwnTexts(*global, 2);
     }
+}
+
+// The import of any file names each event it reads of its kind, its TYPE words and its owner's
+// names; the program's own file takes a _NAME line's name over that one. So the line is written
+// only for a name the import would not make again: one the user typed, one another program's
+// record gave, one the owner's names no longer give. An event that has no name (none was typed)
+// is named by the import as any event is.
+void RX::writeEventName(PA& global, PA& owner, const char* tag, const CharArray& typeValue) {
+    const CharArray& name = line(global, TU::EVENT_NAME);
+    if (len(name) == 0) return;
+    if (eventnames::madeName(madeName_, owner.type, tagCode(tag), typeValue, ownerPartOf(owner)) &&
+        gedtext::fieldView(name, 0) == madeName_)
+        return;
+    lit("2 _NAME ").writeTextLine(name);
+}
+
+// A birth, death or burial of a person beside its own, or a marriage of a couple beside its own,
+// read under that tag and of that tag's category: written under the tag again, with no TYPE line
+// (there the program's own import reads a TYPE as the person's or couple's kind, and the tag gives
+// the category), after the record's own, which the import of the program's own file keeps as the
+// record's. So the import names it as it was named. Null for any other event.
+const char* RX::ownKindTag(PA& e, PA* global, char16_t ownerType, const char* const* tags, int n) {
+    if (!global) return nullptr;
+    const char* tag = eventTag(global, tags, n, true);
+    if (std::string(tag) == "EVEN") return nullptr;
+    const PA* src = knownEventType(e) ? &e : knownEventType(*global) ? global : nullptr;
+    if (!src || src->type2 != eventnames::kindCategory(ownerType, tagCode(tag))) return nullptr;
+    return tag;
 }
 
 const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAllowed) {
@@ -797,7 +836,7 @@ const char* RX::eventTag(PA* global, const char* const* tags, int n, bool marrAl
     return "EVEN";
 }
 
-void RX::writeEventType(PA& e, PA* global, const char* tag) {
+CharArray RX::writeEventType(PA& e, PA* global, const char* tag, PA& owner) {
     PA* src = nullptr;
     CharArray text;
     if (knownEventType(e)) {
@@ -812,20 +851,56 @@ void RX::writeEventType(PA& e, PA* global, const char* tag) {
         // fact's tag, a person's DIV) is written as EVEN, so its own type text, the tag it was
         // read under, goes on the TYPE line rather than being lost.
         CharArray own = global ? line(*global, TU::OTHER_EVENT_TYPE) : CharArray();
-        if (len(own) == 0 || equals2(own, "EVEN") || equals2(own, tag)) return;
+        if (len(own) == 0 || equals2(own, "EVEN") || equals2(own, tag)) return CharArray();
         flushPending();
         lit("2 TYPE ").val(own).writeLine();
-        return;
+        return own;
     }
     if (src->type2 == code::eventtype::OTHER) {
-        if (len(text) == 0 || equals2(text, "EVEN")) return;
-        if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return;
+        if (len(text) == 0 || equals2(text, "EVEN")) return CharArray();
+        if (std::string(tag) == "MARR" && equals2(text, "MARRIAGE")) return CharArray();
+        // A global event's type text that is its own tag is what the import makes of the line.
+        if (src == global && equals2(text, tag)) return CharArray();
         flushPending();
         lit("2 TYPE ").val(text).writeLine();
-        return;
+        return text;
     }
+    // A category the tag gives the event anyway leaves the TYPE line to the words that the event's
+    // name holds of the TYPE line it was read with ("1 ORDN" with "2 TYPE Bishop"), where there
+    // are such words: so the import names it as it was named.
+    CharArray words;
+    if (global && src->type2 == eventnames::kindCategory(owner.type, tagCode(tag)))
+        words = nameWords(*global, owner, tag);
     flushPending();
-    lit("2 TYPE ").val(upper(PA::getEventType(src->type2))).writeLine();
+    CharArray value = len(words) > 0 ? words : upper(PA::getEventType(src->type2));
+    lit("2 TYPE ").val(value).writeLine();
+    return value;
+}
+
+// The words in brackets of an event's name that is the name the import gives an event line of
+// that tag with a TYPE line of those words (eventnames::madeName); null where it is none such.
+CharArray RX::nameWords(PA& global, PA& owner, const char* tag) {
+    std::u16string_view name = gedtext::fieldView(line(global, TU::EVENT_NAME), 0);
+    std::u16string_view kind = eventnames::kindName(owner.type, tagCode(tag));
+    if (kind.empty() || name.size() < kind.size() + 3 || name.substr(0, kind.size()) != kind ||
+        name.substr(kind.size(), 3) != u": (")
+        return CharArray();
+    const std::u16string& part = ownerPartOf(owner);
+    size_t tail = part.size() + 3 + (owner.type == PERSON ? 1 : 0);  // ")  ", the blank, the owner's part
+    if (name.size() < kind.size() + 3 + tail) return CharArray();
+    std::u16string_view w = name.substr(kind.size() + 3, name.size() - kind.size() - 3 - tail);
+    CharArray words = CharArray::of(w.data(), static_cast<int>(w.size()));
+    if (!eventnames::madeName(madeName_, owner.type, tagCode(tag), words, part) || madeName_ != name)
+        return CharArray();
+    return words;
+}
+
+const std::u16string& RX::ownerPartOf(PA& owner) {
+    if (namedOwner_ != owner.iid) {
+        ownerPart_ = eventnames::ownerPart(*persons_, owner, wbz_);
+        namedOwner_ = owner.iid;
+    }
+    return ownerPart_;
 }
 
 void RX::writePersonEvents(PA& p) {
@@ -839,12 +914,13 @@ void RX::writePersonEvents(PA& p) {
         PA* e = rec(id);
         if (!e) continue;
         PA* g = rec(e->fwdiid);
-        const char* tag = eventTag(g, INDI_TAGS, 19, true);
+        const char* kind = ownKindTag(*e, g, PERSON, PERSON_KIND_TAGS, 4);
+        const char* tag = kind ? kind : eventTag(g, INDI_TAGS, 19, true);
         line_.reset();
         lit("1 ").lit(tag).lit(" ");
         writeYesLine(*e, tag);
-        writeEventType(*e, g, tag);
-        writeEventBody(*e, nullptr);
+        CharArray type = kind ? CharArray() : writeEventType(*e, g, tag, p);
+        writeEventBody(*e, p, tag, type, nullptr);
     }
 }
 
@@ -1026,6 +1102,8 @@ void RX::writeFamiliesAsChild(PA& p) {
         }
         writeNotes(f, 2);
         writeOwnTexts(*f, 2);
+        writeOwnDates(*f, 2, owntexts::kDatesTag, false);
+        writeOwnCodes(*f, 2);
     }
 }
 
@@ -1117,7 +1195,7 @@ void RX::writeGEDCouple(PA& c) {
                 lit("2 TYPE ").val(typeEntry()).writeLine();
             }
         }
-        writeEventBody(*marriage, nullptr);
+        writeEventBody(*marriage, c, "MARR", CharArray(), nullptr);
         married = true;
     }
     if (auto events = c.idsIn(ES::PRIVATE_EVENTS)) {
@@ -1127,17 +1205,21 @@ void RX::writeGEDCouple(PA& c) {
             PA* e = rec(id);
             if (!e) continue;
             PA* g = rec(e->fwdiid);
-            const char* tag = eventTag(g, FAM_TAGS, 10, !married);
+            const char* kind = married ? ownKindTag(*e, g, COUPLE, COUPLE_KIND_TAGS, 1) : nullptr;
+            const char* tag = kind ? kind : eventTag(g, FAM_TAGS, 10, !married);
             line_.reset();
             lit("1 ").lit(tag).lit(" ");
             writeYesLine(*e, tag);
-            writeEventType(*e, g, tag);
-            writeEventBody(*e, nullptr);
+            CharArray type = kind ? CharArray() : writeEventType(*e, g, tag, c);
+            writeEventBody(*e, c, tag, type, nullptr);
         }
     }
     // The other end reason, a text of the program's own.
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
+    writeOwnTexts(c, 1);
+    writeOwnCodes(c, 1);
+    writeTwins(c);
     writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);
     if (husb > 0 && rec(husb, PERSON)) lit("1 HUSB ").xref(u'I', husb).writeLine();

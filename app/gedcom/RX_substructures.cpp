@@ -67,15 +67,32 @@ void RX::writeEventDetail(PA& e, int level) {
 void RX::writeDeathEventDetail(PA& p, PA& e, int level) {
     writeEventDate(e, level);
     writeEventAddress(e, level);
+    // The CAUS line holds the person's cause of death (behind the death type's name), which the
+    // import gives the death event too; the event's own cause, where it is another text, follows
+    // on a line of the program's own (with no value where the event has none).
     CharArray cause = line(p, rec::person::user::CAUSE_OF_DEATH);
+    BJ value(len(cause) + 24);
     if (p.type4 != rec::code::UNSET && p.type4 != rec::code::deathtypes::OTHER) {
-        flushPending();
-        num(level).lit(" CAUS ").val(upper(PA::getDeathType(p.type4)));
-        if (len(cause) > 0) lit(": ").val(cause);
-        writeLine();
+        value.append(upper(PA::getDeathType(p.type4)));
+        if (len(cause) > 0) value.append(": ").append(cause);
     } else if (len(cause) > 0) {
+        value.append(cause);
+    }
+    CharArray written = value.getChars();
+    if (len(written) > 0) {
         flushPending();
-        num(level).lit(" CAUS ").val(cause).writeLine();
+        num(level).lit(" CAUS ").val(written).writeLine();
+    }
+    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+        CharArray own = line(*global, rec::globalevent::user::CAUSE);
+        if (!gedtext::equals(own, written)) {
+            flushPending();
+            num(level).lit(" ").lit(owntexts::kEventCauseTag);
+            if (len(own) > 0)
+                lit(" ").writeTextLine(own);
+            else
+                writeLine();
+        }
     }
     writeEventCitations(e, level);
     writeNotes(&e, level);
@@ -87,24 +104,98 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeCitations(r, level);
     writeNotes(&r, level);
     writeOwnTexts(r, level);
+    writeOwnDates(r, level, owntexts::kDatesTag, true);
+    writeOwnCodes(r, level);
 }
 
-// A nationality's or religion's other spellings, one a line of the program's own.
+void RX::writeOwnCodes(PA& r, int level) {
+    for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
+        if (c.type != r.type) continue;
+        const int v = owntexts::valueOf(r, c);
+        if (v == owntexts::importedCode(c)) continue;
+        flushPending();
+        num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
+    }
+}
+
+bool RX::datesReadBack(PA& r) {
+    CharArray v = reformatDate(&r, nullptr);
+    PA probe(r.type);
+    if (len(v) > 0) dates_.convertDate(CharArray::of(v.data(), v.length()), 0, &probe, RU::DATE1);
+    for (const DateRest& d : dateRest_) {
+        CharArray note = RU::dateNarrativeNote(d.slot, d.text);
+        RU::takeDateNarrative(std::u16string_view(note.data(), static_cast<size_t>(len(note))), probe);
+    }
+    return owntexts::sameDates(probe, r);
+}
+
+void RX::writeOwnDates(PA& r, int level, const char* tag, bool standard) {
+    if (!owntexts::holdsDates(r) || (standard && datesReadBack(r))) return;
+    flushPending();
+    const std::u16string value = owntexts::datesValue(r);
+    num(level).lit(" ").lit(tag).lit(" ").val(CharArray::of(value.data(), static_cast<int>(value.size()))).writeLine();
+    for (int k = 0; k < 4; ++k) {
+        const CharArray& n = owntexts::narrativeOf(r, k);
+        if (len(n) > 0) num(level + 1).lit(" ").lit(owntexts::kNarrativeTags[k]).lit(" ").writeTextLine(n);
+    }
+}
+
+void RX::writeTwins(PA& c) {
+    const BE* lists = c.peekStrings(rec::couple::slot::MULTIPLE_BIRTHS).get();
+    for (int i = 0; lists && i < lists->size(); ++i) {
+        lit("1 ").lit(owntexts::kTwinsTag).writeLine();
+        String list = lists->get(i);
+        if (list.isNull()) continue;
+        std::u16string_view text = list.view();
+        size_t from = 0;
+        for (size_t k = 0; k <= text.size(); ++k) {
+            if (k < text.size() && text[k] != u'/') continue;
+            int id = gedtext::smallNumber(text.substr(from, k - from), 1 << 30);
+            from = k + 1;
+            if (id > 0 && rec(id, PERSON)) lit("2 _CHIL ").xref(u'I', id).writeLine();
+        }
+    }
+}
+
+// A nationality's or religion's other spellings, one a line of the program's own (a blank line
+// among them too, where they hold a text).
 void RX::writeSpellings(PA& r, int level) {
     const BP* spellings = r.linesIn(rec::culture::slot::SPELLINGS);
-    for (int k = 0; spellings && k < spellings->size(); ++k) {
-        if (len(spellings->get(k)) == 0) continue;
-        flushPending();
-        num(level).lit(" _SPELL ").writeTextLine(spellings->get(k));
-    }
+    if (!PA::holdsText(spellings)) return;
+    flushPending();
+    writeLinesOn(spellings, level, "_SPELL");
 }
 
 // True for a user line whose text the file carries on another line already, or which the import
 // makes of the others as it is: a residence's location written as its address (it has no address
 // record), a private event's type text on its TYPE line (its category is "other"), a source's
-// other category that its one citing event's type gives.
+// other category that its one citing event's type gives, a place's short form that is its place
+// text (the PLAC line's value, which the import of a place record makes its short form).
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
+    // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
+    if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
+    if (r.type == PERSON) {
+        namespace PS = rec::person::slot;
+        namespace PU = rec::person::user;
+        namespace C = rec::code;
+        // The death event's CAUS line holds the cause of death.
+        if (k == PU::CAUSE_OF_DEATH) return rec(r.peekIntValue(PS::DEATH_EVENT)) != nullptr;
+        // The TYPE line holds a type text where the type is "other", or the import makes it there
+        // ("EVEN") (writeBirthDeathBurial).
+        const int type = k == PU::OTHER_BIRTH_TYPE ? r.type3 : k == PU::OTHER_DEATH_TYPE ? r.type4 : r.type5;
+        const int other = k == PU::OTHER_BIRTH_TYPE   ? C::birthtypes::OTHER
+                          : k == PU::OTHER_DEATH_TYPE ? C::deathtypes::OTHER
+                                                      : C::burialtypes::OTHER;
+        if (k == PU::OTHER_BIRTH_TYPE || k == PU::OTHER_DEATH_TYPE || k == PU::OTHER_BURIAL_TYPE)
+            return type == other;
+    }
+    // A couple's type text is its marriage's TYPE line where its type is "other" and it has a
+    // marriage (or the text the import makes of the marriage's tag).
+    if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
+        return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
     if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
+    if (r.type == GLOBALADDRESS && k == rec::globaladdress::user::SHORT_FORM)
+        return gedtext::equals(text, line(r, rec::globaladdress::user::GEDCOM_PLAC));
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
     if (r.type == GLOBALEVIDENCE && k == rec::globalevidence::user::OTHER_CATEGORY) {
@@ -117,9 +208,9 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
 }
 
 void RX::writeOwnTexts(PA& r, int level) {
-    for (const owntexts::OwnText& t : owntexts::kOwnTexts) {
-        if (t.type != r.type) continue;
-        CharArray v = line(r, t.line);
+    for (const owntexts::OwnText* own : owntexts::ofType(r.type)) {
+        const owntexts::OwnText& t = *own;
+        const CharArray& v = line(r, t.line);
         if (len(v) == 0 || equals2(v, t.blank) || carriedElsewhere(r, t.line, v)) continue;
         flushPending();
         num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
@@ -135,40 +226,102 @@ void RX::writeLinesOn(const BP* list, int level, const char* tag) {
     }
 }
 
-// A group membership: the global group's key (shared by every member) on the _GROUP line,
-// its name, purpose, other type and notes, then the private group's notes. A task: its key, its
-// description, priority, categories and notes. The import of the program's own file makes each global group
-// and task once and links every record that names its key.
+// A person's alias group as the import makes it of the person's ALIA lines, and nothing added:
+// written back as those lines, one a note line (a cross-reference to the person it cites, or the
+// value it names). False, and nothing written, for any other group.
+bool RX::writeAliasLines(PA& r, PA& own, PA& global) {
+    namespace GU = rec::globalgroup::user;
+    if (r.type != PERSON || global.type2 != rec::code::group::POSSIBLE_DUPLICATES ||
+        !gedtext::equals2(line(global, GU::NAME), gedtext::kAliasGroupName) ||
+        !gedtext::equals2(line(global, GU::PURPOSE), gedtext::kAliasGroupPurpose) ||
+        len(line(global, GU::OTHER_TYPE)) > 0 || global.refby->size() != 1 || global.notes->size() == 0 ||
+        global.evidid->size() > 0 || global.noteid->size() > 0 || global.taskid->size() > 0 ||
+        global.peekIntValue(rec::globalgroup::slot::PARENT_GROUP) != 0 ||
+        (global.idsIn(rec::globalgroup::slot::SUBGROUPS) &&
+         global.idsIn(rec::globalgroup::slot::SUBGROUPS)->size() > 0) ||
+        isSet(*global.sdp) || isSet(*global.edp) || own.notes->size() > 0 || own.evidid->size() > 0 ||
+        own.noteid->size() > 0 || isSet(*own.sdp) || isSet(*own.edp) ||
+        // (nor a date's narrative, nor a flag the ALIA line does not give)
+        owntexts::holdsDates(global) || owntexts::holdsDates(own) || global.type4 != 0)
+        return false;
+    std::u16string_view value;
+    for (int i = 0; i < global.notes->size(); ++i) {
+        int id = gedtext::aliasOfNote(global.notes->get(i), value);
+        if (id < 0 || (id > 0 && !rec(id, PERSON))) return false;
+    }
+    for (int i = 0; i < global.notes->size(); ++i) {
+        flushPending();
+        int id = gedtext::aliasOfNote(global.notes->get(i), value);
+        lit("1 ALIA ");
+        if (id > 0)
+            xref(u'I', id);
+        else
+            val(CharArray::of(value.data(), static_cast<int>(value.size())));
+        writeLine();
+    }
+    return true;
+}
+
+// A group membership: the global group's name on the _GROUP line (what a reader that shows the
+// block shows), its key (shared by every member) on _KEY, its purpose, other type and notes,
+// then the private group's notes. A task: its description on the _TASK line, its key, priority,
+// categories and notes. The import of the program's own file makes each global group and task
+// once and links every record that names its key. A person's alias group goes back as the ALIA
+// lines it was made of.
 void RX::writeGroupsAndTasks(PA& r) {
     namespace GU = rec::globalgroup::user;
     int slot = PA::groupSlot(r.type);
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
         PA* own = rec(groups->get(i), PRIVATEGROUP);
-        PA* global = own ? rec(own->fwdiid, GLOBALGROUP) : nullptr;
-        if (!global) continue;
+        if (!own) continue;
+        PA* global = rec(own->fwdiid, GLOBALGROUP);
+        if (!global) {
+            // A private group of no global group (the window makes one so): a block without a key.
+            flushPending();
+            lit("1 _GROUP").writeLine();
+            writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
+            writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
+            continue;
+        }
+        if (writeAliasLines(r, *own, *global)) continue;
         flushPending();
-        lit("1 _GROUP ").num(ownKey(global->iid)).writeLine();
-        const std::pair<int, const char*> texts[] = {
-            {GU::NAME, "2 _NAME "}, {GU::PURPOSE, "2 _PURP "}, {GU::OTHER_TYPE, "2 _OTYPE "}};
+        writeBlockLine("1 _GROUP", line(*global, GU::NAME));
+        lit("2 _KEY ").num(ownKey(global->iid)).writeLine();
+        const std::pair<int, const char*> texts[] = {{GU::PURPOSE, "2 _PURP "},
+                                                     {GU::OTHER_TYPE, "2 _OTYPE "}};
         for (const auto& [k, tag] : texts)
             if (len(line(*global, k)) > 0) lit(tag).writeTextLine(line(*global, k));
         writeLinesOn(global->notes.ifHeld(), 2, "_GNOTE");
         writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
+        writeOwnCodes(*global, 2);
+        writeOwnDates(*global, 2, owntexts::kDatesTag, false);
+        writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
     }
     const BB* tasks = r.taskid.ifHeld();
     for (int i = 0; tasks && i < tasks->size(); ++i) {
         PA* task = rec(tasks->get(i), TASK);
         if (!task) continue;
         flushPending();
-        lit("1 _TASK ").num(ownKey(task->iid)).writeLine();
-        if (len(line(*task, rec::task::user::DESCRIPTION)) > 0)
-            lit("2 _DESC ").writeTextLine(line(*task, rec::task::user::DESCRIPTION));
+        writeBlockLine("1 _TASK", line(*task, rec::task::user::DESCRIPTION));
+        lit("2 _KEY ").num(ownKey(task->iid)).writeLine();
         if (int priority = task->peekIntValue(rec::task::slot::PRIORITY); priority != 0)
             lit("2 _PRIO ").num(priority).writeLine();
         writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
         writeLinesOn(task->notes.ifHeld(), 2, "_TNOTE");
+        writeOwnCodes(*task, 2);
+        writeOwnDates(*task, 2, owntexts::kDatesTag, false);
     }
+}
+
+// A block's first line with its text as the value (on CONC lines below where it is long), or
+// none.
+void RX::writeBlockLine(const char* tagLine, const CharArray& text) {
+    lit(tagLine);
+    if (len(text) > 0)
+        lit(" ").writeTextLine(text);
+    else
+        writeLine();
 }
 
 void RX::writeEventAddress(PA& r, int level) {
@@ -185,10 +338,10 @@ void RX::writeEventAddress(PA& r, int level) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
         writePlaceForm(*c, level + 1);
-        // The notes of an event's place, two links away, and of an education's or occupation's
-        // address go under its PLAC line (the place structure takes notes).
+        // The notes and other texts of an event's place, two links away, and of an education's
+        // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
-        if (c != b) writeOwnTexts(*c, level + 1);
+        writeOwnTexts(*c, level + 1);
     }
     const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
     writeAddress(level, lines, *c);
@@ -274,6 +427,7 @@ void RX::writeResiAddress(PA& n, int level) {
             num(level).lit(" PLAC ").val(place).writeLine();
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
+            writeOwnTexts(*g, level + 1);
             writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
             return;
         }

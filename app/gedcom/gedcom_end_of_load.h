@@ -37,6 +37,9 @@ public:
     void coupleEvents(const vexomir::Ref<PA>& couple, const vexomir::Ref<vexomir::BB>& ids) {
         coupleEvents_.emplace_back(couple, ids);
     }
+    /// The name the program's own file gives a global event (its _NAME line), which stands over
+    /// the one the load makes.
+    void ownEventName(int id, const vexomir::CharArray& name) { ownEventNames_.emplace_back(id, name); }
     /// A source to complete, unless it is listed already.
     void addSource(int id) {
         if (sourcesSet_.insert(id).second) sources_.add(id);
@@ -68,7 +71,8 @@ public:
     /// Files named by multimedia links that turned out to be media files written from BLOB data
     /// (`oldNames` the names in the file, `newNames` those written).
     void computerFileNames(GedcomLoad& rw, const vexomir::BP& oldNames, const vexomir::BP& newNames);
-    /// Family event descriptions: the partners' surnames, now that every INDI record is read.
+    /// Family event descriptions: the partners' surnames, now that every INDI record is read;
+    /// then the names the program's own file gave its events.
     void familyEventNames(GedcomLoad& rw);
     /// The status texts into the records that refer to them.
     void statusTexts(GedcomLoad& rw);
@@ -79,6 +83,7 @@ public:
 
 private:
     std::vector<std::pair<vexomir::Ref<PA>, vexomir::Ref<vexomir::BB>>> coupleEvents_;
+    std::vector<std::pair<int, vexomir::CharArray>> ownEventNames_;
     vexomir::BB sources_{10, 10};
     std::unordered_set<int> sourcesSet_;  // the ids of `sources_`, for a constant-time "unless present"
     std::vector<bool> sourceListed_;      // by id, true for the sources listSource put in sourcesSet_

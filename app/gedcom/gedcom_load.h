@@ -159,8 +159,12 @@ public:
     /// reader's walk of those lines hands out next, and otherwise as it was for `line`.
     CharArray concField(const CharArray& line, BP& lines);
     /// In the program's own file, a line of r's type's own tag (owntexts::kOwnTexts): its value,
-    /// with its CONC lines, into r's user line. False, nothing read, for any other line or file.
+    /// with its CONC lines, into r's user line; or one that ownValue reads. False, nothing read,
+    /// for any other line or file.
     bool ownText(PA* r, const CharArray& line, BP& lines, uint64_t code);
+    /// In the program's own file, a choice or flag of r (owntexts::kOwnCodes) or r's dates
+    /// (`_DATES`, `_PDATES` with their narratives below) from a line's value; false for any other tag.
+    bool ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code);
     /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
     /// its key names (made with the block's texts at the key's first block) linked to r, through
     /// a private group of the block's notes for a group. False, nothing read, for any other line

@@ -110,6 +110,25 @@ int smallNumber(std::u16string_view value, int below) {
     return n;
 }
 
+int aliasOfNote(const CharArray& note, std::u16string_view& value) {
+    std::u16string_view line = fieldView(note, 0);
+    auto starts = [&](std::string_view label) {
+        if (line.size() < label.size()) return false;
+        for (size_t i = 0; i < label.size(); ++i)
+            if (line[i] != static_cast<char16_t>(label[i])) return false;
+        return true;
+    };
+    if (starts(kAliasCites)) {
+        int id = smallNumber(line.substr(std::string_view(kAliasCites).size()), 1 << 30);
+        return id > 0 ? id : -1;
+    }
+    if (starts(kAliasNames) && line.size() > std::string_view(kAliasNames).size()) {
+        value = line.substr(std::string_view(kAliasNames).size());
+        return 0;
+    }
+    return -1;
+}
+
 CharArray notesRecordTitle(const CharArray& firstLine) {
     if (firstLine.isNull()) return String("Gedcom NOTE record").toCharArray();
     return firstLine.length() < 100 ? firstLine : firstLine.copyOfRange(0, 100);

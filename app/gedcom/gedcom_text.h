@@ -60,6 +60,17 @@ int smallNumber(std::u16string_view value, int below);
 /// The title the import gives a NOTE record of that first line of text (null: a record of no
 /// text): the line cut to 100 characters, or "Gedcom NOTE record".
 CharArray notesRecordTitle(const CharArray& firstLine);
+/// The alias group the import makes of a person's ALIA lines (its name and purpose), and the
+/// note line each ALIA line gives it: "Gedcom ALIA tag cites id " and the id a cross-reference
+/// is given, or, for a line whose value is no cross-reference, "Gedcom ALIA tag names " and the
+/// value. The export writes such a group back as those ALIA lines (RX::writeAliasLines).
+inline constexpr char kAliasGroupName[] = "Person alias group";
+inline constexpr char kAliasGroupPurpose[] = "Person alias group from gedcom";
+inline constexpr char kAliasCites[] = "Gedcom ALIA tag cites id ";
+inline constexpr char kAliasNames[] = "Gedcom ALIA tag names ";
+/// What a note line of an alias group stands for: the id it cites (above 0), or 0 with `value`
+/// set to the value it names; -1 for a line of no such kind.
+int aliasOfNote(const CharArray& note, std::u16string_view& value);
 /// The labels of a document's details on the CONT lines of its SOUR record's PUBL line, each with
 /// its entry (rec::globalevidence::details), which the import of the program's own file takes back.
 struct PublicationLabel {

@@ -1,9 +1,13 @@
 // app/gedcom/own_texts.h - the record texts GEDCOM 5.5 has no line for, with the tags of the program's own that carry them.
 #pragma once
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/gedcom/RW_line_cursor.h"
+#include "app/model/PA_record.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 
@@ -26,6 +30,12 @@ struct OwnText {
 
 inline constexpr OwnText kOwnTexts[] = {
     {PC::PERSON, rec::person::user::BIRTH_WEIGHT, "_BWEIGHT"},
+    // A cause of death without a death event, and a type text beside a chosen birth, death or
+    // burial type (the TYPE line holds it where the type is "other").
+    {PC::PERSON, rec::person::user::CAUSE_OF_DEATH, "_DCAUSE"},
+    {PC::PERSON, rec::person::user::OTHER_BIRTH_TYPE, "_OBIRT"},
+    {PC::PERSON, rec::person::user::OTHER_DEATH_TYPE, "_ODEAT"},
+    {PC::PERSON, rec::person::user::OTHER_BURIAL_TYPE, "_OBURI"},
     {PC::PARENTAGE, rec::parentage::user::OTHER_MALE_PARENTAGE, "_OHUSB"},
     {PC::PARENTAGE, rec::parentage::user::OTHER_FEMALE_PARENTAGE, "_OWIFE"},
     {PC::NATIONALITY, rec::culture::user::ABBREVIATION, "_ABBR"},
@@ -45,7 +55,10 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::PRIVATEEVENT, rec::privateevent::user::OTHER_EVENT_TYPE, "_PTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::OFFICIATOR, "_OFFI"},
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
+    {PC::COUPLE, rec::couple::user::OTHER_COUPLE_TYPE, "_CTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
+    // A death event's own cause beside the person's cause of death on its CAUS line (only there).
+    {PC::GLOBALEVENT, rec::globalevent::user::CAUSE, "_CAUSE"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::SHORT_FORM, "_SHORT"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::MAP_OS_REF, "_MAPOS"},
@@ -69,6 +82,85 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_CONDITION, "_OCOND"},
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
+
+/// A choice or flag of a record (its coded field type2..type5, or a number in an object slot) that
+/// GEDCOM 5.5 has no line for, written as its number on `tag` under the record's structure where it
+/// is not the value the import gives a record of the type (the one a new record holds,
+/// `importedCode`), and read back by the import of the program's own file.
+struct OwnCode {
+    char16_t type;
+    int field;  ///< 2..5, or 0 for the object slot `slot`
+    const char* tag;
+    uint64_t code;
+    int slot;
+    consteval OwnCode(char16_t ty, int f, const char* t, int s = -1)
+        : type(ty), field(f), tag(t), code(GedcomLineCursor::tc(t)), slot(s) {}
+};
+
+inline constexpr OwnCode kOwnCodes[] = {
+    {PC::PERSON, 0, "_BCERT", rec::person::slot::BIRTH_CERTIFICATE},
+    {PC::PERSON, 0, "_DCERT", rec::person::slot::DEATH_CERTIFICATE},
+    {PC::PERSON, 0, "_CENS", rec::person::slot::CENSUS_ENTRIES},
+    {PC::PARENTAGE, 3, "_USE"},    // "Use this"
+    {PC::NATIONALITY, 4, "_CAT"},  // the category
+    {PC::NATIONALITY, 3, "_USE"},
+    {PC::RELIGION, 4, "_CAT"},
+    {PC::RELIGION, 3, "_USE"},
+    {PC::EDUCATION, 3, "_USE"},
+    {PC::OCCUPATION, 3, "_USE"},
+    {PC::COUPLE, 3, "_END"},  // the end reason
+    {PC::COUPLE, 0, "_MCERT", rec::couple::slot::MARRIAGE_CERTIFICATE},
+    {PC::GLOBALGROUP, 2, "_GTYPE"},  // the group's type
+    {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
+    {PC::TASK, 3, "_STRT"},          // started
+    {PC::TASK, 4, "_DONE"},          // finished
+};
+
+/// The value an entry names in a record, and its setting.
+int valueOf(const PA& r, const OwnCode& c);
+void setValue(PA& r, const OwnCode& c, int value);
+/// The value a new record of the entry's type holds: what the import gives a record that has no
+/// line of the entry's tag.
+int importedCode(const OwnCode& c);
+
+/// The entry of a record type that a tag code names; null when none.
+inline const OwnCode* findCode(char16_t type, uint64_t code) {
+    for (const OwnCode& e : kOwnCodes)
+        if (e.type == type && e.code == code) return &e;
+    return nullptr;
+}
+
+/// A record's dates (its start and end dates, each a pair of a qualified date and its narrative)
+/// on a line of the program's own where the standard lines do not give them back as held: the
+/// four qualifier codes and date texts on `_DATES` ("1/1850-03-12/0//10/1860--/0//", the start's
+/// first and second, then the end's), each narrative that is not empty on a line below it
+/// (`kNarrativeTags`, in the same order). `_PDATES` holds a private group's beside its global
+/// group's in a group's block.
+inline constexpr const char* kDatesTag = "_DATES";
+inline constexpr const char* kPrivateDatesTag = "_PDATES";
+inline constexpr const char* kNarrativeTags[4] = {"_NARR1", "_NARR2", "_NARR3", "_NARR4"};
+inline constexpr uint64_t kNarrativeCodes[4] = {GedcomLineCursor::tc("_NARR1"), GedcomLineCursor::tc("_NARR2"),
+                                                GedcomLineCursor::tc("_NARR3"), GedcomLineCursor::tc("_NARR4")};
+
+/// True when the record holds a date, a qualifier or a narrative.
+bool holdsDates(const PA& r);
+/// The `_DATES` value of the record's dates.
+std::u16string datesValue(const PA& r);
+/// Sets the record's dates from a `_DATES` value (their narratives left empty); false, and nothing
+/// changed, for a value of another form.
+bool takeDatesValue(std::u16string_view value, PA& r);
+/// The narrative `k` (0..3, in `kNarrativeTags` order) of the record's dates, for reading and writing.
+const vexomir::CharArray& narrativeOf(const PA& r, int k);
+void setNarrative(PA& r, int k, const vexomir::CharArray& text);
+/// True when the two records hold the same dates (an empty text and none alike).
+bool sameDates(const PA& a, const PA& b);
+
+/// A list of texts of a record (slot `slot`, strings) that GEDCOM 5.5 has no line for: a couple's
+/// twins lists, one line a list, each a run of the children's cross-references.
+inline constexpr const char* kTwinsTag = "_TWINS";
+
+/// The tag of a death event's own cause where it is not the CAUS line's text.
+inline constexpr const char* kEventCauseTag = "_CAUSE";
 
 /// The user lines of forename, surname and title records, written under the first NAME line in the
 /// name's block (`_FORN`, `_SURN`, `_TITL`), which the import of the program's own file gives back
@@ -129,6 +221,20 @@ inline bool holdsNothing(const OwnEvidenceText& e, std::u16string_view text) {
     for (; at < text.size(); ++at)
         if (text[at] != u'-' && text[at] != u' ') return false;
     return true;
+}
+
+/// The entries of kOwnTexts of a record type, in table order (an export asks at every record).
+inline std::span<const OwnText* const> ofType(char16_t type) {
+    struct Index {
+        std::vector<const OwnText*> of[128];
+        Index() {
+            for (const OwnText& e : kOwnTexts)
+                if (e.type < 128) of[e.type].push_back(&e);
+        }
+    };
+    static const Index index;
+    if (type >= 128) return {};
+    return index.of[type];
 }
 
 /// The entry of a record type that a tag code names; null when none.

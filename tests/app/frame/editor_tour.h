@@ -23,27 +23,32 @@
 #include "app/editors/R7_task_panel.h"
 #include "app/editors/RM_notes_panel.h"
 #include "app/editors/attachment_panel.h"
-#include "app/editors/editor_pages.h"
 #include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/editor_pages.h"
 #include "app/editors/events/P7_addresses_tab.h"
 #include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/evidence/P8_global_evidence_editor.h"
 #include "app/editors/evidence/P9_evidence_tab.h"
+#include "app/editors/evidence/evidence_scroll.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/person_tab_support.h"
 #include "app/editors/record_editor.h"
 #include "app/forms/PI_record_detail_form.h"
 #include "app/model/record_slots.h"
+#include "tests/app/frame/every_input.h"
 #include "tests/app/frame/main_road_fixture.h"
 #include "toolkit/composites/EA_combo_box.h"
 #include "toolkit/composites/ED_notes_editor.h"
+#include "toolkit/composites/EM_scroll_pane.h"
 #include "toolkit/controls/CP_push_button.h"
+#include "toolkit/controls/EL_scroll_bar.h"
 #include "toolkit/controls/button_base.h"
 #include "toolkit/controls/toggle_base.h"
 #include "toolkit/core/CH_tab_panel.h"
 #include "toolkit/text/CG_entry_field.h"
 #include "toolkit/text/CI_text_area.h"
+#include "toolkit/text/EN_date_field.h"
 #include "toolkit/text/parts_field.h"
 
 namespace stirpola {
@@ -70,15 +75,20 @@ struct Input {
 /// The detail form's field names, in the order of PI::Field.
 inline const char* formFieldName(int f) {
     static const char* const names[] = {
-        "lab0", "lab1", "lab1a", "lab2", "id", "parid", "ea1", "ea2", "ea3", "ea4", "ea5", "other1", "other2",
-        "other3", "other4", "other5", "name1", "name2", "name3", "name4", "name5", "title", "shortdesc",
-        "fulldesc", "sdate1", "sdate2", "edate1", "edate2", "sdate1type", "sdate2type", "edate1type",
-        "edate2type", "snarrative1", "snarrative2", "enarrative1", "enarrative2", "time", "exc", "confi",
-        "gconfi", "exclab", "esname", "eknownas", "enarr", "etitle", "enationality", "ereligion", "eeducation",
-        "eoccupation", "eaddress", "esex", "maleid", "malename", "malefnames", "maledob", "femaleid",
-        "femalename", "femalefnames", "femaledob", "nchild", "nuse", "ngrp", "nknownas", "surref", "assoc",
-        "prefix", "mononame", "sndx", "sarchid", "condition", "condother", "security", "secother", "prstatus",
-        "prweight", "endreason", "name3lati", "name3long", "name3utm", "name3mapother", "cg1", "cg2"};
+        "lab0",        "lab1",          "lab1a",       "lab2",         "id",          "parid",
+        "ea1",         "ea2",           "ea3",         "ea4",          "ea5",         "other1",
+        "other2",      "other3",        "other4",      "other5",       "name1",       "name2",
+        "name3",       "name4",         "name5",       "title",        "shortdesc",   "fulldesc",
+        "sdate1",      "sdate2",        "edate1",      "edate2",       "sdate1type",  "sdate2type",
+        "edate1type",  "edate2type",    "snarrative1", "snarrative2",  "enarrative1", "enarrative2",
+        "time",        "exc",           "confi",       "gconfi",       "exclab",      "esname",
+        "eknownas",    "enarr",         "etitle",      "enationality", "ereligion",   "eeducation",
+        "eoccupation", "eaddress",      "esex",        "maleid",       "malename",    "malefnames",
+        "maledob",     "femaleid",      "femalename",  "femalefnames", "femaledob",   "nchild",
+        "nuse",        "ngrp",          "nknownas",    "surref",       "assoc",       "prefix",
+        "mononame",    "sndx",          "sarchid",     "condition",    "condother",   "security",
+        "secother",    "prstatus",      "prweight",    "endreason",    "name3lati",   "name3long",
+        "name3utm",    "name3mapother", "cg1",         "cg2"};
     static_assert(sizeof(names) / sizeof(names[0]) == PI::FIELD_COUNT, "one name per field");
     return f >= 0 && f < PI::FIELD_COUNT ? names[f] : "?";
 }
@@ -120,8 +130,10 @@ inline void collect(AA* c, const std::string& panel, PI* form, std::map<std::str
     if (auto* cg = dynamic_cast<CG*>(c)) return add(named("CG"), cg->isEditable());
     if (auto* ci = dynamic_cast<CI*>(c)) return add(named("CI"), ci->isEditable());
     if (dynamic_cast<EA*>(c)) return add(named("EA"), c->isEnabled());
-    if (auto* b = dynamic_cast<CP*>(c)) return add(named("CP") + " [" + b->getText().toUtf8() + "]", c->isEnabled());
-    if (dynamic_cast<ButtonBase*>(c) || dynamic_cast<ToggleBase*>(c)) return add(named(c->className()), c->isEnabled());
+    if (auto* b = dynamic_cast<CP*>(c))
+        return add(named("CP") + " [" + b->getText().toUtf8() + "]", c->isEnabled());
+    if (dynamic_cast<ButtonBase*>(c) || dynamic_cast<ToggleBase*>(c))
+        return add(named(c->className()), c->isEnabled());
     // The parts of a composite input are named after it: "PI.sdate1.CG#0", "ED#1.CI#0".
     std::string inner = owner;
     if (dynamic_cast<ED*>(c) || dynamic_cast<PartsField*>(c)) {
@@ -148,7 +160,8 @@ inline std::vector<Input> inputs(AA* page) {
 /// differs ("P1/PX/PI PI.other5: fresh read-only, disabled, now editable, enabled") and, with
 /// `sameSet`, per input in one list only (without it, pages of two font sizes are compared: a
 /// scroll bar the larger one needs is no difference).
-inline std::string differences(const std::vector<Input>& fresh, const std::vector<Input>& now, bool sameSet = true) {
+inline std::string differences(const std::vector<Input>& fresh, const std::vector<Input>& now,
+                               bool sameSet = true) {
     std::map<std::string, const Input*> was, is;
     for (const Input& i : fresh) was[i.key()] = &i;
     for (const Input& i : now) is[i.key()] = &i;
@@ -162,7 +175,8 @@ inline std::string differences(const std::vector<Input>& fresh, const std::vecto
         }
     }
     for (const auto& [key, n] : is)
-        if (sameSet && !was.count(key)) out << "  " << key << ": not shown fresh, now shown (" << n->state() << ")\n";
+        if (sameSet && !was.count(key))
+            out << "  " << key << ": not shown fresh, now shown (" << n->state() << ")\n";
     return out.str();
 }
 
@@ -193,7 +207,8 @@ inline std::string pictureDifference(const Ref<RasterImage>& a, const Ref<Raster
     for (auto& [x, n] : columns) cursorOnly = cursorOnly && n < 40;
     if (differ == 0 || cursorOnly) return "";
     return std::to_string(differ) + " pixels in columns " + std::to_string(columns.begin()->first) + " to " +
-           std::to_string(columns.rbegin()->first) + ", rows " + std::to_string(top) + " to " + std::to_string(bottom);
+           std::to_string(columns.rbegin()->first) + ", rows " + std::to_string(top) + " to " +
+           std::to_string(bottom);
 }
 
 /// The records of bourbon.ged (or any file) the tour shows, found from the store: the person with
@@ -208,7 +223,8 @@ struct Cast {
         for (int id : pl.indexKeysToSortedIntArray(PC::PERSON)) {
             Ref<PA> p = pl.get(id);
             Ref<BB> events = p->peekIds(ps::PRIVATE_EVENTS);
-            const int specials = (p->peekIntValue(ps::BIRTH_EVENT) != 0) + (p->peekIntValue(ps::DEATH_EVENT) != 0) +
+            const int specials = (p->peekIntValue(ps::BIRTH_EVENT) != 0) +
+                                 (p->peekIntValue(ps::DEATH_EVENT) != 0) +
                                  (p->peekIntValue(ps::BURIAL_EVENT) != 0);
             const int n = p->noteid->size() + p->evidid->size() + (events ? events->size() : 0) + specials;
             if (specials == 3 && n > most) most = n, rich = id;
@@ -257,6 +273,117 @@ public:
     using MainRoadTest::openShown;
     using MainRoadTest::settle;
 
+    /// The part of a date, time or position field change() typed into, by field.
+    std::map<AA*, CG*> typedPart_;
+
+    /// The user's change of an input: typing at the end of a text (digits where letters are
+    /// refused), another digit in a date's or time's last part, the next choice (the one before
+    /// at the end of the list), a line at the end of a text area, a click on a check box.
+    void change(const everyinput::Input& in, int round) {
+        reach(in.widget);
+        const std::u16string word = round == 1 ? u"Zq" : round == 2 ? u"Wy" : u"Xk";
+        switch (in.kind) {
+            case everyinput::Kind::Text: {
+                auto* cg = static_cast<CG*>(in.widget);
+                std::string was = everyinput::shown(in);
+                clickCentre(cg);
+                key(KeyEvent::VK_END);
+                typeText(word);
+                if (everyinput::shown(in) == was) {
+                    cg->selectAll();
+                    typeText(std::u16string(1, static_cast<char16_t>(u'0' + round)));
+                }
+                return;
+            }
+            case everyinput::Kind::Parts: {
+                auto* pf = static_cast<PartsField*>(in.widget);
+                // An empty date is given a whole one, as a user types it.
+                if (auto* en = dynamic_cast<EN*>(pf); en && en->getLength() == 0) {
+                    typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
+                    typedPart_[pf] = en->part(2);
+                    return;
+                }
+                // The last part in the row (the day of a date, the minutes of a time) given
+                // another digit; a part that takes no digit (the hemisphere of a position) lets
+                // the part before it take one.
+                std::vector<CG*> parts;
+                for (int i = 0; i < pf->getComponentCount(); ++i)
+                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) parts.push_back(cg);
+                const std::string was = everyinput::shown(in);
+                for (auto it = parts.rbegin(); it != parts.rend() && everyinput::shown(in) == was; ++it) {
+                    std::string before = everyinput::utf8((*it)->getChars());
+                    clickCentre(*it);
+                    (*it)->selectAll();
+                    for (char16_t d : {u'1', u'2', u'3'})
+                        if (before != std::string(1, static_cast<char>(d))) {
+                            typeText(std::u16string(1, d));
+                            break;
+                        }
+                    typedPart_[pf] = *it;
+                }
+                return;
+            }
+            case everyinput::Kind::Choice: {
+                auto* ea = static_cast<EA*>(in.widget);
+                bool up = ea->getSelectedIndex() + 1 >= ea->dataSize();
+                clickCentre(ea->getArrow());
+                key(up ? KeyEvent::VK_UP : KeyEvent::VK_DOWN);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                return;
+            }
+            case everyinput::Kind::Area: {
+                auto* ci = static_cast<CI*>(in.widget);
+                click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
+                key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                typeText(word);
+                return;
+            }
+            case everyinput::Kind::Toggle:
+                clickCentre(in.widget);
+                return;
+            case everyinput::Kind::Chooser: {  // a new choice typed and taken with Enter (the chooser's Add)
+                CG* field = static_cast<EF*>(in.widget)->getField();
+                clickCentre(field);
+                field->selectAll();
+                typeText(word);
+                key(KeyEvent::VK_ENTER, 0, u'\n');
+                return;
+            }
+        }
+    }
+
+    /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
+    bool inSight(AA* c) {
+        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
+        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
+            Point o = at(a, 0, 0);
+            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight())
+                return false;
+        }
+        return true;
+    }
+    /// The input brought into sight as a user does: the wheel over the scroll pane around it,
+    /// down and then up; the arrows of the evidence tabs' bars (a form wider or taller than the
+    /// tab at a large font step).
+    void reach(AA* c) {
+        for (AA* a = c->getParent(); a; a = a->getParent())
+            if (auto* box = dynamic_cast<EvidenceScroll*>(a))
+                for (EL* bar : {box->sideBar(), box->bar()}) {
+                    const bool sideways = bar == box->sideBar();
+                    for (int k = 0; bar && bar->isShowing() && k < 400; ++k) {
+                        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2), o = at(box->portal(), 0, 0);
+                        int at = sideways ? p.x - o.x : p.y - o.y;
+                        int room = sideways ? box->portal()->getWidth() : box->portal()->getHeight();
+                        if (at >= 0 && at < room) break;
+                        clickCentre(at < 0 ? bar->towardsHomeArrow() : bar->awayFromHomeArrow());
+                    }
+                }
+        EM* em = nullptr;
+        for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
+        for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
+    }
+
     /// The program started with `files` in its data folder, view-only or not.
     void startTour(std::initializer_list<const char*> files, bool viewOnly) {
         if (viewOnly)
@@ -268,8 +395,8 @@ public:
     /// pointer shows so).
     void pointerAway(PD* pd) {
         Point p = at(pd->getStatus(), 2, 2);
-        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x, p.y, 0,
-                                       false));
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                       p.y, 0, false));
         settle();
     }
     /// Options > "Colour Theme" > `entry` with the mouse; the menu, which stays open for the next
@@ -336,14 +463,15 @@ public:
     /// The first line of a list opened, made with `add` (when it is enabled) while the list is
     /// empty.
     AA* openOrAdd(PB* list, CP* add, AA* page) {
-        if (list && list->getCD()->getDataSize() == 0 && add && add->isEnabled() && add->isShowing()) clickCentre(add);
+        if (list && list->getCD()->getDataSize() == 0 && add && add->isEnabled() && add->isShowing())
+            clickCentre(add);
         return openRow(list, 0, page);
     }
 };
 
 /// Person tab captions in their order, for the stop names.
-inline const char* const kPersonTabs[] = {"1-summary", "2-birth",   "3-death",      "4-burial", "5-parents",
-                                          "6-couples", "7-naming",  "8-culture",    "9-occupation", "10-medical"};
+inline const char* const kPersonTabs[] = {"1-summary", "2-birth",  "3-death",   "4-burial",     "5-parents",
+                                          "6-couples", "7-naming", "8-culture", "9-occupation", "10-medical"};
 
 /// Every stop, in the order a tour visits them (each one's show works from any page).
 inline std::vector<Stop> stops() {
@@ -360,7 +488,8 @@ inline std::vector<Stop> stops() {
                      if (!p1 || !p1->birth()) return nullptr;
                      CP* view = nullptr;
                      for (const Input& i : inputs(p1->birth()))
-                         if (i.field.find("[1 View...]") != std::string::npos) view = dynamic_cast<CP*>(i.widget);
+                         if (i.field.find("[1 View...]") != std::string::npos)
+                             view = dynamic_cast<CP*>(i.widget);
                      if (!view) return nullptr;
                      t.clickCentre(view);
                      return p1;
@@ -385,20 +514,23 @@ inline std::vector<Stop> stops() {
     };
     for (ListTab lt : {ListTab{"events", u'E', NavTab::Events}, ListTab{"addresses", u'A', NavTab::Addresses},
                        ListTab{"groups", u'G', NavTab::Groups}}) {
-        v.push_back({std::string(lt.name) + "-global", State::Record, [lt](Tourist& t, PD* pd, const Cast&) -> AA* {
-                         t.wholeFile(pd, lt.key);
-                         auto* two = dynamic_cast<TwoListTab*>(pd->page(lt.tab));
-                         return two ? t.openOrAdd(two->leftList(), two->addButton(), two) : nullptr;
-                     }});
-        v.push_back({std::string(lt.name) + "-private", State::Record, [lt](Tourist& t, PD* pd, const Cast& c) -> AA* {
+        v.push_back(
+            {std::string(lt.name) + "-global", State::Record, [lt](Tourist& t, PD* pd, const Cast&) -> AA* {
+                 t.wholeFile(pd, lt.key);
+                 auto* two = dynamic_cast<TwoListTab*>(pd->page(lt.tab));
+                 return two ? t.openOrAdd(two->leftList(), two->addButton(), two) : nullptr;
+             }});
+        v.push_back({std::string(lt.name) + "-private", State::Record,
+                     [lt](Tourist& t, PD* pd, const Cast& c) -> AA* {
                          t.person(pd, c.rich, lt.key);
                          auto* two = dynamic_cast<TwoListTab*>(pd->page(lt.tab));
                          return two ? t.openOrAdd(two->leftList(), two->addButton(), two) : nullptr;
                      }});
-        v.push_back({std::string(lt.name) + "-none", State::Empty, [lt](Tourist& t, PD* pd, const Cast& c) -> AA* {
-                         t.person(pd, c.bare, lt.key);
-                         return &pd->page(lt.tab)->component();
-                     }});
+        v.push_back(
+            {std::string(lt.name) + "-none", State::Empty, [lt](Tourist& t, PD* pd, const Cast& c) -> AA* {
+                 t.person(pd, c.bare, lt.key);
+                 return &pd->page(lt.tab)->component();
+             }});
     }
     // The evidence editor's tabs, the archive, the private evidence and the person with none.
     for (int tab = 0; tab < 6; tab++)
@@ -444,10 +576,11 @@ inline std::vector<Stop> stops() {
                          AttachmentPanel* ap = page ? page->panel() : nullptr;
                          return ap ? t.openOrAdd(ap->list(), ap->addButton(), page) : nullptr;
                      }});
-        v.push_back({std::string(at.name) + "-none", State::Empty, [at](Tourist& t, PD* pd, const Cast& c) -> AA* {
-                         t.person(pd, c.bare, at.key);
-                         return &pd->page(at.tab)->component();
-                     }});
+        v.push_back(
+            {std::string(at.name) + "-none", State::Empty, [at](Tourist& t, PD* pd, const Cast& c) -> AA* {
+                 t.person(pd, c.bare, at.key);
+                 return &pd->page(at.tab)->component();
+             }});
     }
     return v;
 }

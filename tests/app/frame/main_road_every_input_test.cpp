@@ -76,91 +76,12 @@ protected:
     int record_ = 0;
     std::optional<std::map<int, Lines>> stored_;
     std::function<void()> again_;
-    std::map<AA*, CG*> typedPart_;
     std::set<Kind> pictured_;
-    std::string step_ = "default";  // the font step, for the pictures' names  // the part of a date, time or
-                                    // position field change() typed into
+    std::string step_ = "default";  // the font step, for the pictures' names
 
     void SetUp() override {
         tour::Tourist::SetUp();
         startTour({"bourbon.ged"}, false);
-    }
-
-    /// The user's change of an input: typing at the end of a text (digits where letters are
-    /// refused), another digit in a date's or time's last part, the next choice (the one before
-    /// at the end of the list), a line at the end of a text area, a click on a check box.
-    void change(const Input& in, int round) {
-        reach(in.widget);
-        const std::u16string word = round == 1 ? u"Zq" : round == 2 ? u"Wy" : u"Xk";
-        switch (in.kind) {
-            case Kind::Text: {
-                auto* cg = static_cast<CG*>(in.widget);
-                std::string was = shown(in);
-                clickCentre(cg);
-                key(KeyEvent::VK_END);
-                typeText(word);
-                if (shown(in) == was) {
-                    cg->selectAll();
-                    typeText(std::u16string(1, static_cast<char16_t>(u'0' + round)));
-                }
-                return;
-            }
-            case Kind::Parts: {
-                auto* pf = static_cast<PartsField*>(in.widget);
-                // An empty date is given a whole one, as a user types it.
-                if (auto* en = dynamic_cast<EN*>(pf); en && en->getLength() == 0) {
-                    typeDate(*en, u"1701", u"02", std::u16string(u"0") + static_cast<char16_t>(u'0' + round));
-                    typedPart_[pf] = en->part(2);
-                    return;
-                }
-                // The last part in the row (the day of a date, the minutes of a time) given
-                // another digit; a part that takes no digit (the hemisphere of a position) lets
-                // the part before it take one.
-                std::vector<CG*> parts;
-                for (int i = 0; i < pf->getComponentCount(); ++i)
-                    if (auto* cg = dynamic_cast<CG*>(pf->getComponent(i).get())) parts.push_back(cg);
-                const std::string was = shown(in);
-                for (auto it = parts.rbegin(); it != parts.rend() && shown(in) == was; ++it) {
-                    std::string before = utf8((*it)->getChars());
-                    clickCentre(*it);
-                    (*it)->selectAll();
-                    for (char16_t d : {u'1', u'2', u'3'})
-                        if (before != std::string(1, static_cast<char>(d))) {
-                            typeText(std::u16string(1, d));
-                            break;
-                        }
-                    typedPart_[pf] = *it;
-                }
-                return;
-            }
-            case Kind::Choice: {
-                auto* ea = static_cast<EA*>(in.widget);
-                bool up = ea->getSelectedIndex() + 1 >= ea->dataSize();
-                clickCentre(ea->getArrow());
-                key(up ? KeyEvent::VK_UP : KeyEvent::VK_DOWN);
-                key(KeyEvent::VK_ENTER, 0, u'\n');
-                return;
-            }
-            case Kind::Area: {
-                auto* ci = static_cast<CI*>(in.widget);
-                click(ci, ci->getInsets().left + 6, ci->getInsets().top + ci->getRowHeight() / 2);
-                key(KeyEvent::VK_END, InputEvent::CTRL_MASK);
-                key(KeyEvent::VK_ENTER, 0, u'\n');
-                typeText(word);
-                return;
-            }
-            case Kind::Toggle:
-                clickCentre(in.widget);
-                return;
-            case Kind::Chooser: {  // a new choice typed and taken with Enter (the chooser's Add)
-                CG* field = static_cast<EF*>(in.widget)->getField();
-                clickCentre(field);
-                field->selectAll();
-                typeText(word);
-                key(KeyEvent::VK_ENTER, 0, u'\n');
-                return;
-            }
-        }
     }
 
     /// The hand on the input as change() puts it there, before anything changes: the focus in it
@@ -222,37 +143,6 @@ protected:
         for (int y = 0; y < img->getHeight(); ++y)
             for (int x = 0; x < img->getWidth(); ++x) n += (img->getRGB(x, y) & 0xFFFFFF) == noted;
         return n;
-    }
-
-    /// Whether the middle of c shows inside every panel around it (not scrolled out of sight).
-    bool inSight(AA* c) {
-        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2);
-        for (AA* a = c->getParent(); a && !a->isRootPane(); a = a->getParent()) {
-            Point o = at(a, 0, 0);
-            if (p.x < o.x || p.y < o.y || p.x >= o.x + a->getWidth() || p.y >= o.y + a->getHeight())
-                return false;
-        }
-        return true;
-    }
-    /// The input brought into sight as a user does: the wheel over the scroll pane around it,
-    /// down and then up; the arrows of the evidence tabs' bars (a form wider or taller than the
-    /// tab at a large font step).
-    void reach(AA* c) {
-        for (AA* a = c->getParent(); a; a = a->getParent())
-            if (auto* box = dynamic_cast<EvidenceScroll*>(a))
-                for (EL* bar : {box->sideBar(), box->bar()}) {
-                    const bool sideways = bar == box->sideBar();
-                    for (int k = 0; bar && bar->isShowing() && k < 400; ++k) {
-                        Point p = at(c, c->getWidth() / 2, c->getHeight() / 2), o = at(box->portal(), 0, 0);
-                        int at = sideways ? p.x - o.x : p.y - o.y;
-                        int room = sideways ? box->portal()->getWidth() : box->portal()->getHeight();
-                        if (at >= 0 && at < room) break;
-                        clickCentre(at < 0 ? bar->towardsHomeArrow() : bar->awayFromHomeArrow());
-                    }
-                }
-        EM* em = nullptr;
-        for (AA* a = c->getParent(); a && !em; a = a->getParent()) em = dynamic_cast<EM*>(a);
-        for (int k = 0; em && k < 40 && !inSight(c); ++k) wheel(em, k < 20 ? 1 : -1);
     }
 
     /// Whether the input shows the pending colour on the screen: an entry field and a text area

@@ -7,6 +7,7 @@
 // was made; at the default font step and the largest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -237,6 +238,91 @@ TEST_F(MainRoadGedcomExport, NicknameMadeInTheWindowComesBackAsItWasMade) {
         };
         EXPECT_EQ(named(second), named(first));
         closeFile(fileWindow("again-" + name), boxes);
+        EXPECT_EQ(boxes.pending(), 0);
+    });
+}
+
+/// The names of the store's global events, sorted.
+std::vector<std::string> eventNames(PL& pl) {
+    std::vector<std::string> v;
+    IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALEVENT);
+    for (int i = 0; i < ids.length(); ++i)
+        v.push_back(text(pl.get(ids[i])->user->get(rec::globalevent::user::EVENT_NAME)));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+/// The notes of the global groups of the store, one line each.
+std::vector<std::string> groupNotes(PL& pl) {
+    std::vector<std::string> v;
+    IntArray ids = pl.indexKeysToSortedIntArray(PC::GLOBALGROUP);
+    for (int i = 0; i < ids.length(); ++i) {
+        Ref<PA> g = pl.get(ids[i]);
+        v.push_back(text(g->user->get(rec::globalgroup::user::NAME)) + ":");
+        for (int k = 0; g->notes.ifHeld() && k < g->notes->size(); ++k)
+            v.back() += " " + text(g->notes->get(k));
+    }
+    return v;
+}
+
+// bronte.ged, another program's file, loaded in the window; the name of Patrick Brontë's first event
+// typed in the global event editor and applied. Saved as GEDCOM, the export carries that name alone
+// on a _NAME line (the import names every other event so again), and Patrick's ALIA line as it was,
+// not a block of the program's own; loaded again, every event has its name and the alias group is
+// back.
+TEST_F(MainRoadGedcomExport, OnlyATypedEventNameGoesOnALineOfTheProgramsOwnAndTheAliasGoesBackAsAlia) {
+    fs::copy_file(fs::path(STIRPOLA_TEST_DATA) / "gedcom" / "bronte.ged", data / "bronte.ged");
+    atBothSteps([&](int step) {
+        harness::ScriptedBoxes boxes;
+        PD* pd = loadNavigator("bronte.ged", boxes);
+        PL* pl = pd->getFile();
+        ASSERT_TRUE(pl);
+        std::vector<std::string> groups = groupNotes(*pl);
+        EXPECT_EQ(groups, (std::vector<std::string>{"Person alias group: Gedcom ALIA tag names Brunty"}));
+        int patrick = 0;
+        IntArray persons = pl->indexKeysToSortedIntArray(PC::PERSON);
+        for (int i = 0; i < persons.length() && patrick == 0; ++i)
+            if (pl->get(persons[i])->idsIn(rec::person::slot::PRIVATE_GROUPS)) patrick = persons[i];
+        ASSERT_GT(patrick, 0);
+
+        PB* people = pd->getPeopleList();
+        ctrlKey(u'S');
+        openId(people, patrick);
+        ctrlKey(u'E');
+        auto* pq = dynamic_cast<PQ*>(pd->page(NavTab::Events));
+        ASSERT_TRUE(pq && pq->leftList()->dataSize() > 0);
+        openLine(pq->leftList(), 0);
+        auto* py = dynamic_cast<PY*>(pq->privateEditor());
+        ASSERT_TRUE(py);
+        clickCentre(py->moreButton());
+        P3* p3 = py->globalEditor();
+        ASSERT_TRUE(p3 && pq->cards()->getVisibleObject() == p3);
+        CG* name = p3->form()->entry(PI::name1);
+        std::string before = name->getText().toUtf8();
+        clickCentre(name);
+        name->selectAll();
+        typeText(u"Born at Emdale");
+        clickCentre(p3->applyButton());
+        picture("gedcom-export-3-event-name-step-" + std::to_string(step));
+        clickCentre(p3->returnButton());
+        clickCentre(py->returnButton());
+        std::vector<std::string> names = eventNames(*pl);
+        ASSERT_NE(std::find(names.begin(), names.end(), "Born at Emdale"), names.end()) << before;
+
+        std::string file = "bronte-export-" + std::to_string(step) + ".ged";
+        std::vector<std::string> exported = saveGedcomAs(boxes, "bronte.ged", file);
+        ASSERT_FALSE(exported.empty());
+        std::vector<std::string> own;
+        for (const auto& l : exported)
+            if (l.rfind("2 _NAME", 0) == 0 || l.rfind("1 _GROUP", 0) == 0 || l.rfind("1 ALIA", 0) == 0)
+                own.push_back(l);
+        EXPECT_EQ(own, (std::vector<std::string>{"2 _NAME Born at Emdale", "1 ALIA Brunty"}));
+
+        closeFile(fileWindow(file), boxes);
+        PL* again = loadAgain(file, boxes);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(eventNames(*again), names);
+        EXPECT_EQ(groupNotes(*again), groups);
         EXPECT_EQ(boxes.pending(), 0);
     });
 }

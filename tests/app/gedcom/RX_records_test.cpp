@@ -425,7 +425,9 @@ TEST_F(RXIndividual, BirthDeathAndBurial) {
         {0, 4, "", false, {"1 BIRT Y", "2 TYPE OTHER"}},
         {1, 6, "EVEN", true, {"1 DEAT", "2 DATE 1 JAN 1900"}},
         {1, 6, "EVEN", false, {"1 DEAT Y", "2 TYPE EVEN"}},
-        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS ILLNESS"}},
+        // The death event has no cause of its own, which the CAUS line would give it: an empty
+        // line of the program's own says so.
+        {1, 2, "", true, {"1 DEAT", "2 TYPE ILLNESS", "2 DATE 1 JAN 1900", "2 CAUS ILLNESS", "2 _CAUSE"}},
         {2, 3, "", false, {"1 CREM Y", "2 TYPE CREMATION"}},
         {2, 3, "", true, {"1 CREM", "2 TYPE CREMATION", "2 DATE 1 JAN 1900"}},
         {2, 7, "", true, {"1 BURI", "2 TYPE UNKNOWN", "2 DATE 1 JAN 1900"}},
@@ -775,7 +777,7 @@ TEST_F(RXIndividual, AssociationsIdentifiersAndTrailer) {
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 3, l.end()),
               (Lines{"1 ASSO @I2@", "2 TYPE INDI", "2 RELA Choir ", "1 ASSO @F3@", "2 TYPE FAM",
-                     "2 RELA Choir ", "1 RFN R-5", "1 AFN AF", "1 _GROUP 1", "2 _NAME Choir", "1 REFN REF1",
+                     "2 RELA Choir ", "1 RFN R-5", "1 AFN AF", "1 _GROUP Choir", "2 _KEY 1", "1 REFN REF1",
                      "2 TYPE custom", "1 REFN REF2", "1 RIN r"}));
 }
 
@@ -804,7 +806,11 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         // bare MARR.
         {6, "MARRIAGE", true, {"1 MARR Y"}},
         {0, "", true, {"1 MARR Y"}},
-        {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER"}},
+        // Without a marriage the TYPE line holds the type's name; the text follows on a line of
+        // the program's own.
+        {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER", "1 _CTYPE Handfasting"}},
+        // A type chosen with a text beside it.
+        {2, "Handfasting", false, {"1 _CTYPE Handfasting"}},
         {0, "", true, {"1 MARR", "2 DATE 1887"}, true},
         // A couple never married, or whose marriage is unknown, states no marriage.
         {2, "", false, {}},
@@ -852,11 +858,13 @@ TEST_F(RXCouple, CoupleEventsPartnersAndChildren) {
     // EVEN has its own type text for type.
     EXPECT_EQ(fam(1), (Lines{"1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 MARR ", "2 TYPE MARRIAGE", "1 MARR Y", "1 HUSB @I2@",
                              "1 CHIL @I6@", "1 CHIL @I7@", "1 CHIL @I5@", "1 NCHI 3"}));
-    // Once the marriage was written, further MARR events are EVEN.
+    // Once the marriage was written, a further MARR event of the category marriage is MARR again,
+    // with no TYPE line (the program's own import keeps the first MARR as the couple's marriage);
+    // one of another category is EVEN.
     cp->type2 = rec::code::coupletype::MARRIED;
     Lines l = fam(1);
-    EXPECT_EQ(Lines(l.begin(), l.begin() + 7),
-              (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN ", "2 TYPE Divorce", "1 EVEN ", "2 TYPE MARRIAGE"}));
+    EXPECT_EQ(Lines(l.begin(), l.begin() + 7), (Lines{"1 MARR Y", "2 TYPE MARRIED", "1 DIV Y", "1 EVEN ",
+                                                      "2 TYPE Divorce", "1 MARR Y", "1 EVEN "}));
 }
 
 // ---------------------------------------------------------------- NOTE and REPO
@@ -984,9 +992,8 @@ TEST(RXRoundTrip, EventCitationsComeBack) {
     Lines events;
     for (auto at = birth; at != indi.end(); ++at) events.push_back(std::regex_replace(*at, std::regex("@S[0-9]+@"), "@S@"));
     EXPECT_EQ(events,
-              (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "2 _NAME Birth:  Lee Ann ",
-                     "1 DEAT", "2 SOUR @S@", "3 PAGE p. 9", "3 QUAY 2", "2 _NAME Death:  Lee Ann ", "1 CHR ",
-                     "2 TYPE RELIGIOUS", "2 SOUR @S@", "2 _NAME Christening:  Lee Ann "}));
+              (Lines{"1 BIRT", "2 DATE 14 OCT 1574", "2 SOUR @S@", "3 PAGE p. 2", "1 DEAT", "2 SOUR @S@",
+                     "3 PAGE p. 9", "3 QUAY 2", "1 CHR ", "2 TYPE RELIGIOUS", "2 SOUR @S@"}));
     EXPECT_EQ(testing_support::comparable(t.again), testing_support::comparable(t.exported));
 }
 

@@ -35,7 +35,7 @@ const std::string kFile =
     "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
     "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
     "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
-    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n2 PLAC Louvre\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
@@ -202,6 +202,8 @@ std::vector<Case> cases() {
     auto birthEvent = [](const Records& r) { return r.forward(r.event(PS::BIRTH_EVENT)); };
     auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
     auto ownEvent = [](const Records& r) { return r.forward(r.ownEvent()); };
+    auto educationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); };
+    auto occupationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); };
     auto couple = [](const Records& r) { return r.couple(); };
     auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
     auto marriage = [](const Records& r) { return r.forward(r.forward(r.couple())); };
@@ -285,6 +287,10 @@ std::vector<Case> cases() {
         {"archive", "Name", archive, user(rec::archive::user::NAME)},
         {"archive", "Notes", archive, notes()},
         {"global event (birth)", "Cause", birthEvent, user(TU::CAUSE)},
+        {"global event (death)", "Cause", [](const Records& r) { return r.forward(r.event(PS::DEATH_EVENT)); },
+         user(TU::CAUSE)},
+        {"global event (burial)", "Cause", [](const Records& r) { return r.forward(r.event(PS::BURIAL_EVENT)); },
+         user(TU::CAUSE)},
         {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
         {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
         {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
@@ -334,6 +340,14 @@ std::vector<Case> cases() {
         {"private address", "Other Category", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_CATEGORY)},
         {"private address", "Other Type", inSlot(PS::PRIVATE_ADDRESSES), user(NU::OTHER_TYPE)},
         {"private address", "Location", inSlot(PS::PRIVATE_ADDRESSES), user(NU::LOCATION)},
+        {"global address (education)", "Description", educationPlace, user(SU::DESCRIPTION)},
+        {"global address (education)", "Shortform", educationPlace, user(SU::SHORT_FORM)},
+        {"global address (education)", "Map OS Reference", educationPlace, user(SU::MAP_OS_REF)},
+        {"global address (education)", "Latitude", educationPlace, user(SU::LATITUDE)},
+        {"global address (education)", "Longitude", educationPlace, user(SU::LONGITUDE)},
+        {"global address (occupation)", "Description", occupationPlace, user(SU::DESCRIPTION)},
+        {"global address (occupation)", "Map Other Reference", occupationPlace, user(SU::OTHER_MAP_REF)},
+        {"global address (occupation)", "Other Type", occupationPlace, user(SU::OTHER_TYPE)},
         {"global address (birth place)", "Latitude", birthPlace, user(SU::LATITUDE)},
         {"global address (birth place)", "Longitude", birthPlace, user(SU::LONGITUDE)},
         {"global address (birth place)", "Other Category", birthPlace, user(SU::OTHER_CATEGORY)},
@@ -395,13 +409,121 @@ std::vector<Case> cases() {
     };
 }
 
+/// A value of an editor other than a text: a choice or flag (a coded field), the dates (both date
+/// pairs: qualifiers, dates and narratives) or a couple's twins lists.
+struct ValueCase {
+    const char* kind;
+    const char* field;
+    Locate locate;
+    enum What { Code, Dates } what;
+    int field2to5 = 0;  ///< of a Code: its coded field, or 0 for a number in the slot `slot`
+    int value = 0;      ///< of a Code
+    int slot = -1;
+};
+
+int coded(const PA& r, const ValueCase& v) {
+    switch (v.field2to5) {
+        case 2: return r.type2;
+        case 3: return r.type3;
+        case 4: return r.type4;
+        case 5: return r.type5;
+        default: return r.peekIntValue(v.slot);
+    }
+}
+void setCoded(PA& r, const ValueCase& v) {
+    if (v.field2to5 == 0) return r.setObjInt(v.slot, v.value);
+    (v.field2to5 == 2 ? r.type2 : v.field2to5 == 3 ? r.type3 : v.field2to5 == 4 ? r.type4 : r.type5) =
+        static_cast<int8_t>(v.value);
+}
+
+/// The dates of a record as one comparable text.
+std::string datesOf(const PA& r) {
+    std::string out;
+    for (const RB* d : {&*r.sdp, &*r.edp})
+        out += std::to_string(d->date1type) + "/" + str(d->date1) + "/" + str(d->narrative1) + "/" +
+               std::to_string(d->date2type) + "/" + str(d->date2) + "/" + str(d->narrative2) + "|";
+    return out;
+}
+
+/// Dates of their own for case i, each of the four with a narrative (longer than a line when
+/// `longer` is not empty).
+void setDates(PA& r, size_t i, const std::string& longer) {
+    auto t = [&](const char* what) {
+        return String::fromUtf8("narrative " + std::string(what) + " " + std::to_string(i) + longer).toCharArray();
+    };
+    auto d = [](const char* date) { return String(date).toCharArray(); };
+    r.editSdp() = RB(RB::ABT, d("1850-03-12"), t("start"), RB::BEF, d("1851-04-"), t("start second"));
+    r.editEdp() = RB(RB::TO, d("1860--"), t("end"), RB::EST, d("1861-01-02"), t("end second"));
+}
+
+/// Every choice, flag and date of the records the export writes, beside their texts.
+std::vector<ValueCase> valueCases() {
+    namespace code = rec::code;
+    auto inSlot = [](int slot) { return [slot](const Records& r) { return r.inSlot(slot); }; };
+    auto parentage = [](const Records& r) { return r.first(PC::PARENTAGE); };
+    auto couple = [](const Records& r) { return r.couple(); };
+    auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
+    auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
+    auto personTask = [](const Records& r) { return r.task(r.person); };
+    auto person = [](const Records& r) { return r.person; };
+    return {
+        {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
+        {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
+        {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
+        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1, rec::couple::slot::MARRIAGE_CERTIFICATE},
+        {"parentage", "Dates", parentage, ValueCase::Dates},
+        {"parentage", "Use this", parentage, ValueCase::Code, 3, code::nameuse::NO},
+        {"couple", "Couple Type (a type chosen beside its text)", couple, ValueCase::Code, 2,
+         code::coupletype::NEVER_MARRIED},
+        {"couple", "End Reason", couple, ValueCase::Code, 3, code::coupleend::DEATH},
+        {"nationality", "Dates", inSlot(PS::NATIONALITIES), ValueCase::Dates},
+        {"nationality", "Use this", inSlot(PS::NATIONALITIES), ValueCase::Code, 3, code::nameuse::YES},
+        {"nationality", "Category", inSlot(PS::NATIONALITIES), ValueCase::Code, 4, 1},
+        {"religion", "Category", inSlot(PS::RELIGIONS), ValueCase::Code, 4, 2},
+        {"religion", "Dates", inSlot(PS::RELIGIONS), ValueCase::Dates},
+        {"religion", "Use this", inSlot(PS::RELIGIONS), ValueCase::Code, 3, code::nameuse::NO},
+        {"education", "Dates", inSlot(PS::EDUCATIONS), ValueCase::Dates},
+        {"education", "Use this", inSlot(PS::EDUCATIONS), ValueCase::Code, 3, code::nameuse::YES},
+        {"occupation", "Dates", inSlot(PS::OCCUPATIONS), ValueCase::Dates},
+        {"occupation", "Use this", inSlot(PS::OCCUPATIONS), ValueCase::Code, 3, code::nameuse::NO},
+        {"private group (person)", "Dates", personGroup, ValueCase::Dates},
+        {"global group", "Dates", globalGroup, ValueCase::Dates},
+        {"global group", "Group Type", globalGroup, ValueCase::Code, 2, code::group::POSSIBLE_DUPLICATES},
+        {"global group", "Exclusive", globalGroup, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"task (person)", "Dates", personTask, ValueCase::Dates},
+        {"task (person)", "Started", personTask, ValueCase::Code, 3, 1},
+        {"task (person)", "Finished", personTask, ValueCase::Code, 4, 1},
+    };
+}
+
+/// The ids of a couple's twins lists, each list its children's first forenames.
+std::vector<std::string> twinsOf(PL& pl, PA& c) {
+    std::vector<std::string> out;
+    Ref<BE> lists = c.peekStrings(rec::couple::slot::MULTIPLE_BIRTHS);
+    for (int i = 0; lists && i < lists->size(); ++i) {
+        std::string names;
+        std::string list = lists->get(i).isNull() ? "" : lists->get(i).toUtf8();
+        size_t from = 0;
+        for (size_t k = list.find('/'); k != std::string::npos; from = k + 1, k = list.find('/', from)) {
+            if (k == from) continue;
+            Ref<PA> p = pl.get(std::stoi(list.substr(from, k - from)));
+            const BB* f = p ? p->idsIn(PS::FORENAMES) : nullptr;
+            Ref<PA> g = f && f->size() > 0 ? pl.get(f->get(0)) : nullptr;
+            names += (g ? str(g->user->get(rec::forename::user::NAME)) : "?") + "/";
+        }
+        out.push_back(names);
+    }
+    return out;
+}
+
 }  // namespace
 
 // Each text box of the table given a text of its own (two lines where the box holds several), short
 // and then longer than a GEDCOM line (in letters of two and three bytes, so the export cuts it onto
-// CONC lines): the export holds every text, and its import gives each back to its record and box;
-// the export of that import is the export. A failure lists each box that does not come back, with
-// its record kind.
+// CONC lines), and every choice, flag and date of the value table a value of its own: the export
+// holds every text, and its import gives each text and value back to its record and slot (the
+// narratives among the dates, not in the notes); the export of that import is the export. A
+// failure lists each box that does not come back, with its record kind.
 TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
     std::string tail;
     for (int k = 0; k < 60; ++k) tail += " \u00e9t\u00e9 \u6f22";
@@ -429,6 +551,30 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             setText(*r, c.slot, typed.back());
         }
         ASSERT_EQ(missing, "");
+        // Every choice, flag and date beside them, and a twins list of the couple's one child and
+        // an empty one.
+        std::vector<ValueCase> values = valueCases();
+        std::vector<std::string> given;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const ValueCase& v = values[i];
+            PA* r = v.locate(before);
+            ASSERT_TRUE(r) << v.kind << " / " << v.field;
+            if (v.what == ValueCase::Code)
+                setCoded(*r, v);
+            else
+                setDates(*r, i, longer);
+            given.push_back(v.what == ValueCase::Code ? std::to_string(v.value) : datesOf(*r));
+        }
+        {
+            PA* c = before.couple();
+            const BB* kids = c->idsIn(rec::couple::slot::CHILDREN);
+            ASSERT_TRUE(kids && kids->size() == 1);
+            int child = first->get(kids->get(0))->refby->get(0);
+            c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(std::to_string(child) + "/"));
+            c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(""));
+        }
+        const std::vector<std::string> twins = twinsOf(*first, *before.couple());
+        ASSERT_EQ(twins, (std::vector<std::string>{"Henri/", ""}));
         // Two numbers typed beside them: the kind of the source's transcription and a task's priority.
         namespace VS = rec::globalevidence::slot;
         before.forward(before.citation())->setObjInt(VS::TEMPLATE_TYPE, 3);
@@ -454,8 +600,22 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
                 for (const std::string& l : back) notBack += "[" + l + "]";
             }
         }
+        for (size_t i = 0; i < values.size(); ++i) {
+            const ValueCase& v = values[i];
+            PA* r = v.locate(after);
+            std::string back = !r                             ? "(no record)"
+                               : v.what == ValueCase::Code ? std::to_string(coded(*r, v))
+                                                              : datesOf(*r);
+            if (back != given[i]) notBack += std::string("\n  ") + v.kind + " / " + v.field + ": " + back;
+            // The narratives stand among the dates, not in the notes.
+            if (r && v.what == ValueCase::Dates)
+                for (const std::string& l : textIn(*r, notes()))
+                    if (l.find("narrative") != std::string::npos)
+                        notBack += std::string("\n  ") + v.kind + " / notes: " + l;
+        }
+        if (twinsOf(*second, *after.couple()) != twins) notBack += "\n  couple / Twins lists";
         EXPECT_EQ(notWritten, "") << "texts the export does not hold";
-        EXPECT_EQ(notBack, "") << "texts the import of the export does not give back";
+        EXPECT_EQ(notBack, "") << "values the import of the export does not give back";
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
         EXPECT_EQ(after.forward(after.citation())->peekIntValue(VS::TEMPLATE_TYPE), 3);
         EXPECT_EQ(after.task(after.person)->peekIntValue(rec::task::slot::PRIORITY), 42);
@@ -584,4 +744,68 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     };
     EXPECT_TRUE(reported("_GROUP"));
     EXPECT_TRUE(reported("_TASK"));
+}
+
+// A death's CAUS line holds the person's cause of death behind the death type's name; the death
+// event's own cause, typed in the global event editor, comes back beside it whatever the two hold.
+TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
+    namespace PU = rec::person::user;
+    namespace TU = rec::globalevent::user;
+    const struct Case {
+        const char* name;
+        int deathType;
+        const char* causeOfDeath;
+        const char* eventCause;
+    } cases[] = {
+        {"the event's cause edited", 0, "Dysenterie", "Dysenterie EVEDIT"},
+        {"a death type and both causes", 2, "fever", "Dysenterie EVEDIT"},
+        {"a death type, the event's cause the CAUS line", 2, "fever", "ILLNESS: fever"},
+        {"the event's cause alone", 0, "", "Dysenterie"},
+        {"the cause of death alone", 2, "fever", ""},
+        {"the same text", 0, "Dysenterie", "Dysenterie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<PL> first = importText(kFile);
+        Records before(*first);
+        ASSERT_TRUE(before.person);
+        PA* death = before.forward(before.event(PS::DEATH_EVENT));
+        ASSERT_TRUE(death);
+        before.person->type4 = static_cast<int8_t>(c.deathType);
+        setText(*before.person, user(PU::CAUSE_OF_DEATH), {c.causeOfDeath});
+        setText(*death, user(TU::CAUSE), {c.eventCause});
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        Records after(*second);
+        ASSERT_TRUE(after.person);
+        EXPECT_EQ(after.person->type4, c.deathType);
+        EXPECT_EQ(textIn(*after.person, user(PU::CAUSE_OF_DEATH)), c.causeOfDeath[0] ? Lines{c.causeOfDeath} : Lines{});
+        EXPECT_EQ(textIn(*after.forward(after.event(PS::DEATH_EVENT)), user(TU::CAUSE)),
+                  c.eventCause[0] ? Lines{c.eventCause} : Lines{});
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
+}
+
+// A private group the window made without a global group comes back with its notes and dates, and
+// still with no global group.
+TEST(GedcomTypedTexts, APrivateGroupOfNoGlobalGroupComesBack) {
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    Ref<PA> own = first->create(nullptr, PC::PRIVATEGROUP);
+    before.person->editIds(PS::PRIVATE_GROUPS).add(own->iid);
+    own->editRefby().add(before.person->iid);
+    setText(*own, notes(), {"a group of her own", "second line"});
+    setDates(*own, 0, "");
+    const std::string dates = datesOf(*own);
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Records after(*second);
+    PA* back = after.privateGroup(after.person);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fwdiid, 0);
+    EXPECT_EQ(textIn(*back, notes()), (Lines{"a group of her own", "second line"}));
+    EXPECT_EQ(datesOf(*back), dates);
+    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 0u);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
 }

@@ -1,0 +1,143 @@
+// app/gedcom/own_texts.cpp - the dates and codes of a record that the program's own tags carry.
+#include "app/gedcom/own_texts.h"
+
+#include <array>
+
+#include "app/model/RB_qualified_date.h"
+
+namespace stirpola::owntexts {
+
+using vexomir::CharArray;
+
+namespace {
+
+bool empty(const CharArray& t) {
+    return t.isNull() || t.length() == 0;
+}
+bool same(const CharArray& a, const CharArray& b) {
+    if (empty(a) || empty(b)) return empty(a) && empty(b);
+    if (a.length() != b.length()) return false;
+    for (int i = 0; i < a.length(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+const RB& half(const PA& r, int k) {
+    return k < 2 ? *r.sdp : *r.edp;
+}
+
+}  // namespace
+
+int valueOf(const PA& r, const OwnCode& c) {
+    switch (c.field) {
+        case 2: return r.type2;
+        case 3: return r.type3;
+        case 4: return r.type4;
+        case 5: return r.type5;
+        default: return r.peekIntValue(c.slot);
+    }
+}
+
+void setValue(PA& r, const OwnCode& c, int value) {
+    const auto code = static_cast<int8_t>(value);
+    switch (c.field) {
+        case 2: r.type2 = code; break;
+        case 3: r.type3 = code; break;
+        case 4: r.type4 = code; break;
+        case 5: r.type5 = code; break;
+        default: r.setObjInt(c.slot, value);
+    }
+}
+
+int importedCode(const OwnCode& c) {
+    static const std::array<int, std::size(kOwnCodes)> held = [] {
+        std::array<int, std::size(kOwnCodes)> out{};
+        for (size_t i = 0; i < out.size(); ++i) out[i] = valueOf(PA(kOwnCodes[i].type), kOwnCodes[i]);
+        return out;
+    }();
+    return held[static_cast<size_t>(&c - kOwnCodes)];
+}
+
+bool holdsDates(const PA& r) {
+    for (const RB* d : {&*r.sdp, &*r.edp})
+        if (d->date1type || d->date2type || !empty(d->date1) || !empty(d->date2) || !empty(d->narrative1) ||
+            !empty(d->narrative2))
+            return true;
+    return false;
+}
+
+std::u16string datesValue(const PA& r) {
+    std::u16string v;
+    for (int k = 0; k < 4; ++k) {
+        const RB& d = half(r, k);
+        int type = k % 2 == 0 ? d.date1type : d.date2type;
+        const CharArray& date = k % 2 == 0 ? d.date1 : d.date2;
+        if (k > 0) v += u'/';
+        for (char16_t c : std::to_string(type)) v += c;
+        v += u'/';
+        if (!empty(date)) v.append(date.data(), static_cast<size_t>(date.length()));
+    }
+    return v;
+}
+
+bool takeDatesValue(std::u16string_view value, PA& r) {
+    // Eight fields: a code of 0-14, a date text without "/".
+    std::array<std::u16string_view, 8> parts;
+    size_t n = 0, from = 0;
+    for (size_t i = 0; i <= value.size(); ++i) {
+        if (i < value.size() && value[i] != u'/') continue;
+        if (n == parts.size()) return false;
+        parts[n++] = value.substr(from, i - from);
+        from = i + 1;
+    }
+    if (n != parts.size()) return false;
+    std::array<int, 4> codes{};
+    for (int k = 0; k < 4; ++k) {
+        std::u16string_view c = parts[static_cast<size_t>(2 * k)];
+        if (c.empty() || c.size() > 2) return false;
+        int v = 0;
+        for (char16_t ch : c) {
+            if (ch < u'0' || ch > u'9') return false;
+            v = v * 10 + (ch - u'0');
+        }
+        if (v > RB::NAR + 1) return false;
+        codes[static_cast<size_t>(k)] = v;
+    }
+    for (int k = 0; k < 4; ++k) {
+        RB& d = k < 2 ? r.editSdp() : r.editEdp();
+        std::u16string_view t = parts[static_cast<size_t>(2 * k + 1)];
+        CharArray date = CharArray::of(t.data(), static_cast<int>(t.size()));
+        if (k % 2 == 0) {
+            d.date1type = static_cast<int8_t>(codes[static_cast<size_t>(k)]);
+            d.date1 = date;
+            d.narrative1 = CharArray(0);
+        } else {
+            d.date2type = static_cast<int8_t>(codes[static_cast<size_t>(k)]);
+            d.date2 = date;
+            d.narrative2 = CharArray(0);
+        }
+    }
+    return true;
+}
+
+const CharArray& narrativeOf(const PA& r, int k) {
+    const RB& d = half(r, k);
+    return k % 2 == 0 ? d.narrative1 : d.narrative2;
+}
+
+void setNarrative(PA& r, int k, const CharArray& text) {
+    RB& d = k < 2 ? r.editSdp() : r.editEdp();
+    (k % 2 == 0 ? d.narrative1 : d.narrative2) = text;
+}
+
+bool sameDates(const PA& a, const PA& b) {
+    for (int k = 0; k < 4; ++k) {
+        const RB &x = half(a, k), &y = half(b, k);
+        bool first = k % 2 == 0;
+        if ((first ? x.date1type : x.date2type) != (first ? y.date1type : y.date2type)) return false;
+        if (!same(first ? x.date1 : x.date2, first ? y.date1 : y.date2)) return false;
+        if (!same(narrativeOf(a, k), narrativeOf(b, k))) return false;
+    }
+    return true;
+}
+
+}  // namespace stirpola::owntexts
