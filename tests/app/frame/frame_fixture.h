@@ -21,6 +21,7 @@
 #include "app/services/frame_metrics.h"
 #include "app/services/frame_services.h"
 #include "platform/event/event_queue.h"
+#include "platform/event/tick_clock.h"
 #include "platform/window/file_dialog.h"
 #include "toolkit/core/AH_theme.h"
 
@@ -35,6 +36,20 @@ inline void idle() {
     auto& q = vexomir::EventQueue::getSystemEventQueue();
     for (int i = 0; i < 1000 && q.dispatchPending() > 0; i++) {
     }
+}
+
+/// Runs the event queue until `done` holds, a millisecond of the clock at a time (virtual or
+/// real), at most ten thousand times: for work a window does in slices, as the gallery makes its
+/// thumbnails.
+inline void idleUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000 && !done(); i++) {
+        idle();
+        if (vexomir::TickClock::isVirtual())
+            vexomir::TickClock::advance(1);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    idle();
 }
 
 /// A fresh working folder per test, the run log captured in `log`, and `start` building the

@@ -1,13 +1,12 @@
-// tests/app/frame/gallery_on_real_files_test.cpp - the file window's image gallery over real GEDCOM files (their
-// FILE lines make no computer-file records with names here): the gallery lists what the store holds, twice in
-// a row the same.
+// tests/app/frame/gallery_on_real_files_test.cpp - the file window's image gallery over real GEDCOM files
+// (their FILE lines make no computer-file records with names here): the gallery lists what the store holds,
+// twice in a row the same.
 #include <gtest/gtest.h>
 
 #include "app/frame/PF_file_window.h"
 #include "app/model/PC_record_constants.h"
 #include "app/model/record_slots.h"
 #include "app/tools/QV_image_gallery.h"
-#include "platform/event/tick_clock.h"
 #include "tests/app/frame/frame_fixture.h"
 #include "tests/harness/scripted_boxes.h"
 
@@ -37,18 +36,12 @@ TEST_F(GalleryRealFilesTest, WholeFileGalleryOfEveryFileWithMedia) {
             QV* qv = pf->gallery();
             ASSERT_TRUE(qv);
             // The thumbnails are made a slice at a time, each a millisecond after the last.
-            for (int i = 0; i < 10000 && qv->building(); i++) {
-                frametest::idle();
-                if (TickClock::isVirtual())
-                    TickClock::advance(1);
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            frametest::idle();
+            frametest::idleUntil([qv] { return !qv->building(); });
             EXPECT_FALSE(qv->building());
             EXPECT_EQ(qv->names().length(), named) << name;
             EXPECT_EQ(qv->thumbnails().length(), named);
-            for (const std::string& reason : qv->reasons()) EXPECT_NE(reason, "") << "no media folder holds them";
+            for (const std::string& reason : qv->reasons())
+                EXPECT_NE(reason, "") << "no media folder holds them";
             qv->postClosing();
             frametest::idle();
         }

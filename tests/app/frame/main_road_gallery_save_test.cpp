@@ -67,14 +67,7 @@ protected:
     }
     /// Until the gallery has made every thumbnail.
     void built(QV* qv) {
-        for (int i = 0; i < 10000 && qv->building(); i++) {
-            frametest::idle();
-            if (TickClock::isVirtual())
-                TickClock::advance(1);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        frametest::idle();
+        frametest::idleUntil([qv] { return !qv->building(); });
     }
     /// A double click on the gallery's cell i, as the hand makes it.
     void doubleClick(QV* qv, int i) {
