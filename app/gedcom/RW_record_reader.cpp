@@ -679,7 +679,7 @@ void GedcomLoad::readGEDHeader(BP& lines, CharArray&) {
     if (!store()->unrec) store()->unrec = make<BP>();
     BP scratch;
     HeadReader h{*this,    lines,    *store()->gedhead, window() ? window()->fileNotes() : scratch,
-                 zerochar, zerochar, zerochar,          zerochar};
+                 zerochar, zerochar, zerochar,          zerochar, {}};
     CharArray l1;
     Tag t;
     while (cur.nextTagLine(lines, 1, l1, t)) {

@@ -368,7 +368,9 @@ TEST_P(ScrolledRows, ANotchDownAndOneUpBringAListBackToItsStart) {
     AA* portal = people->getPortal();
     for (const std::string& size : {std::string(), otherSize()}) {
         SCOPED_TRACE(step() + (size.empty() ? "" : ", then " + size));
-        if (!size.empty()) ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+        if (!size.empty()) {
+            ASSERT_NO_FATAL_FAILURE(chooseFontSize(size));
+        }
         ASSERT_EQ(cd->getY(), 0);
         wheel(portal, 1);
         EXPECT_EQ(cd->getY(), -3 * cd->getRowHeight()) << "three rows down";

@@ -137,7 +137,9 @@ TEST_F(MainRoadNotesClipboard, EditMenuCutCopyAndPasteInEveryNotesBoxKeepTheirTe
             std::map<int, Lines> after = recordsByID(pl);
             EXPECT_EQ(after.size(), before.size()) << "no record made or deleted";
             for (auto& [rid, was] : before)
-                if (rid != id && rid != 0) EXPECT_EQ(firstDifference(after[rid], was), "") << "record " << rid;
+                if (rid != id && rid != 0) {
+                    EXPECT_EQ(firstDifference(after[rid], was), "") << "record " << rid;
+                }
             EXPECT_EQ(firstDifference(after[id], recordWith(before[id], box.slot, lines, *pl.get(id))), "")
                 << "record " << id << ": only the edited lines and the stamp change";
             want[box.name] = lines;

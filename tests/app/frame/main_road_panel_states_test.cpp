@@ -218,7 +218,9 @@ TEST_F(MainRoadFreshLook, AFontOrThemeChangeLeavesNoSelectionOrFocusRingBehind) 
             const std::string stem = name + "-step" + std::to_string(step);
             AA* page = stopNamed(name).show(*this, pd, cast);
             ASSERT_TRUE(page);
-            if (name == "note") ASSERT_TRUE(referencedNote(pd, cast));
+            if (name == "note") {
+                ASSERT_TRUE(referencedNote(pd, cast));
+            }
             pointerAway(pd);
             AB* root = rz->getRootPane();
             AA* focus = root->getCurrentFocussedRecord();

@@ -126,8 +126,9 @@ TEST(GedcomNoteContinuations, ATextOfControlCharactersAloneIsNoLine) {
                 PA* r = it.next().get();
                 NoteText notes = notesOf(*r);
                 for (const auto& l : notes) EXPECT_FALSE(l.empty() || l.find_first_not_of(" \t\v\f") == std::string::npos) << "[" << l << "]";
-                if (const vexomir::BP* t = r->linesIn(rec::globalevidence::slot::TRANSCRIPTION); t && type == PC::GLOBALEVIDENCE)
+                if (const vexomir::BP* t = r->linesIn(rec::globalevidence::slot::TRANSCRIPTION); t && type == PC::GLOBALEVIDENCE) {
                     EXPECT_EQ(t->size(), 0);
+                }
             }
         first = dir / "export.ged";
         exportGedcomFile(*pl, first, "export.ged");

@@ -19,6 +19,8 @@ namespace {
 struct Change {
     int width, height;
     std::optional<vexomir::Point> movedByUser;  // before this change
+    Change(int w, int h, std::optional<vexomir::Point> moved = std::nullopt)
+        : width(w), height(h), movedByUser(moved) {}
 };
 std::vector<vexomir::Point> placesAfter(Rectangle r, const std::vector<Change>& changes) {
     std::optional<FrameMetrics::Moved> moved;

@@ -66,7 +66,9 @@ TEST(FontWalk, AHostsCalculationMeasuresItsPartsInTheNewFonts) {
         h.rootPane()->fontTrees();
         h.idle();
         EXPECT_EQ(host->read, measure(*host, *leaf)) << "the part's width in the fonts in force";
-        if (step != 0) EXPECT_GT(host->read, first) << "larger fonts, a wider part";
+        if (step != 0) {
+            EXPECT_GT(host->read, first) << "larger fonts, a wider part";
+        }
     }
     EXPECT_EQ(host->read, first);
 }
