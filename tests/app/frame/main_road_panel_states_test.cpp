@@ -239,8 +239,9 @@ TEST_F(MainRoadTemplateLine, TheDataTemplateShowsALongLineAsAStartAtThatSize) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
-// The note record other records reference and the global event editor, the pointer resting over the
-// first row of the note's "This is referenced by" list and over the event editor's "Return": the
+// The note record other records reference, the pointer resting over the first row of its "This is
+// referenced by" list, and the global event, address and group editors and the task, the pointer
+// resting over their "Return": the
 // other font size chosen from the keyboard (Alt+O, the pointer left where it was) lays the editor
 // out anew under the pointer, and what shows under it is what a move to that place shows there at
 // the new size: the row or button the pointer was over keeps no hover look where it stands now.
@@ -249,7 +250,7 @@ TEST_F(MainRoadFreshLook, AFontChangeUnderTheRestingPointerLeavesNoHoverLookBehi
         const char* own = sizeAt(step);
         const char* other = sizeAt(6 - step);
         const tour::Cast cast(*pd->getFile());
-        for (const char* stopName : {"note", "events-global"}) {
+        for (const char* stopName : {"note", "events-global", "addresses-global", "groups-global", "task"}) {
             const std::string name = stopName;
             SCOPED_TRACE(name);
             AA* page = stopNamed(name).show(*this, pd, cast);
