@@ -131,6 +131,7 @@ void AB::colorTrees() {
         calcTree(p);
     }
     if (windowCalc) windowCalc();
+    newLookUnderPointer();
 }
 void AB::fontTrees() {
     auto ps = parts();
@@ -146,6 +147,7 @@ void AB::fontTrees() {
     for (AA* p : ps) invalidateAll(p);
     invalidate();
     validate();
+    newLookUnderPointer();
 }
 void AB::trees() {
     auto ps = parts();

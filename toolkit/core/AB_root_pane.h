@@ -72,10 +72,13 @@ public:
     void calcTree(AA* c);
     /// Colours and fonts over c's subtree, then the calculation walk, then the window's uiCalc.
     void trees(AA* c);
-    /// Colour walk then calculation walk over content, menu bar, menu, pop-up and glass panes.
+    /// Colour walk then calculation walk over content, menu bar, menu, pop-up and glass panes;
+    /// then a move at the resting pointer's place (see pointerRests).
     void colorTrees();
     /// Font walk then calculation walk over the same panes; then every component of them
-    /// measures anew and the pane lays out again.
+    /// measures anew and the pane lays out again, and a move at the resting pointer's place
+    /// tells what now lies under it: the component and the list row the pointer was over
+    /// before may stand elsewhere at the new sizes, and keep no hover look there.
     void fontTrees();
     void trees();
     /// Run after every whole-window walk: the window's own recalculation (none without a window).
@@ -309,6 +312,15 @@ private:
     PendingWheel wheel_;
     /// Sends the gathered wheel (nothing when none is gathered).
     void sendWheel();
+    /// What lies under the resting pointer at `at` (window coordinates) may have changed (a list
+    /// scrolled under it): a move at that place, at `when` with `modifiers`, tells the component
+    /// there, and the one it was over its exit. Nothing while a button is held (a drag goes on
+    /// from the next real motion).
+    void pointerRests(Point at, int64_t when, int modifiers);
+    /// The pane was laid out or coloured anew under the pointer: pointerRests at its place, when
+    /// the window knows where it is (it moved in the window since it came in) and no modal box
+    /// blocks the window.
+    void newLookUnderPointer();
     std::vector<Ref<AM>> mpressed_, opressed_;
     std::vector<Ref<AK>> kpressed_;
     IB* hostIB() const;

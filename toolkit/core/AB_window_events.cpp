@@ -4,6 +4,7 @@
 
 #include "platform/event/event_queue.h"
 #include "platform/event/events.h"
+#include "platform/event/tick_clock.h"
 #include "platform/window/window.h"
 #include "toolkit/core/AB_root_pane.h"
 #include "toolkit/core/IW_popup_owner.h"
@@ -370,17 +371,24 @@ void AB::sendWheel() {
         MouseWheelEvent ev(WeakRef<Object>(c.get()), w.when, w.modifiers, at.x, at.y, w.dx, w.dy);
         c->dispatchEvent(ev);
         if (!ev.isConsumed()) continue;
-        // What lies under the resting pointer has changed: a move at the same place tells it (a
-        // list's row under the pointer), unless a button is held (a drag goes on from the next
-        // real motion).
-        const int buttons = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
-        if (!(w.modifiers & buttons) && !pressed_.get()) {
-            MouseEvent move(WeakRef<Object>(this), MouseEvent::MOUSE_MOVED, w.when, w.modifiers, w.at.x, w.at.y, 0,
-                            false);
-            windowMouseEvent(move);
-        }
+        // What lies under the resting pointer has changed (a list's row under the pointer).
+        pointerRests(w.at, w.when, w.modifiers);
         return;
     }
+}
+
+void AB::pointerRests(Point at, int64_t when, int modifiers) {
+    const int buttons = InputEvent::BUTTON1_MASK | InputEvent::BUTTON2_MASK | InputEvent::BUTTON3_MASK;
+    if ((modifiers & buttons) || pressed_.get()) return;
+    MouseEvent move(WeakRef<Object>(this), MouseEvent::MOUSE_MOVED, when, modifiers, at.x, at.y, 0, false);
+    windowMouseEvent(move);
+}
+
+void AB::newLookUnderPointer() {
+    // A window come up under the resting pointer hears of it only once it moves.
+    if (!pointerknown_ || resting_) return;
+    if (Window* win = host_.get(); win && win->isBlockedByModal()) return;
+    pointerRests(pointerat_, TickClock::now(), 0);
 }
 
 void AB::windowResized(int w, int h) {

@@ -174,8 +174,14 @@ TEST_F(MainRoadFontSize, ASizeChosenFromTheMenuAppliesToEveryWindowAsAStartAtTha
     ASSERT_EQ(before["character-map"].y, 0);
     std::map<std::string, Ref<RasterImage>> boxesAtDefault = closingBoxes(boxes, "default");
 
-    // Options > "Font Size" > "16 pt", with the mouse.
+    // Options > "Font Size" > "16 pt", with the mouse. The pointer, left where the entry stood,
+    // lies over a tab of the new layout, which shows its hover look; it moves on to the status
+    // line, where a start shows none either.
     ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    const Point away = at(rz->openFiles().navigators().back()->getStatus(), 2, 2);
+    rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, away.x, away.y,
+                                   0, false));
+    settle();
     EXPECT_EQ(rz->getThemeFont(), 6);
     EXPECT_EQ(AH::getCurrentInstance()->getFontStep(), 6);
     EXPECT_FALSE(dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", "Default"}))->isSelected());

@@ -5,6 +5,7 @@
 // and the page at "16 pt" is the page after a start at that size.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,54 @@ protected:
             if (s.name == name) return s;
         ADD_FAILURE() << "no stop " << name;
         return {};
+    }
+    /// The Font Size entry of step 0 or 6.
+    static const char* sizeAt(int step) { return step == 0 ? "Default" : "16 pt"; }
+    /// `body` on bourbon.ged in a run at the default font step, then in a start again at "16 pt"
+    /// (its argument the step), the file closed after each without its edits.
+    void onBourbonAtBothSteps(const std::function<void(int step, PD* pd)>& body) {
+        for (int step : {0, 6}) {
+            SCOPED_TRACE(step);
+            if (step == 0)
+                startTour({"bourbon.ged"}, false);
+            else
+                ASSERT_NO_FATAL_FAILURE(restartAtFontStep(step));
+            harness::ScriptedBoxes boxes;
+            PD* pd = loadNavigator("bourbon.ged", boxes);
+            ASSERT_TRUE(pd);
+            body(step, pd);
+            if (HasFatalFailure()) return;
+            if (pd->getFile()->isChanged()) boxes.expect("Unsaved Changes", "No");
+            closeFile(fileWindow("bourbon.ged"), boxes);
+            EXPECT_EQ(boxes.pending(), 0);
+        }
+    }
+    /// The record editor showing in the page (its card on top).
+    static RecordEditor* shownEditor(AA* c) {
+        if (auto* e = dynamic_cast<RecordEditor*>(c); e && e->isShowing()) return e;
+        for (int i = 0; i < c->getComponentCount(); i++)
+            if (RecordEditor* e = shownEditor(c->getComponent(i).get())) return e;
+        return nullptr;
+    }
+    /// The pointer moved to p (window coordinates), no button held.
+    void pointerTo(Point p) {
+        rz->postEvent(make<MouseEvent>(WeakRef<Object>(), MouseEvent::MOUSE_MOVED, TickClock::now(), 0, p.x,
+                                       p.y, 0, false));
+        settle();
+    }
+    /// Options > "Font Size" > `entry` from the keyboard, as a hand does it without the mouse:
+    /// Alt+O, F, Down to the entry, Return.
+    void chooseFontSizeByKeys(const std::string& entry) {
+        auto* chosen = dynamic_cast<DF*>(rz->findMenuEntry({"Options", "Font Size", entry}));
+        ASSERT_TRUE(chosen) << entry;
+        key(KeyEvent::VK_A + 14, InputEvent::ALT_MASK);
+        key(KeyEvent::VK_A + 5);
+        ASSERT_TRUE(chosen->isShowing()) << "the sizes are listed";
+        for (int i = 0; i < 10 && !chosen->hasFocus(); i++) key(KeyEvent::VK_DOWN);
+        ASSERT_TRUE(chosen->hasFocus()) << "Down reaches " << entry;
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        EXPECT_TRUE(chosen->isSelected()) << "the chosen entry is marked";
+        EXPECT_FALSE(chosen->isShowing()) << "the menu closed";
     }
     /// The note record the most records reference, opened from the whole file's Notes tab in
     /// place of the note the stop shows (bourbon.ged's first note is referenced by none).
@@ -190,21 +239,78 @@ TEST_F(MainRoadTemplateLine, TheDataTemplateShowsALongLineAsAStartAtThatSize) {
     EXPECT_EQ(boxes.pending(), 0);
 }
 
+// The note record other records reference, the pointer resting over the first row of its "This is
+// referenced by" list, and the global event, address and group editors and the task, the pointer
+// resting over their "Return": the
+// other font size chosen from the keyboard (Alt+O, the pointer left where it was) lays the editor
+// out anew under the pointer, and what shows under it is what a move to that place shows there at
+// the new size: the row or button the pointer was over keeps no hover look where it stands now.
+TEST_F(MainRoadFreshLook, AFontChangeUnderTheRestingPointerLeavesNoHoverLookBehind) {
+    onBourbonAtBothSteps([&](int step, PD* pd) {
+        const char* own = sizeAt(step);
+        const char* other = sizeAt(6 - step);
+        const tour::Cast cast(*pd->getFile());
+        for (const char* stopName : {"note", "events-global", "addresses-global", "groups-global", "task"}) {
+            const std::string name = stopName;
+            SCOPED_TRACE(name);
+            AA* page = stopNamed(name).show(*this, pd, cast);
+            ASSERT_TRUE(page);
+            RecordEditor* editor = shownEditor(page);
+            if (name == "note") {
+                ASSERT_TRUE(referencedNote(pd, cast));
+                editor = shownEditor(page);
+            }
+            ASSERT_TRUE(editor);
+            auto* notes = dynamic_cast<NotesCard*>(editor);
+            CD* rows = notes ? notes->referencedBy()->getCD() : nullptr;
+            CP* back = editor->returnButton();
+            const Point rest =
+                rows ? at(rows, rows->getWidth() / 2, rows->getInsets().top + rows->getRowHeight() / 2)
+                     : at(back, back->getWidth() / 2, back->getHeight() / 2);
+            pointerTo(rest);
+            if (rows) {
+                ASSERT_GE(rows->getDataSize(), 2);
+                ASSERT_EQ(rows->getMouseRow(), 0) << "the pointer is over the first row";
+            } else {
+                ASSERT_TRUE(back->isMouseOver()) << "the pointer is over Return";
+            }
+            for (const char* size : {other, own}) {
+                SCOPED_TRACE(size);
+                ASSERT_NO_FATAL_FAILURE(chooseFontSizeByKeys(size));
+                const Rectangle list = rows ? harness::inWindow(rows) : Rectangle{};
+                const std::string stem = "resting-pointer-" + name + "-step" + std::to_string(step) +
+                                         (size == own ? "-back" : "-changed");
+                const Ref<RasterImage> changed = shown(stem);
+                if (rows) {
+                    const int y = rest.y - list.y - rows->getInsets().top;
+                    const int under = list.contains(rest.x, rest.y) && y >= 0 &&
+                                              y / rows->getRowHeight() < rows->getDataSize()
+                                          ? y / rows->getRowHeight()
+                                          : -1;
+                    EXPECT_EQ(rows->getMouseRow(), under)
+                        << "the list's hover row is the row under the pointer";
+                } else {
+                    EXPECT_EQ(back->isMouseOver(), harness::inWindow(back).contains(rest.x, rest.y))
+                        << "Return shows the hover look only with the pointer over it";
+                }
+                pointerAway(pd);
+                pointerTo(rest);
+                EXPECT_EQ(tour::pictureDifference(shown(stem + "-moved"), changed), "")
+                    << "the look under the pointer after the change against a move to that place";
+            }
+            pointerAway(pd);
+        }
+    });
+}
+
 // The global event, address and group editors, the task and a note record that other records
 // reference, each shown at its first showing in the program: Options > "Font Size" the other way
 // and back, and another "Colour Theme" and back, leave it as that showing had it, at the default
 // step and at "16 pt": no list row selected, no focus ring, the focus where it was.
 TEST_F(MainRoadFreshLook, AFontOrThemeChangeLeavesNoSelectionOrFocusRingBehind) {
-    for (int step : {0, 6}) {
-        SCOPED_TRACE(step);
-        if (step == 0)
-            startTour({"bourbon.ged"}, false);
-        else
-            ASSERT_NO_FATAL_FAILURE(restartAtFontStep(step));
-        const char* own = step == 0 ? "Default" : "16 pt";
-        const char* other = step == 0 ? "16 pt" : "Default";
-        harness::ScriptedBoxes boxes;
-        PD* pd = loadNavigator("bourbon.ged", boxes);
+    onBourbonAtBothSteps([&](int step, PD* pd) {
+        const char* own = sizeAt(step);
+        const char* other = sizeAt(6 - step);
         const tour::Cast cast(*pd->getFile());
         const std::string ownTheme = AH::getCurrentInstance()->getSchemeName().toUtf8();
         std::string otherTheme;
@@ -238,10 +344,7 @@ TEST_F(MainRoadFreshLook, AFontOrThemeChangeLeavesNoSelectionOrFocusRingBehind) 
             EXPECT_EQ(tour::pictureDifference(fresh, shown("fresh-look-" + stem + "-theme-again")), "")
                 << otherTheme << " and back";
         }
-        if (pd->getFile()->isChanged()) boxes.expect("Unsaved Changes", "No");
-        closeFile(fileWindow("bourbon.ged"), boxes);
-        EXPECT_EQ(boxes.pending(), 0);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MainRoadPanelStates, ::testing::Bool(),
