@@ -3,6 +3,7 @@
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
 
@@ -877,7 +878,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
 // ---------------------------------------------------------------------------------------------
 // address structure
 
-bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes,
+                                  std::vector<std::pair<int, CharArray>>* texts) {
     CitationLists& own = citationLists();
     bool result = false;
     if (!owner) return false;
@@ -946,6 +948,10 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, cur.aftertagpos);
             owner->editNotes().addNoCopy(SharedTexts::of(bzText()));
+        } else if (const owntexts::OwnText* own =
+                       texts && ownfile ? owntexts::findArchiveAddressText(t.code) : nullptr) {
+            texts->emplace_back(own->line, concField(sl, lines));
+            result = true;
         } else {
             bz.reset();
             bz.append("UNRECOGNISED ADDR TAG: ").appendView(t.text);

@@ -366,7 +366,7 @@ bool RX::hasAddressParts(PA& g) {
 // The free-form lines under one ADDR line, then the structured parts of g (ADR1, ADR2, CITY,
 // STAE, POST, CTRY) that are not empty. Without free-form lines but with parts the ADDR line
 // has no value of its own, which an import reads back as an address of those parts alone.
-void RX::writeAddress(int level, const BP* lines, PA& g) {
+bool RX::writeAddress(int level, const BP* lines, PA& g) {
     bool written = false;
     if (lines)
         for (int i = 0; i < lines->size() && !written; ++i) written = len(lines->get(i)) > 0;
@@ -377,7 +377,7 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
-    if (!parts) return;
+    if (!parts) return written;
     static const char* const tags[] = {" ADR1 ", " ADR2 ", " CITY ", " STAE ", " POST ", " CTRY "};
     const BP* list = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     for (int i = 0; i < list->size() && i < rec::globaladdress::structured::COUNT; ++i) {
@@ -385,6 +385,7 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
         if (len(v) == 0) continue;
         num(level + 1).lit(tags[i]).val(v).writeLine();
     }
+    return true;
 }
 
 // Empty address lines (the blank line that parts phone numbers from the address, say) are left
@@ -404,14 +405,11 @@ void RX::writeLines(int level, const char* tag, const BP& lines) {
     }
 }
 
-void RX::writeAddressLines(PA& g, int level) {
+bool RX::writeAddressLines(PA& g, int level) {
     const BP* lines = g.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
-    if (lines && lines->size() > 0) {
-        writeAddress(level, lines, g);
-        return;
-    }
+    if (lines && lines->size() > 0) return writeAddress(level, lines, g);
     CharArray place = line(g, rec::globaladdress::user::GEDCOM_PLAC);
-    writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
+    return writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
 }
 
 // The import keeps a residence's dates and place in its global address: they are written as
@@ -440,8 +438,22 @@ void RX::writeResiAddress(PA& n, int level) {
     if (parts.size() > 0) writeLines(level, " ADDR ", parts);
 }
 
+// A REPO record's address has no place structure: its notes (NOTE, as under an address of any
+// file) and its texts go below its ADDR line, a bare one where it has no lines or parts.
 void RX::writeArchiveAddress(PA* g, int level) {
-    if (g) writeAddressLines(*g, level);
+    if (!g) return;
+    if (!writeAddressLines(*g, level)) num(level).lit(" ADDR");
+    // (the bare line stays pending until a line below it comes)
+    writeOwnTexts(*g, level + 1);
+    for (const owntexts::OwnText& t : owntexts::kOwnArchiveAddressTexts) {
+        const CharArray& v = line(*g, t.line);
+        if (len(v) == 0) continue;
+        flushPending();
+        num(level + 1).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
+    }
+    if (noteCount(*g) > 0) flushPending();
+    writePlaceNotes(*g, level + 1);
+    line_.reset();
 }
 
 void RX::writeSourceDetail(PA& v, int level) {
@@ -496,6 +508,7 @@ void RX::writePlaceNotes(PA& place, int level) {
 }
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
+    if (r.type == ARCHIVE) return linked.type == GLOBALADDRESS;
     return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
            linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }

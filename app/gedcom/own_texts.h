@@ -83,6 +83,14 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
 
+/// The texts of an archive's address that an event's place has on its PLAC and FORM lines: a REPO
+/// record's address has no place structure, so they go on lines of the program's own under its
+/// ADDR line, beside the address's other texts (`kOwnTexts`) and notes.
+inline constexpr OwnText kOwnArchiveAddressTexts[] = {
+    {PC::GLOBALADDRESS, rec::globaladdress::user::GEDCOM_PLAC, "_PLAC"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::GEDCOM_FORM, "_FORM"},
+};
+
 /// A choice or flag of a record (its coded field type2..type5, or a number in an object slot) that
 /// GEDCOM 5.5 has no line for, written as its number on `tag` under the record's structure where it
 /// is not the value the import gives a record of the type (the one a new record holds,
@@ -242,6 +250,13 @@ inline const OwnText* find(char16_t type, uint64_t code) {
     for (const OwnText& e : kOwnTexts)
         if (e.type == type && e.code == code) return &e;
     return nullptr;
+}
+
+/// The text of an archive's address under its ADDR line that a tag code names; null when none.
+inline const OwnText* findArchiveAddressText(uint64_t code) {
+    for (const OwnText& e : kOwnArchiveAddressTexts)
+        if (e.code == code) return &e;
+    return find(PC::GLOBALADDRESS, code);
 }
 
 /// The entry of a name's block that a tag code names; null when none.

@@ -80,13 +80,9 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
                     << lost << " of " << markers.size();
     }
     // What does not come back, by design: the citations a source holds of its own (a SOUR record
-    // has no place for one; 2 of bourbon's), the address of a repository (its ADDR lines alone:
-    // 4 archives' addresses, every text but their lines), an event's type text where its
-    // category is known (the import makes it of the event's tag) and the description of one
-    // picture's source (written as the picture's block, whose title is its file's).
+    // has no place for one; 2 of bourbon's), an event's type text where its category is known
+    // (the import makes it of the event's tag) and the description of one picture's source
+    // (written as the picture's block, whose title is its file's).
     EXPECT_EQ(missing.str(),
-              "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  S notes: 4 of 76\n  S line 1: 4 of 76"
-              "\n  S line 2: 4 of 76\n  S line 3: 4 of 76\n  S line 4: 4 of 76\n  S line 5: 4 of 76"
-              "\n  S line 6: 4 of 76\n  S line 7: 4 of 76\n  S line 8: 4 of 76\n  S line 9: 4 of 76"
-              "\n  S line 10: 4 of 76\n  S line 11: 4 of 76\n  T line 5: 311 of 335\n  V line 1: 1 of 62");
+              "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  T line 5: 311 of 335\n  V line 1: 1 of 62");
 }

@@ -406,6 +406,18 @@ std::vector<Case> cases() {
         {"global address (residence)", "CTRY", residence, entry(SS::STRUCTURED_ADDRESS, part::CTRY)},
         {"global address (archive)", "Address", archiveAddress, list(SS::ADDRESS_LINES)},
         {"global address (archive)", "CITY", archiveAddress, entry(SS::STRUCTURED_ADDRESS, part::CITY)},
+        {"global address (archive)", "Notes", archiveAddress, notes()},
+        {"global address (archive)", "Description", archiveAddress, user(SU::DESCRIPTION)},
+        {"global address (archive)", "Shortform", archiveAddress, user(SU::SHORT_FORM)},
+        {"global address (archive)", "Map OS Reference", archiveAddress, user(SU::MAP_OS_REF)},
+        {"global address (archive)", "Map UTM Reference", archiveAddress, user(SU::MAP_UTM_REF)},
+        {"global address (archive)", "Map Other Reference", archiveAddress, user(SU::OTHER_MAP_REF)},
+        {"global address (archive)", "Latitude", archiveAddress, user(SU::LATITUDE)},
+        {"global address (archive)", "Longitude", archiveAddress, user(SU::LONGITUDE)},
+        {"global address (archive)", "Other Category", archiveAddress, user(SU::OTHER_CATEGORY)},
+        {"global address (archive)", "Other Type", archiveAddress, user(SU::OTHER_TYPE)},
+        {"global address (archive)", "GEDCOM Place", archiveAddress, user(SU::GEDCOM_PLAC)},
+        {"global address (archive)", "GEDCOM Form", archiveAddress, user(SU::GEDCOM_FORM)},
     };
 }
 
