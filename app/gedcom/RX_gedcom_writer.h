@@ -354,6 +354,8 @@ private:
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// True when the import gives evidence v the category "unknown" itself (`citingEvent`).
+    bool categoryMadeByImport(PA& v);
     /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
     /// is not the value the import gives.
     void writeOwnCodes(PA& r, int level);

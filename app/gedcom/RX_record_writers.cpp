@@ -1384,6 +1384,8 @@ void RX::writeGEDSource(PA& v) {
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
     writeOwnTexts(v, 1);
+    writeOwnCodes(v, 1);
+    writeOwnDates(v, 1, owntexts::kDatesTag, false);
     writeGroupsAndTasks(v);
     writeRecordTrailer(&v);
 }

@@ -1,5 +1,6 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
 
@@ -108,11 +109,23 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeOwnCodes(r, level);
 }
 
+// True when the import gives evidence v the category "unknown" of its own: cited by one event and
+// of no other category written (the import takes the event's type text for it).
+bool RX::categoryMadeByImport(PA& v) {
+    namespace VU = rec::globalevidence::user;
+    if (!citingEvent(*persons_, v)) return false;
+    const CharArray& other = line(v, VU::OTHER_CATEGORY);
+    return len(other) == 0 || carriedElsewhere(v, VU::OTHER_CATEGORY, other);
+}
+
 void RX::writeOwnCodes(PA& r, int level) {
     for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
         if (c.type != r.type) continue;
         const int v = owntexts::valueOf(r, c);
         if (v == owntexts::importedCode(c)) continue;
+        if (r.type == GLOBALEVIDENCE && c.field == 5 && v == rec::code::evidcategory::UNKNOWN &&
+            categoryMadeByImport(r))
+            continue;
         flushPending();
         num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
     }
@@ -199,10 +212,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
     if (r.type == GLOBALEVIDENCE && k == rec::globalevidence::user::OTHER_CATEGORY) {
-        PA* pe = r.refby->size() == 1 ? rec(r.refby->get(0)) : nullptr;
-        PA* owner = pe && pe->refby->size() == 1 ? rec(pe->refby->get(0)) : nullptr;
-        return owner && owner->type == GLOBALEVENT &&
-               gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
+        Ref<PA> owner = citingEvent(*persons_, r);
+        return owner && gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
     }
     return false;
 }

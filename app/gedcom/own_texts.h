@@ -97,7 +97,7 @@ inline constexpr OwnText kOwnArchiveAddressTexts[] = {
 /// `importedCode`), and read back by the import of the program's own file.
 struct OwnCode {
     char16_t type;
-    int field;  ///< 2..5, or 0 for the object slot `slot`
+    int field;  ///< 2..5, 6 the confidence, 7 the global confidence, or 0 for the object slot `slot`
     const char* tag;
     uint64_t code;
     int slot;
@@ -122,6 +122,18 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
+    // A source's kind, medium, exclusive flag, category and two confidences, then its importance,
+    // directness, condition and security.
+    {PC::GLOBALEVIDENCE, 2, "_VSRC"},
+    {PC::GLOBALEVIDENCE, 3, "_VMED"},
+    {PC::GLOBALEVIDENCE, 4, "_EXCL"},
+    {PC::GLOBALEVIDENCE, 5, "_VCAT"},
+    {PC::GLOBALEVIDENCE, 6, "_CONF"},
+    {PC::GLOBALEVIDENCE, 7, "_GCONF"},
+    {PC::GLOBALEVIDENCE, 0, "_IMPO", rec::globalevidence::slot::IMPORTANCE},
+    {PC::GLOBALEVIDENCE, 0, "_DIRE", rec::globalevidence::slot::DIRECTNESS},
+    {PC::GLOBALEVIDENCE, 0, "_VCOND", rec::globalevidence::slot::CONDITION},
+    {PC::GLOBALEVIDENCE, 0, "_SECU", rec::globalevidence::slot::SECURITY},
 };
 
 /// The value an entry names in a record, and its setting.

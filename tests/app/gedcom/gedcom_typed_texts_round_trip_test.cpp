@@ -428,7 +428,7 @@ struct ValueCase {
     const char* field;
     Locate locate;
     enum What { Code, Dates } what;
-    int field2to5 = 0;  ///< of a Code: its coded field, or 0 for a number in the slot `slot`
+    int field2to5 = 0;  ///< of a Code: its coded field (6 confi, 7 gconfi), or 0 for a number in `slot`
     int value = 0;      ///< of a Code
     int slot = -1;
 };
@@ -439,13 +439,17 @@ int coded(const PA& r, const ValueCase& v) {
         case 3: return r.type3;
         case 4: return r.type4;
         case 5: return r.type5;
+        case 6:
+            return r.confi;
+        case 7:
+            return r.gconfi;
         default: return r.peekIntValue(v.slot);
     }
 }
 void setCoded(PA& r, const ValueCase& v) {
     if (v.field2to5 == 0) return r.setObjInt(v.slot, v.value);
-    (v.field2to5 == 2 ? r.type2 : v.field2to5 == 3 ? r.type3 : v.field2to5 == 4 ? r.type4 : r.type5) =
-        static_cast<int8_t>(v.value);
+    int8_t* fields[] = {&r.type2, &r.type3, &r.type4, &r.type5, &r.confi, &r.gconfi};
+    *fields[v.field2to5 - 2] = static_cast<int8_t>(v.value);
 }
 
 /// The dates of a record as one comparable text.
@@ -478,11 +482,14 @@ std::vector<ValueCase> valueCases() {
     auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
     auto personTask = [](const Records& r) { return r.task(r.person); };
     auto person = [](const Records& r) { return r.person; };
+    auto source = [](const Records& r) { return r.forward(r.citation()); };
+    namespace VS = rec::globalevidence::slot;
     return {
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
         {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
         {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
-        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1, rec::couple::slot::MARRIAGE_CERTIFICATE},
+        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1,
+         rec::couple::slot::MARRIAGE_CERTIFICATE},
         {"parentage", "Dates", parentage, ValueCase::Dates},
         {"parentage", "Use this", parentage, ValueCase::Code, 3, code::nameuse::NO},
         {"couple", "Couple Type (a type chosen beside its text)", couple, ValueCase::Code, 2,
@@ -505,6 +512,19 @@ std::vector<ValueCase> valueCases() {
         {"task (person)", "Dates", personTask, ValueCase::Dates},
         {"task (person)", "Started", personTask, ValueCase::Code, 3, 1},
         {"task (person)", "Finished", personTask, ValueCase::Code, 4, 1},
+        {"global evidence", "Source", source, ValueCase::Code, 2, code::evidsource::INTERVIEW},
+        {"global evidence", "Medium", source, ValueCase::Code, 3, code::evidmedium::PHOTOGRAPH},
+        {"global evidence", "Exclusive", source, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"global evidence", "Category", source, ValueCase::Code, 5, 3},
+        {"global evidence", "Confidence", source, ValueCase::Code, 6, 2},
+        {"global evidence", "Global Confidence", source, ValueCase::Code, 7, 4},
+        {"global evidence", "Importance", source, ValueCase::Code, 0, code::evidimportance::SECONDARY,
+         VS::IMPORTANCE},
+        {"global evidence", "Directness", source, ValueCase::Code, 0, code::eviddirectness::INDIRECT,
+         VS::DIRECTNESS},
+        {"global evidence", "Condition", source, ValueCase::Code, 0, 3, VS::CONDITION},
+        {"global evidence", "Security", source, ValueCase::Code, 0, 2, VS::SECURITY},
+        {"global evidence", "Dates", source, ValueCase::Dates},
     };
 }
 
