@@ -400,6 +400,7 @@ private:
     int namedOwner_ = 0;
     std::u16string ownerPart_;
     std::u16string madeName_;  ///< the name the import gives the event being written
+    std::u16string madeType_;  ///< the type text the import gives the event being written
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

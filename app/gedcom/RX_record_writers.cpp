@@ -792,6 +792,7 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         writeEventName(*global, owner, tag, typeValue);
+        madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
     }
 }

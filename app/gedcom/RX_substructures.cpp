@@ -187,6 +187,9 @@ void RX::writeSpellings(PA& r, int level) {
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
     if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
+    // The type text the import gives the event of its tag and TYPE line (writeEventBody).
+    if (r.type == GLOBALEVENT && k == rec::globalevent::user::OTHER_EVENT_TYPE)
+        return gedtext::fieldView(text, 0) == madeType_;
     if (r.type == PERSON) {
         namespace PS = rec::person::slot;
         namespace PU = rec::person::user;

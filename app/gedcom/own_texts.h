@@ -57,6 +57,8 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
     {PC::COUPLE, rec::couple::user::OTHER_COUPLE_TYPE, "_CTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
+    // An event's type text where the import would not make it of its tag and TYPE line again.
+    {PC::GLOBALEVENT, rec::globalevent::user::OTHER_EVENT_TYPE, "_ETYPE"},
     // A death event's own cause beside the person's cause of death on its CAUS line (only there).
     {PC::GLOBALEVENT, rec::globalevent::user::CAUSE, "_CAUSE"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},

@@ -533,7 +533,9 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
         // No category: the global event's own type text is written for type, unless it is the tag.
         {"CHRISTENING", 0, "", 0, {"1 EVEN ", "2 TYPE CHRISTENING"}},
         {"", 0, "", 0, {"1 EVEN Y"}},
-        {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party"}},
+        // The private event's type text is the TYPE line, which the import makes the global
+        // event's as well: the global event's own follows on a line of its own.
+        {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party", "2 _ETYPE Baptism"}},
         {"", 8, "", 0, {"1 EVEN ", "2 TYPE CENSUS"}},
         {"", 0, "", 14, {"1 EVEN ", "2 TYPE WILL"}},
         // Nothing under the line: asserted, as the import makes no event of a bare line.

@@ -80,9 +80,7 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
                     << lost << " of " << markers.size();
     }
     // What does not come back, by design: the citations a source holds of its own (a SOUR record
-    // has no place for one; 2 of bourbon's), an event's type text where its category is known
-    // (the import makes it of the event's tag) and the description of one picture's source
-    // (written as the picture's block, whose title is its file's).
-    EXPECT_EQ(missing.str(),
-              "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  T line 5: 311 of 335\n  V line 1: 1 of 62");
+    // has no place for one; 2 of bourbon's) and the description of one picture's source (written
+    // as the picture's block, whose title is its file's).
+    EXPECT_EQ(missing.str(), "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  V line 1: 1 of 62");
 }

@@ -333,3 +333,25 @@ TEST(GedcomMadeTexts, ASourcesCategoryGoesOutOnlyWhereTheImportWouldNotMakeIt) {
     EXPECT_EQ(withPrefix(exported, "1 _VCAT"), (Lines{"1 _VCAT 3"}));
     EXPECT_EQ(all(*importText(joined(exported)), PC::GLOBALEVIDENCE)[0]->type5, 3);
 }
+
+// An event's type text beside a known category is what the import makes of the event's tag (or of
+// an EVEN's TYPE words): no _ETYPE line for it. One the user typed goes on that line and comes back.
+TEST(GedcomMadeTexts, AnEventsTypeTextGoesOutOnlyWhereTheImportWouldNotMakeIt) {
+    Ref<PL> pl = importText(kForeign);
+    Lines exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "2 _ETYPE"), Lines{});
+    Ref<PA> birth;
+    for (const Ref<PA>& e : all(*pl, PC::GLOBALEVENT))
+        if (str(e->user->get(rec::globalevent::user::OTHER_EVENT_TYPE)) == "BIRT") birth = e;
+    ASSERT_TRUE(birth);
+    birth->user->set(rec::globalevent::user::OTHER_EVENT_TYPE, String("Home birth"));
+    exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "2 _ETYPE"), (Lines{"2 _ETYPE Home birth"}));
+    Ref<PL> again = importText(joined(exported));
+    Lines types;
+    for (const Ref<PA>& e : all(*again, PC::GLOBALEVENT))
+        types.push_back(str(e->user->get(rec::globalevent::user::OTHER_EVENT_TYPE)));
+    EXPECT_EQ(std::count(types.begin(), types.end(), "Home birth"), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "BIRT"), 0);
+    EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
+}
