@@ -793,7 +793,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         linked(*pe, *ge);
     }
     if (tagt[0] == 0) {
-        CharArray form, title, described;
+        CharArray form, title, described, heldForm;
         bool titled = false, more = false, fileNotes = false;
         Ref<PA> file;
         std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
@@ -818,6 +818,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 if (hv) described = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("_MORE")) && ownfile && ge.get() != owner) {
                 more = true;  // the next block adds its picture to this evidence
+            } else if (t.is(tc("_OFORM")) && ownfile) {
+                // the format as held, where the FORM line's capitals are not it
+                if (hv) heldForm = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("_FNOTE")) && ownfile && file) {
                 fileNotes = true;  // the notes below are the file's own
             } else if (t.is(tc("_DATE"))) {
@@ -865,6 +868,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
                 fileFormat(*file, form);
+            if (!heldForm.isNull()) setUser(*file, YU::OTHER_FILE_TYPE, heldForm);
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
         if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};

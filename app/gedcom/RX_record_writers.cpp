@@ -1415,9 +1415,12 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
     CharArray byName = gedtext::formatOfFileName(name);
-    if (len(format) > 0)
+    if (len(format) > 0) {
         num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
-    else if (len(byName) > 0 && (f.type2 == code::UNSET ||
+        // The import reads a format in capitals: one held otherwise follows as it is held.
+        if (!gedtext::equals(format, gedtext::upperCopy(format)))
+            num(level + 1).lit(" _OFORM ").val(format).writeLine();
+    } else if (len(byName) > 0 && (f.type2 == code::UNSET ||
                                  gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2))
         num(level + 1).lit(" FORM ").val(byName).writeLine();
     else if (f.type2 != code::UNSET)

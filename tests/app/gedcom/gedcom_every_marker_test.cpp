@@ -28,7 +28,6 @@ constexpr const char16_t* kTypes = u"BCDEFGHIJKLMNOPQSTUVXYa";
 
 /// The marker of user line k of record id (k -1: its note line).
 std::string marker(char16_t type, int id, int k) {
-    // (in small letters, as the import's capitals of a format are compared)
     return std::string("mk") + static_cast<char>(std::tolower(static_cast<char>(type))) + std::to_string(id) + "_" +
            (k < 0 ? std::string("n") : std::to_string(k)) + "z";
 }
@@ -55,9 +54,7 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
     Ref<PL> second = importText(file);
     // Every text of the import by kind.
     std::map<char16_t, std::set<std::string>> back;
-    // (A computer file's other type comes back as the format of its FORM line, in capitals.)
     auto take = [&](char16_t type, std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (size_t at = text.find("mk"); at != std::string::npos; at = text.find("mk", at + 2)) {
             size_t end = text.find('z', at);
             if (end != std::string::npos) back[type].insert(text.substr(at, end + 1 - at));
