@@ -3,6 +3,7 @@
 
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/PJ_record_event.h"
 #include "app/model/shared_texts.h"
 
@@ -792,7 +793,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         linked(*pe, *ge);
     }
     if (tagt[0] == 0) {
-        CharArray form, title, described;
+        CharArray form, title, described, heldForm;
         bool titled = false, more = false, fileNotes = false;
         Ref<PA> file;
         std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
@@ -817,6 +818,9 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 if (hv) described = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("_MORE")) && ownfile && ge.get() != owner) {
                 more = true;  // the next block adds its picture to this evidence
+            } else if (t.is(tc("_OFORM")) && ownfile) {
+                // the format as held, where the FORM line's capitals are not it
+                if (hv) heldForm = copyField(sl, cur.aftertagpos);
             } else if (t.is(tc("_FNOTE")) && ownfile && file) {
                 fileNotes = true;  // the notes below are the file's own
             } else if (t.is(tc("_DATE"))) {
@@ -864,6 +868,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
             if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
                 fileFormat(*file, form);
+            if (!heldForm.isNull()) setUser(*file, YU::OTHER_FILE_TYPE, heldForm);
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);
         if (ownfile && file && (!titled || more)) continuedPicture = {owner->iid, ge->iid};
@@ -877,7 +882,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
 // ---------------------------------------------------------------------------------------------
 // address structure
 
-bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes) {
+bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes,
+                                  std::vector<std::pair<int, CharArray>>* texts) {
     CitationLists& own = citationLists();
     bool result = false;
     if (!owner) return false;
@@ -946,6 +952,10 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, cur.aftertagpos);
             owner->editNotes().addNoCopy(SharedTexts::of(bzText()));
+        } else if (const owntexts::OwnText* own =
+                       texts && ownfile ? owntexts::findArchiveAddressText(t.code) : nullptr) {
+            texts->emplace_back(own->line, concField(sl, lines));
+            result = true;
         } else {
             bz.reset();
             bz.append("UNRECOGNISED ADDR TAG: ").appendView(t.text);

@@ -119,13 +119,10 @@ void GedcomLoad::applyStatusReferences(const BE& refs, const std::unordered_map<
 void GedcomLoad::completeEvidence(int id) {
     Ref<PA> ge = store()->get(id);
     if (!ge) return;
-    if (ge->refby->size() == 1) {
-        Ref<PA> pe = store()->get(ge->refby->get(0));
-        Ref<PA> owner = pe && pe->refby->size() == 1 ? store()->get(pe->refby->get(0)) : nullptr;
-        if (owner && owner->type == GLOBALEVENT && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
-            setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
-            if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
-        }
+    Ref<PA> owner = citingEvent(*store(), *ge);
+    if (owner && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
+        setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
+        if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
         CharArray description = derivedEvidenceDescription(*store(), *ge);

@@ -23,10 +23,13 @@ struct GedcomLoad::ArchiveLists {
     BP recnotes{5, 5};
     BP evidname{10, 5};
     BP evidbp{10, 5};
+    /// The texts of a repository's address in the program's own file, by user line.
+    std::vector<std::pair<int, CharArray>> recadtexts;
 
     /// Empties the address and contact lines a REPO record gathers.
     void clearAddress() {
         for (BP* l : {&recad, &recphon, &recemail, &recfax, &recwww, &recnotes}) l->removeAll();
+        recadtexts.clear();
     }
 };
 
@@ -559,7 +562,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("NAME"))) {
             setUser(r, rec::archive::user::NAME, concField(line, lines));
         } else if (t.is(tc("ADDR"))) {
-            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes);
+            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes, &own.recadtexts);
         } else if (t.is(tc("PHON"))) {
             if (hv) own.recphon.add(line, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
@@ -610,6 +613,8 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
     ga->editNotes().append(own.recnotes);
     own.recnotes.removeAll();
+    for (const auto& [k, text] : own.recadtexts) setUser(*ga, k, text);
+    own.recadtexts.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

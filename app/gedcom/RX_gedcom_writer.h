@@ -313,14 +313,18 @@ private:
     void writeDeathEventDetail(PA& p, PA& e, int level);
     void writeAttributeDetail(PA& r, int level);
     void writeEventAddress(PA& r, int level);
-    void writeAddressLines(PA& g, int level);
+    /// True when an ADDR line was written.
+    bool writeAddressLines(PA& g, int level);
     void writeLines(int level, const char* tag, const BP& lines);
     /// The ADDR structure of global address g at level L: the given free-form lines (may be null)
-    /// as ADDR and CONT lines, then g's structured parts one level deeper.
-    void writeAddress(int level, const BP* lines, PA& g);
+    /// as ADDR and CONT lines, then g's structured parts one level deeper; true when an ADDR line
+    /// was written.
+    bool writeAddress(int level, const BP* lines, PA& g);
     bool hasAddressParts(PA& g);
     bool isIdentityAddress(PA& g);
     void writeResiAddress(PA& n, int level);
+    /// An archive's address g: its ADDR structure, then below the ADDR line its notes and its texts
+    /// (`owntexts::kOwnArchiveAddressTexts` and the place texts of `kOwnTexts`).
     void writeArchiveAddress(PA* g, int level);
     void writeSourceDetail(PA& v, int level);
     void writeCitations(PA& r, int level);
@@ -350,6 +354,8 @@ private:
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// True when the import gives evidence v the category "unknown" itself (`citingEvent`).
+    bool categoryMadeByImport(PA& v);
     /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
     /// is not the value the import gives.
     void writeOwnCodes(PA& r, int level);
@@ -366,8 +372,8 @@ private:
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);
-    /// True when the notes of r's linked address are written under r's PLAC line, not in r's
-    /// note: a residence whose address has a place.
+    /// True when the notes of r's linked address are written under r's PLAC or ADDR line, not in
+    /// r's note: a residence whose address has a place, an archive.
     bool notesUnderPlace(const PA& r, const PA& linked);
     void writeRecordTrailer(PA* r);
 
@@ -394,6 +400,7 @@ private:
     int namedOwner_ = 0;
     std::u16string ownerPart_;
     std::u16string madeName_;  ///< the name the import gives the event being written
+    std::u16string madeType_;  ///< the type text the import gives the event being written
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

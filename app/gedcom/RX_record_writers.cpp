@@ -792,6 +792,7 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     writeOwnTexts(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         writeEventName(*global, owner, tag, typeValue);
+        madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
     }
 }
@@ -1384,6 +1385,8 @@ void RX::writeGEDSource(PA& v) {
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
     writeAssessmentNote(v, v.linesIn(VS::ASSESSMENT), 1);
     writeOwnTexts(v, 1);
+    writeOwnCodes(v, 1);
+    writeOwnDates(v, 1, owntexts::kDatesTag, false);
     writeGroupsAndTasks(v);
     writeRecordTrailer(&v);
 }
@@ -1412,9 +1415,12 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
     CharArray byName = gedtext::formatOfFileName(name);
-    if (len(format) > 0)
+    if (len(format) > 0) {
         num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
-    else if (len(byName) > 0 && (f.type2 == code::UNSET ||
+        // The import reads a format in capitals: one held otherwise follows as it is held.
+        if (!gedtext::equals(format, gedtext::upperCopy(format)))
+            num(level + 1).lit(" _OFORM ").val(format).writeLine();
+    } else if (len(byName) > 0 && (f.type2 == code::UNSET ||
                                  gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2))
         num(level + 1).lit(" FORM ").val(byName).writeLine();
     else if (f.type2 != code::UNSET)

@@ -1,5 +1,6 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
 
@@ -108,11 +109,23 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeOwnCodes(r, level);
 }
 
+// True when the import gives evidence v the category "unknown" of its own: cited by one event and
+// of no other category written (the import takes the event's type text for it).
+bool RX::categoryMadeByImport(PA& v) {
+    namespace VU = rec::globalevidence::user;
+    if (!citingEvent(*persons_, v)) return false;
+    const CharArray& other = line(v, VU::OTHER_CATEGORY);
+    return len(other) == 0 || carriedElsewhere(v, VU::OTHER_CATEGORY, other);
+}
+
 void RX::writeOwnCodes(PA& r, int level) {
     for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
         if (c.type != r.type) continue;
         const int v = owntexts::valueOf(r, c);
         if (v == owntexts::importedCode(c)) continue;
+        if (r.type == GLOBALEVIDENCE && c.field == 5 && v == rec::code::evidcategory::UNKNOWN &&
+            categoryMadeByImport(r))
+            continue;
         flushPending();
         num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
     }
@@ -174,6 +187,9 @@ void RX::writeSpellings(PA& r, int level) {
 bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // An event's cause is its CAUS line's, or for a death the line beside it (writeDeathEventDetail).
     if (r.type == GLOBALEVENT && k == rec::globalevent::user::CAUSE) return true;
+    // The type text the import gives the event of its tag and TYPE line (writeEventBody).
+    if (r.type == GLOBALEVENT && k == rec::globalevent::user::OTHER_EVENT_TYPE)
+        return gedtext::fieldView(text, 0) == madeType_;
     if (r.type == PERSON) {
         namespace PS = rec::person::slot;
         namespace PU = rec::person::user;
@@ -199,10 +215,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
         return r.type2 == rec::code::eventtype::OTHER;
     if (r.type == GLOBALEVIDENCE && k == rec::globalevidence::user::OTHER_CATEGORY) {
-        PA* pe = r.refby->size() == 1 ? rec(r.refby->get(0)) : nullptr;
-        PA* owner = pe && pe->refby->size() == 1 ? rec(pe->refby->get(0)) : nullptr;
-        return owner && owner->type == GLOBALEVENT &&
-               gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
+        Ref<PA> owner = citingEvent(*persons_, r);
+        return owner && gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
     }
     return false;
 }
@@ -366,7 +380,7 @@ bool RX::hasAddressParts(PA& g) {
 // The free-form lines under one ADDR line, then the structured parts of g (ADR1, ADR2, CITY,
 // STAE, POST, CTRY) that are not empty. Without free-form lines but with parts the ADDR line
 // has no value of its own, which an import reads back as an address of those parts alone.
-void RX::writeAddress(int level, const BP* lines, PA& g) {
+bool RX::writeAddress(int level, const BP* lines, PA& g) {
     bool written = false;
     if (lines)
         for (int i = 0; i < lines->size() && !written; ++i) written = len(lines->get(i)) > 0;
@@ -377,7 +391,7 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
-    if (!parts) return;
+    if (!parts) return written;
     static const char* const tags[] = {" ADR1 ", " ADR2 ", " CITY ", " STAE ", " POST ", " CTRY "};
     const BP* list = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
     for (int i = 0; i < list->size() && i < rec::globaladdress::structured::COUNT; ++i) {
@@ -385,6 +399,7 @@ void RX::writeAddress(int level, const BP* lines, PA& g) {
         if (len(v) == 0) continue;
         num(level + 1).lit(tags[i]).val(v).writeLine();
     }
+    return true;
 }
 
 // Empty address lines (the blank line that parts phone numbers from the address, say) are left
@@ -404,14 +419,11 @@ void RX::writeLines(int level, const char* tag, const BP& lines) {
     }
 }
 
-void RX::writeAddressLines(PA& g, int level) {
+bool RX::writeAddressLines(PA& g, int level) {
     const BP* lines = g.linesIn(rec::globaladdress::slot::ADDRESS_LINES);
-    if (lines && lines->size() > 0) {
-        writeAddress(level, lines, g);
-        return;
-    }
+    if (lines && lines->size() > 0) return writeAddress(level, lines, g);
     CharArray place = line(g, rec::globaladdress::user::GEDCOM_PLAC);
-    writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
+    return writeAddress(level, len(place) > 0 ? &parsePLAC(place) : nullptr, g);
 }
 
 // The import keeps a residence's dates and place in its global address: they are written as
@@ -440,8 +452,22 @@ void RX::writeResiAddress(PA& n, int level) {
     if (parts.size() > 0) writeLines(level, " ADDR ", parts);
 }
 
+// A REPO record's address has no place structure: its notes (NOTE, as under an address of any
+// file) and its texts go below its ADDR line, a bare one where it has no lines or parts.
 void RX::writeArchiveAddress(PA* g, int level) {
-    if (g) writeAddressLines(*g, level);
+    if (!g) return;
+    if (!writeAddressLines(*g, level)) num(level).lit(" ADDR");
+    // (the bare line stays pending until a line below it comes)
+    writeOwnTexts(*g, level + 1);
+    for (const owntexts::OwnText& t : owntexts::kOwnArchiveAddressTexts) {
+        const CharArray& v = line(*g, t.line);
+        if (len(v) == 0) continue;
+        flushPending();
+        num(level + 1).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
+    }
+    if (noteCount(*g) > 0) flushPending();
+    writePlaceNotes(*g, level + 1);
+    line_.reset();
 }
 
 void RX::writeSourceDetail(PA& v, int level) {
@@ -496,6 +522,7 @@ void RX::writePlaceNotes(PA& place, int level) {
 }
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
+    if (r.type == ARCHIVE) return linked.type == GLOBALADDRESS;
     return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
            linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }

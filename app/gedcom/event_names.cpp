@@ -71,6 +71,12 @@ std::u16string ownerPart(PL& pl, PA& owner, vexomir::BZ& work) {
     return owner.type == PC::PERSON ? personPart(pl, owner, work) : couplePart(pl, owner, work);
 }
 
+std::u16string madeTypeText(std::string_view tag, const CharArray& typeValue) {
+    if (tag == "EVEN" && typeValue.lengthOrZero() > 0 && typeWords(typeValue).lengthOrZero() > 0)
+        return std::u16string(typeValue.data(), static_cast<size_t>(typeValue.length()));
+    return std::u16string(tag.begin(), tag.end());
+}
+
 bool madeName(std::u16string& name, char16_t ownerType, uint64_t tag, const CharArray& typeValue,
               std::u16string_view part) {
     name.clear();

@@ -34,6 +34,12 @@ bool typeIsOwnersKind(char16_t ownerType, uint64_t tag);
 /// event category, else the value in capitals (RW_event_structures.cpp).
 CharArray typeWords(const CharArray& value);
 
+/// The type text the import gives an event read under `tag` with a TYPE line of `typeValue` (null
+/// for none): the tag, or under EVEN the TYPE line's value where it names no category
+/// (RW_event_structures.cpp). The export writes an event's type text on a line of its own only
+/// where it is not this text.
+std::u16string madeTypeText(std::string_view tag, const CharArray& typeValue);
+
 /// The name an event is given when its lines are read: the kind's name and ": ", then, where its
 /// TYPE lines gave words, those words in brackets and two blanks; appended to `name`.
 void appendKindPart(std::u16string& name, std::u16string_view kind, const CharArray& words);

@@ -18,6 +18,13 @@ CharArray userLine(const PA& r, int k) {
 
 }  // namespace
 
+Ref<PA> citingEvent(const PL& store, const PA& ge) {
+    if (ge.refby->size() != 1) return nullptr;
+    Ref<PA> pe = store.get(ge.refby->get(0));
+    Ref<PA> owner = pe && pe->refby->size() == 1 ? store.get(pe->refby->get(0)) : nullptr;
+    return owner && owner->type == PC::GLOBALEVENT ? owner : nullptr;
+}
+
 CharArray derivedEvidenceDescription(const PL& store, const PA& ge) {
     if (ge.refby->size() == 1) {
         Ref<PA> pe = store.get(ge.refby->get(0));

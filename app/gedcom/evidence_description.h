@@ -14,4 +14,10 @@ namespace stirpola {
 /// which an import makes again.
 vexomir::CharArray derivedEvidenceDescription(const PL& store, const PA& ge);
 
+/// The one record that cites evidence ge (through its one private evidence) where it is a global
+/// event, else null: the end of a GEDCOM load gives such evidence the event's type text as its
+/// other category where it has none, and the category "unknown" where it has none; the export
+/// writes neither where the import makes it so again.
+Ref<PA> citingEvent(const PL& store, const PA& ge);
+
 }  // namespace stirpola

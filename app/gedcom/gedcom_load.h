@@ -253,7 +253,10 @@ public:
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);
-    bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes);
+    /// `texts`, where given, takes the texts of an archive's address that the program's own file
+    /// writes under its ADDR line (owntexts::findArchiveAddressText), by user line.
+    bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes,
+                          std::vector<std::pair<int, CharArray>>* texts = nullptr);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
     /// The same with the event's label as a view.

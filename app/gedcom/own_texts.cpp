@@ -33,6 +33,10 @@ int valueOf(const PA& r, const OwnCode& c) {
         case 3: return r.type3;
         case 4: return r.type4;
         case 5: return r.type5;
+        case 6:
+            return r.confi;
+        case 7:
+            return r.gconfi;
         default: return r.peekIntValue(c.slot);
     }
 }
@@ -44,6 +48,12 @@ void setValue(PA& r, const OwnCode& c, int value) {
         case 3: r.type3 = code; break;
         case 4: r.type4 = code; break;
         case 5: r.type5 = code; break;
+        case 6:
+            r.confi = code;
+            break;
+        case 7:
+            r.gconfi = code;
+            break;
         default: r.setObjInt(c.slot, value);
     }
 }

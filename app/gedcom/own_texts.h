@@ -57,6 +57,8 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVENT, rec::globalevent::user::EVENT_TIME, "_TIME", "::"},
     {PC::COUPLE, rec::couple::user::OTHER_COUPLE_TYPE, "_CTYPE"},
     {PC::GLOBALEVENT, rec::globalevent::user::RELIGION, "_RELI"},
+    // An event's type text where the import would not make it of its tag and TYPE line again.
+    {PC::GLOBALEVENT, rec::globalevent::user::OTHER_EVENT_TYPE, "_ETYPE"},
     // A death event's own cause beside the person's cause of death on its CAUS line (only there).
     {PC::GLOBALEVENT, rec::globalevent::user::CAUSE, "_CAUSE"},
     {PC::GLOBALADDRESS, rec::globaladdress::user::DESCRIPTION, "_DESC"},
@@ -83,13 +85,21 @@ inline constexpr OwnText kOwnTexts[] = {
     {PC::GLOBALEVIDENCE, rec::globalevidence::user::OTHER_SECURITY, "_OSEC"},
 };
 
+/// The texts of an archive's address that an event's place has on its PLAC and FORM lines: a REPO
+/// record's address has no place structure, so they go on lines of the program's own under its
+/// ADDR line, beside the address's other texts (`kOwnTexts`) and notes.
+inline constexpr OwnText kOwnArchiveAddressTexts[] = {
+    {PC::GLOBALADDRESS, rec::globaladdress::user::GEDCOM_PLAC, "_PLAC"},
+    {PC::GLOBALADDRESS, rec::globaladdress::user::GEDCOM_FORM, "_FORM"},
+};
+
 /// A choice or flag of a record (its coded field type2..type5, or a number in an object slot) that
 /// GEDCOM 5.5 has no line for, written as its number on `tag` under the record's structure where it
 /// is not the value the import gives a record of the type (the one a new record holds,
 /// `importedCode`), and read back by the import of the program's own file.
 struct OwnCode {
     char16_t type;
-    int field;  ///< 2..5, or 0 for the object slot `slot`
+    int field;  ///< 2..5, 6 the confidence, 7 the global confidence, or 0 for the object slot `slot`
     const char* tag;
     uint64_t code;
     int slot;
@@ -114,6 +124,18 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
+    // A source's kind, medium, exclusive flag, category and two confidences, then its importance,
+    // directness, condition and security.
+    {PC::GLOBALEVIDENCE, 2, "_VSRC"},
+    {PC::GLOBALEVIDENCE, 3, "_VMED"},
+    {PC::GLOBALEVIDENCE, 4, "_EXCL"},
+    {PC::GLOBALEVIDENCE, 5, "_VCAT"},
+    {PC::GLOBALEVIDENCE, 6, "_CONF"},
+    {PC::GLOBALEVIDENCE, 7, "_GCONF"},
+    {PC::GLOBALEVIDENCE, 0, "_IMPO", rec::globalevidence::slot::IMPORTANCE},
+    {PC::GLOBALEVIDENCE, 0, "_DIRE", rec::globalevidence::slot::DIRECTNESS},
+    {PC::GLOBALEVIDENCE, 0, "_VCOND", rec::globalevidence::slot::CONDITION},
+    {PC::GLOBALEVIDENCE, 0, "_SECU", rec::globalevidence::slot::SECURITY},
 };
 
 /// The value an entry names in a record, and its setting.
@@ -242,6 +264,13 @@ inline const OwnText* find(char16_t type, uint64_t code) {
     for (const OwnText& e : kOwnTexts)
         if (e.type == type && e.code == code) return &e;
     return nullptr;
+}
+
+/// The text of an archive's address under its ADDR line that a tag code names; null when none.
+inline const OwnText* findArchiveAddressText(uint64_t code) {
+    for (const OwnText& e : kOwnArchiveAddressTexts)
+        if (e.code == code) return &e;
+    return find(PC::GLOBALADDRESS, code);
 }
 
 /// The entry of a name's block that a tag code names; null when none.

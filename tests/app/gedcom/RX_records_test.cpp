@@ -533,7 +533,9 @@ TEST_F(RXIndividual, OtherEventsTagsTypesAndDetails) {
         // No category: the global event's own type text is written for type, unless it is the tag.
         {"CHRISTENING", 0, "", 0, {"1 EVEN ", "2 TYPE CHRISTENING"}},
         {"", 0, "", 0, {"1 EVEN Y"}},
-        {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party"}},
+        // The private event's type text is the TYPE line, which the import makes the global
+        // event's as well: the global event's own follows on a line of its own.
+        {"Baptism", 16, "Graduation party", 0, {"1 EVEN ", "2 TYPE Graduation party", "2 _ETYPE Baptism"}},
         {"", 8, "", 0, {"1 EVEN ", "2 TYPE CENSUS"}},
         {"", 0, "", 14, {"1 EVEN ", "2 TYPE WILL"}},
         // Nothing under the line: asserted, as the import makes no event of a bare line.
@@ -902,11 +904,26 @@ TEST_F(RXNoteRepo, RepositoryRecords) {
     x->editNoteid().add(6);  // not a record: no pointer
     EXPECT_EQ(record("0 @R3@ REPO"),
               (Lines{"0 @R3@ REPO", "1 NAME County Record Office", "1 ADDR Wakefield", "2 CONT Yorkshire",
-                     "1 NOTE @N5@", "1 NOTE Description: Parish registers", "2 CONT Contact:     clerk"}));
+                     "2 _PLAC Wakefield,Yorkshire", "1 NOTE @N5@", "1 NOTE Description: Parish registers",
+                     "2 CONT Contact:     clerk"}));
 
     auto y = add(PC::ARCHIVE, 8);
     text(*y, 3, "the town");
     EXPECT_EQ(record("0 @R8@ REPO"), (Lines{"0 @R8@ REPO", "1 NAME ", "1 NOTE Owner        the town"}));
+
+    // The address's notes and texts go below its ADDR line (a bare one where it has no lines), not
+    // among the archive's notes; an address of nothing to write has no ADDR line.
+    auto z = add(PC::ARCHIVE, 10);
+    text(*z, 1, "Town Hall");
+    auto g = add(PC::GLOBALADDRESS, 11);
+    z->fwdiid = 11;
+    EXPECT_EQ(record("0 @R10@ REPO"), (Lines{"0 @R10@ REPO", "1 NAME Town Hall"}));
+    note(*g, {"open on Mondays", "ring twice"});
+    text(*g, rec::globaladdress::user::DESCRIPTION, "the old hall");
+    text(*g, rec::globaladdress::user::LATITUDE, "N53.68");
+    EXPECT_EQ(record("0 @R10@ REPO"),
+              (Lines{"0 @R10@ REPO", "1 NAME Town Hall", "1 ADDR", "2 _DESC the old hall", "2 _LATI N53.68",
+                     "2 NOTE open on Mondays", "3 CONT ring twice"}));
 }
 
 // ---------------------------------------------------------------- SOUR

@@ -28,7 +28,6 @@ constexpr const char16_t* kTypes = u"BCDEFGHIJKLMNOPQSTUVXYa";
 
 /// The marker of user line k of record id (k -1: its note line).
 std::string marker(char16_t type, int id, int k) {
-    // (in small letters, as the import's capitals of a format are compared)
     return std::string("mk") + static_cast<char>(std::tolower(static_cast<char>(type))) + std::to_string(id) + "_" +
            (k < 0 ? std::string("n") : std::to_string(k)) + "z";
 }
@@ -55,9 +54,7 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
     Ref<PL> second = importText(file);
     // Every text of the import by kind.
     std::map<char16_t, std::set<std::string>> back;
-    // (A computer file's other type comes back as the format of its FORM line, in capitals.)
     auto take = [&](char16_t type, std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (size_t at = text.find("mk"); at != std::string::npos; at = text.find("mk", at + 2)) {
             size_t end = text.find('z', at);
             if (end != std::string::npos) back[type].insert(text.substr(at, end + 1 - at));
@@ -80,13 +77,7 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
                     << lost << " of " << markers.size();
     }
     // What does not come back, by design: the citations a source holds of its own (a SOUR record
-    // has no place for one; 2 of bourbon's), the address of a repository (its ADDR lines alone:
-    // 4 archives' addresses, every text but their lines), an event's type text where its
-    // category is known (the import makes it of the event's tag) and the description of one
-    // picture's source (written as the picture's block, whose title is its file's).
-    EXPECT_EQ(missing.str(),
-              "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  S notes: 4 of 76\n  S line 1: 4 of 76"
-              "\n  S line 2: 4 of 76\n  S line 3: 4 of 76\n  S line 4: 4 of 76\n  S line 5: 4 of 76"
-              "\n  S line 6: 4 of 76\n  S line 7: 4 of 76\n  S line 8: 4 of 76\n  S line 9: 4 of 76"
-              "\n  S line 10: 4 of 76\n  S line 11: 4 of 76\n  T line 5: 311 of 335\n  V line 1: 1 of 62");
+    // has no place for one; 2 of bourbon's) and the description of one picture's source (written
+    // as the picture's block, whose title is its file's).
+    EXPECT_EQ(missing.str(), "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  V line 1: 1 of 62");
 }

@@ -313,3 +313,45 @@ TEST(GedcomMadeTexts, TheWordsOfAnEventsTypeGoBackOnItsTypeLineWhereTheTagGivesT
     EXPECT_EQ(std::count(back.begin(), back.end(), "Ordination: (DEACON)   Lee Ann "), 1);
     EXPECT_EQ(comparable(t.again), comparable(t.exported));
 }
+
+// A source cited by one event alone is given the category "unknown" by every import: the export
+// writes no _VCAT line for it. A category chosen in its place goes on that line and comes back.
+TEST(GedcomMadeTexts, ASourcesCategoryGoesOutOnlyWhereTheImportWouldNotMakeIt) {
+    Ref<PL> pl = importText(
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n"
+        "0 @S1@ SOUR\n1 TITL Parish register\n0 TRLR\n");
+    auto sources = all(*pl, PC::GLOBALEVIDENCE);
+    ASSERT_EQ(sources.size(), 1u);
+    ASSERT_EQ(sources[0]->type5, rec::code::evidcategory::UNKNOWN);
+    Lines exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "1 _VCAT"), Lines{});
+    EXPECT_EQ(all(*importText(joined(exported)), PC::GLOBALEVIDENCE)[0]->type5,
+              rec::code::evidcategory::UNKNOWN);
+    sources[0]->type5 = 3;
+    exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "1 _VCAT"), (Lines{"1 _VCAT 3"}));
+    EXPECT_EQ(all(*importText(joined(exported)), PC::GLOBALEVIDENCE)[0]->type5, 3);
+}
+
+// An event's type text beside a known category is what the import makes of the event's tag (or of
+// an EVEN's TYPE words): no _ETYPE line for it. One the user typed goes on that line and comes back.
+TEST(GedcomMadeTexts, AnEventsTypeTextGoesOutOnlyWhereTheImportWouldNotMakeIt) {
+    Ref<PL> pl = importText(kForeign);
+    Lines exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "2 _ETYPE"), Lines{});
+    Ref<PA> birth;
+    for (const Ref<PA>& e : all(*pl, PC::GLOBALEVENT))
+        if (str(e->user->get(rec::globalevent::user::OTHER_EVENT_TYPE)) == "BIRT") birth = e;
+    ASSERT_TRUE(birth);
+    birth->user->set(rec::globalevent::user::OTHER_EVENT_TYPE, String("Home birth"));
+    exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "2 _ETYPE"), (Lines{"2 _ETYPE Home birth"}));
+    Ref<PL> again = importText(joined(exported));
+    Lines types;
+    for (const Ref<PA>& e : all(*again, PC::GLOBALEVENT))
+        types.push_back(str(e->user->get(rec::globalevent::user::OTHER_EVENT_TYPE)));
+    EXPECT_EQ(std::count(types.begin(), types.end(), "Home birth"), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "BIRT"), 0);
+    EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
+}

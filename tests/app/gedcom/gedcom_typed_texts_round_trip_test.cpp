@@ -393,6 +393,12 @@ std::vector<Case> cases() {
         {"private event (own)", "Other Event Type", [](const Records& r) { return r.ownEvent(); },
          user(rec::privateevent::user::OTHER_EVENT_TYPE)},
         {"global event (own)", "Other Event Type", ownEvent, user(TU::OTHER_EVENT_TYPE)},
+        {"global event (birth)", "Other Event Type (beside its category)", birthEvent,
+         user(TU::OTHER_EVENT_TYPE)},
+        {"global event (death)", "Other Event Type (beside its category)",
+         [](const Records& r) { return r.forward(r.event(PS::DEATH_EVENT)); }, user(TU::OTHER_EVENT_TYPE)},
+        {"global event (marriage)", "Other Event Type (beside its category)", marriage,
+         user(TU::OTHER_EVENT_TYPE)},
         {"global evidence", "Document Type", source, entry(VS::DETAILS, VD::DOCUMENT_TYPE)},
         {"global evidence", "Publication Date", source, entry(VS::DETAILS, VD::PUBLICATION_DATE)},
         {"global evidence", "Second Date", source, entry(VS::DETAILS, VD::SECOND_DATE)},
@@ -406,6 +412,18 @@ std::vector<Case> cases() {
         {"global address (residence)", "CTRY", residence, entry(SS::STRUCTURED_ADDRESS, part::CTRY)},
         {"global address (archive)", "Address", archiveAddress, list(SS::ADDRESS_LINES)},
         {"global address (archive)", "CITY", archiveAddress, entry(SS::STRUCTURED_ADDRESS, part::CITY)},
+        {"global address (archive)", "Notes", archiveAddress, notes()},
+        {"global address (archive)", "Description", archiveAddress, user(SU::DESCRIPTION)},
+        {"global address (archive)", "Shortform", archiveAddress, user(SU::SHORT_FORM)},
+        {"global address (archive)", "Map OS Reference", archiveAddress, user(SU::MAP_OS_REF)},
+        {"global address (archive)", "Map UTM Reference", archiveAddress, user(SU::MAP_UTM_REF)},
+        {"global address (archive)", "Map Other Reference", archiveAddress, user(SU::OTHER_MAP_REF)},
+        {"global address (archive)", "Latitude", archiveAddress, user(SU::LATITUDE)},
+        {"global address (archive)", "Longitude", archiveAddress, user(SU::LONGITUDE)},
+        {"global address (archive)", "Other Category", archiveAddress, user(SU::OTHER_CATEGORY)},
+        {"global address (archive)", "Other Type", archiveAddress, user(SU::OTHER_TYPE)},
+        {"global address (archive)", "GEDCOM Place", archiveAddress, user(SU::GEDCOM_PLAC)},
+        {"global address (archive)", "GEDCOM Form", archiveAddress, user(SU::GEDCOM_FORM)},
     };
 }
 
@@ -416,7 +434,7 @@ struct ValueCase {
     const char* field;
     Locate locate;
     enum What { Code, Dates } what;
-    int field2to5 = 0;  ///< of a Code: its coded field, or 0 for a number in the slot `slot`
+    int field2to5 = 0;  ///< of a Code: its coded field (6 confi, 7 gconfi), or 0 for a number in `slot`
     int value = 0;      ///< of a Code
     int slot = -1;
 };
@@ -427,13 +445,17 @@ int coded(const PA& r, const ValueCase& v) {
         case 3: return r.type3;
         case 4: return r.type4;
         case 5: return r.type5;
+        case 6:
+            return r.confi;
+        case 7:
+            return r.gconfi;
         default: return r.peekIntValue(v.slot);
     }
 }
 void setCoded(PA& r, const ValueCase& v) {
     if (v.field2to5 == 0) return r.setObjInt(v.slot, v.value);
-    (v.field2to5 == 2 ? r.type2 : v.field2to5 == 3 ? r.type3 : v.field2to5 == 4 ? r.type4 : r.type5) =
-        static_cast<int8_t>(v.value);
+    int8_t* fields[] = {&r.type2, &r.type3, &r.type4, &r.type5, &r.confi, &r.gconfi};
+    *fields[v.field2to5 - 2] = static_cast<int8_t>(v.value);
 }
 
 /// The dates of a record as one comparable text.
@@ -466,11 +488,14 @@ std::vector<ValueCase> valueCases() {
     auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
     auto personTask = [](const Records& r) { return r.task(r.person); };
     auto person = [](const Records& r) { return r.person; };
+    auto source = [](const Records& r) { return r.forward(r.citation()); };
+    namespace VS = rec::globalevidence::slot;
     return {
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
         {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
         {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
-        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1, rec::couple::slot::MARRIAGE_CERTIFICATE},
+        {"couple", "Marriage Certificate", couple, ValueCase::Code, 0, 1,
+         rec::couple::slot::MARRIAGE_CERTIFICATE},
         {"parentage", "Dates", parentage, ValueCase::Dates},
         {"parentage", "Use this", parentage, ValueCase::Code, 3, code::nameuse::NO},
         {"couple", "Couple Type (a type chosen beside its text)", couple, ValueCase::Code, 2,
@@ -493,6 +518,19 @@ std::vector<ValueCase> valueCases() {
         {"task (person)", "Dates", personTask, ValueCase::Dates},
         {"task (person)", "Started", personTask, ValueCase::Code, 3, 1},
         {"task (person)", "Finished", personTask, ValueCase::Code, 4, 1},
+        {"global evidence", "Source", source, ValueCase::Code, 2, code::evidsource::INTERVIEW},
+        {"global evidence", "Medium", source, ValueCase::Code, 3, code::evidmedium::PHOTOGRAPH},
+        {"global evidence", "Exclusive", source, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"global evidence", "Category", source, ValueCase::Code, 5, 3},
+        {"global evidence", "Confidence", source, ValueCase::Code, 6, 2},
+        {"global evidence", "Global Confidence", source, ValueCase::Code, 7, 4},
+        {"global evidence", "Importance", source, ValueCase::Code, 0, code::evidimportance::SECONDARY,
+         VS::IMPORTANCE},
+        {"global evidence", "Directness", source, ValueCase::Code, 0, code::eviddirectness::INDIRECT,
+         VS::DIRECTNESS},
+        {"global evidence", "Condition", source, ValueCase::Code, 0, 3, VS::CONDITION},
+        {"global evidence", "Security", source, ValueCase::Code, 0, 2, VS::SECURITY},
+        {"global evidence", "Dates", source, ValueCase::Dates},
     };
 }
 
