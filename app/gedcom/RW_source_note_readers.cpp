@@ -579,8 +579,8 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
-        } else if (ownGroupOrTask(r, line, lines, t.code)) {
-            // a group or task of the program's own
+        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(r, line, lines, t.code)) {
+            // a choice, the dates, a group or a task of the program's own
         } else {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
         }

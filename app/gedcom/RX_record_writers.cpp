@@ -1300,6 +1300,8 @@ void RX::writeGEDArchive(PA& x) {
     const BP* assessment = x.linesIn(ARCHIVE_ASSESSMENT);
     if (PA::holdsText(assessment))
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
+    writeOwnCodes(x, 1);
+    writeOwnDates(x, 1, owntexts::kDatesTag, false);
     writeGroupsAndTasks(x);
     writeRecordTrailer(&x);
 }

@@ -124,6 +124,10 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
+    // An archive's operator type, access and exclusive flag.
+    {PC::ARCHIVE, 2, "_AOPR"},
+    {PC::ARCHIVE, 3, "_AACC"},
+    {PC::ARCHIVE, 4, "_EXCL"},
     // A source's kind, medium, exclusive flag, category and two confidences, then its importance,
     // directness, condition and security.
     {PC::GLOBALEVIDENCE, 2, "_VSRC"},

@@ -489,6 +489,7 @@ std::vector<ValueCase> valueCases() {
     auto personTask = [](const Records& r) { return r.task(r.person); };
     auto person = [](const Records& r) { return r.person; };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
+    auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
     namespace VS = rec::globalevidence::slot;
     return {
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
@@ -531,6 +532,10 @@ std::vector<ValueCase> valueCases() {
         {"global evidence", "Condition", source, ValueCase::Code, 0, 3, VS::CONDITION},
         {"global evidence", "Security", source, ValueCase::Code, 0, 2, VS::SECURITY},
         {"global evidence", "Dates", source, ValueCase::Dates},
+        {"archive", "Operator Type", archive, ValueCase::Code, 2, 3},
+        {"archive", "Access", archive, ValueCase::Code, 3, 2},
+        {"archive", "Exclusive", archive, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"archive", "Dates", archive, ValueCase::Dates},
     };
 }
 
