@@ -122,7 +122,8 @@ void GedcomLoad::completeEvidence(int id) {
     Ref<PA> owner = citingEvent(*store(), *ge);
     if (owner && getUser(*ge, VU::OTHER_CATEGORY).length() == 0) {
         setUser(*ge, VU::OTHER_CATEGORY, getUser(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
-        if (ge->type5 == rec::code::UNSET) ge->type5 = rec::code::evidcategory::UNKNOWN;
+        if (ge->type5 == rec::code::UNSET && !endOfLoad_.categoryGiven(id))
+            ge->type5 = rec::code::evidcategory::UNKNOWN;
     }
     if (getUser(*ge, VU::DESCRIPTION).length() == 0) {
         CharArray description = derivedEvidenceDescription(*store(), *ge);
@@ -177,6 +178,7 @@ void GedcomEndOfLoad::begin(bool storeWasEmpty) {
     marriageTexts_.clear();
     coupleEvents_.clear();
     ownEventNames_.clear();
+    ownCategories_.clear();
     sources_.removeAll();
     sourcesSet_.clear();
     sourceListed_.clear();
@@ -254,6 +256,7 @@ void GedcomEndOfLoad::statusTexts(GedcomLoad& rw) {
 void GedcomEndOfLoad::completeSources(GedcomLoad& rw) {
     for (int i = 0; i < sources_.size(); ++i) rw.completeEvidence(sources_.get(i));
     sources_.removeAll();
+    decltype(ownCategories_)().swap(ownCategories_);
     decltype(sourcesSet_)().swap(sourcesSet_);
     decltype(sourceListed_)().swap(sourceListed_);
 }

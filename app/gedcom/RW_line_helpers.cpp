@@ -309,7 +309,10 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
     if (!ownfile) return false;
     const std::u16string_view v = fieldView(value, 0);
     if (const owntexts::OwnCode* c = owntexts::findCode(r.type, code)) {
-        if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) owntexts::setValue(r, *c, k);
+        if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) {
+            owntexts::setValue(r, *c, k);
+            if (r.type == PC::GLOBALEVIDENCE && c->field == 5) endOfLoad_.ownCategory(r.iid);
+        }
         return true;
     }
     if (code != tc("_DATES") && code != tc("_PDATES")) return false;

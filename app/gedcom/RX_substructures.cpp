@@ -122,10 +122,10 @@ void RX::writeOwnCodes(PA& r, int level) {
     for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
         if (c.type != r.type) continue;
         const int v = owntexts::valueOf(r, c);
-        if (v == owntexts::importedCode(c)) continue;
-        if (r.type == GLOBALEVIDENCE && c.field == 5 && v == rec::code::evidcategory::UNKNOWN &&
-            categoryMadeByImport(r))
-            continue;
+        // A source cited by one event alone is given the category "unknown" by the import, also
+        // where it had none: there "unknown" needs no line and no category does.
+        const bool madeUnknown = r.type == GLOBALEVIDENCE && c.field == 5 && categoryMadeByImport(r);
+        if (v == (madeUnknown ? rec::code::evidcategory::UNKNOWN : owntexts::importedCode(c))) continue;
         flushPending();
         num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
     }

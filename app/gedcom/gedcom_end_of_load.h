@@ -40,6 +40,10 @@ public:
     /// The name the program's own file gives a global event (its _NAME line), which stands over
     /// the one the load makes.
     void ownEventName(int id, const vexomir::CharArray& name) { ownEventNames_.emplace_back(id, name); }
+    /// A source whose category the program's own file gives (its _VCAT line): completing it
+    /// leaves the category as given.
+    void ownCategory(int id) { ownCategories_.insert(id); }
+    bool categoryGiven(int id) const { return ownCategories_.count(id) > 0; }
     /// A source to complete, unless it is listed already.
     void addSource(int id) {
         if (sourcesSet_.insert(id).second) sources_.add(id);
@@ -85,6 +89,7 @@ private:
     std::vector<std::pair<vexomir::Ref<PA>, vexomir::Ref<vexomir::BB>>> coupleEvents_;
     std::vector<std::pair<int, vexomir::CharArray>> ownEventNames_;
     vexomir::BB sources_{10, 10};
+    std::unordered_set<int> ownCategories_;  // sources whose category the own file gives
     std::unordered_set<int> sourcesSet_;  // the ids of `sources_`, for a constant-time "unless present"
     std::vector<bool> sourceListed_;      // by id, true for the sources listSource put in sourcesSet_
     vexomir::BB computerFiles_{10, 10};

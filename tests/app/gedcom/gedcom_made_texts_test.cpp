@@ -332,6 +332,13 @@ TEST(GedcomMadeTexts, ASourcesCategoryGoesOutOnlyWhereTheImportWouldNotMakeIt) {
     exported = exportStore(*pl);
     EXPECT_EQ(withPrefix(exported, "1 _VCAT"), (Lines{"1 _VCAT 3"}));
     EXPECT_EQ(all(*importText(joined(exported)), PC::GLOBALEVIDENCE)[0]->type5, 3);
+    // Left unset by the user, it goes out as unset, and the import keeps it so.
+    sources[0]->type5 = rec::code::UNSET;
+    exported = exportStore(*pl);
+    EXPECT_EQ(withPrefix(exported, "1 _VCAT"), (Lines{"1 _VCAT 0"}));
+    Ref<PL> again = importText(joined(exported));
+    EXPECT_EQ(all(*again, PC::GLOBALEVIDENCE)[0]->type5, rec::code::UNSET);
+    EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
 }
 
 // An event's type text beside a known category is what the import makes of the event's tag (or of
