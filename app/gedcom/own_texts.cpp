@@ -27,35 +27,21 @@ const RB& half(const PA& r, int k) {
 
 }  // namespace
 
+namespace {
+// The record's coded fields by an entry's `field` (2..7).
+constexpr int8_t PA::*kCodedFields[] = {&PA::type2, &PA::type3, &PA::type4,
+                                        &PA::type5, &PA::confi, &PA::gconfi};
+}  // namespace
+
 int valueOf(const PA& r, const OwnCode& c) {
-    switch (c.field) {
-        case 2: return r.type2;
-        case 3: return r.type3;
-        case 4: return r.type4;
-        case 5: return r.type5;
-        case 6:
-            return r.confi;
-        case 7:
-            return r.gconfi;
-        default: return r.peekIntValue(c.slot);
-    }
+    return c.field ? r.*kCodedFields[c.field - 2] : r.peekIntValue(c.slot);
 }
 
 void setValue(PA& r, const OwnCode& c, int value) {
-    const auto code = static_cast<int8_t>(value);
-    switch (c.field) {
-        case 2: r.type2 = code; break;
-        case 3: r.type3 = code; break;
-        case 4: r.type4 = code; break;
-        case 5: r.type5 = code; break;
-        case 6:
-            r.confi = code;
-            break;
-        case 7:
-            r.gconfi = code;
-            break;
-        default: r.setObjInt(c.slot, value);
-    }
+    if (c.field)
+        r.*kCodedFields[c.field - 2] = static_cast<int8_t>(value);
+    else
+        r.setObjInt(c.slot, value);
 }
 
 int importedCode(const OwnCode& c) {

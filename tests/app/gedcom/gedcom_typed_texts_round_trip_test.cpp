@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gedcom/own_texts.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 
 using namespace stirpola;
@@ -439,24 +440,16 @@ struct ValueCase {
     int slot = -1;
 };
 
-int coded(const PA& r, const ValueCase& v) {
-    switch (v.field2to5) {
-        case 2: return r.type2;
-        case 3: return r.type3;
-        case 4: return r.type4;
-        case 5: return r.type5;
-        case 6:
-            return r.confi;
-        case 7:
-            return r.gconfi;
-        default: return r.peekIntValue(v.slot);
-    }
+// An entry of the export's own codes for the case's field (its coded field, or its slot), which
+// reads and sets the value as the import does.
+const owntexts::OwnCode& entryOf(const ValueCase& v) {
+    for (const owntexts::OwnCode& c : owntexts::kOwnCodes)
+        if (c.field == v.field2to5 && (c.field != 0 || c.slot == v.slot)) return c;
+    ADD_FAILURE() << "no own code for field " << v.field2to5 << ", slot " << v.slot;
+    return owntexts::kOwnCodes[0];
 }
-void setCoded(PA& r, const ValueCase& v) {
-    if (v.field2to5 == 0) return r.setObjInt(v.slot, v.value);
-    int8_t* fields[] = {&r.type2, &r.type3, &r.type4, &r.type5, &r.confi, &r.gconfi};
-    *fields[v.field2to5 - 2] = static_cast<int8_t>(v.value);
-}
+int coded(const PA& r, const ValueCase& v) { return owntexts::valueOf(r, entryOf(v)); }
+void setCoded(PA& r, const ValueCase& v) { owntexts::setValue(r, entryOf(v), v.value); }
 
 /// The dates of a record as one comparable text.
 std::string datesOf(const PA& r) {
