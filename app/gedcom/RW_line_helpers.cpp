@@ -266,7 +266,7 @@ void GedcomLoad::tryAttrCONC(BP& lines, PA& rec, int k) {
     if (value.started()) setUserText(rec, k, value.str());
 }
 
-void GedcomLoad::concRun(BP& lines, const std::function<void(const CharArray& line, int from)>& take) {
+void GedcomLoad::concRunOf(BP& lines, void* take, void (*call)(void*, const CharArray& line, int from)) {
     // The walk below leaves the cursor describing the line it was given, so a reader may still
     // look at that line's tag and positions, and go on with the lines below it.
     const GedcomLineCursor held = cur;
@@ -278,7 +278,7 @@ void GedcomLoad::concRun(BP& lines, const std::function<void(const CharArray& li
             cur.backtrackLevel();
             break;
         }
-        take(sl, cur.aftertagpos);
+        call(take, sl, cur.aftertagpos);
     }
     const int next = cur.curr;
     cur = held;

@@ -552,9 +552,19 @@ bool RX::partialequals(const CharArray& a, const CharArray& b) {
 bool RX::partialequals2(const CharArray& a, const char* s) { return partialequals(a, String(s).toCharArray()); }
 
 bool RX::equals2(const CharArray& a, const char* s) {
-    CharArray b = String(s).toCharArray();
-    if (len(a) != len(b)) return false;
-    return partialequals(a, b);
+    // Compared in place while the text is ASCII (every tag and keyword); a mismatch in that part
+    // is a mismatch of the whole.
+    const int n = len(a);
+    int i = 0;
+    for (; s[i]; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            CharArray b = String(s).toCharArray();
+            return len(a) == len(b) && partialequals(a, b);
+        }
+        if (i >= n || a[i] != c) return false;
+    }
+    return i == n;
 }
 
 void RX::sort(BB& ids, const std::unordered_map<int, CharArray>& keys) {
@@ -829,6 +839,9 @@ bool RX::readsBack(const CharArray& value, const RB& S, const RB& E) {
     // The import keeps the words of a narrative as written; the value may have put its key words
     // and months in capitals and its "BC" as "B.C.".
     auto same = [](const CharArray& x, const CharArray& y) {
+        // (the words of a text are a text, and a text is its own words)
+        if (len(x) == 0 || len(y) == 0) return len(x) == len(y);
+        if (len(x) == len(y) && std::equal(x.data(), x.data() + len(x), y.data())) return true;
         CharArray a = canonicalDateWords(x), b = canonicalDateWords(y);
         if (len(a) != len(b)) return false;
         auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };

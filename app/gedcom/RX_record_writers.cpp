@@ -678,20 +678,23 @@ void RX::writeOwnNameTexts(PA& p) {
             PA* r = rec(ids->get(i));
             if (!r) continue;
             const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
-            auto own = [&](const owntexts::OwnText& t) {
-                if (t.type != r->type) return CharArray();
-                CharArray v = line(*r, t.line);
+            const auto texts = owntexts::nameTextsOfType(r->type);
+            // (the lines past those a record holds read empty)
+            const int held = r->user ? r->user->heldCount() : 0;
+            auto own = [&](const owntexts::OwnText& t) -> const CharArray& {
+                if (t.line >= held) return PA::zerochar();
+                const CharArray& v = line(*r, t.line);
                 if (t.type == SURNAME && t.line == HU::PREFIX && len(v) > 0 && QY::readsAsParticles(u16(v)))
-                    return CharArray();
+                    return PA::zerochar();
                 return v;
             };
             bool any = PA::holdsText(spellings);
-            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts) any = any || len(own(t)) > 0;
+            for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
             if (!any) continue;
             flushPending();
             lit(kind.tag).num(i + 1).writeLine();
-            for (const owntexts::OwnText& t : owntexts::kOwnNameTexts)
-                if (CharArray v = own(t); len(v) > 0) lit("3 ").lit(t.tag).lit(" ").writeTextLine(v);
+            for (const owntexts::OwnText* t : texts)
+                if (const CharArray& v = own(*t); len(v) > 0) lit("3 ").lit(t->tag).lit(" ").writeTextLine(v);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
         }

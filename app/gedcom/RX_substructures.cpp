@@ -119,8 +119,8 @@ bool RX::categoryMadeByImport(PA& v) {
 }
 
 void RX::writeOwnCodes(PA& r, int level) {
-    for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
-        if (c.type != r.type) continue;
+    for (const owntexts::OwnCode* own : owntexts::codesOfType(r.type)) {
+        const owntexts::OwnCode& c = *own;
         const int v = owntexts::valueOf(r, c);
         // A source cited by one event alone is given the category "unknown" by the import, also
         // where it had none: there "unknown" needs no line and no category does.
@@ -222,10 +222,14 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
 }
 
 void RX::writeOwnTexts(PA& r, int level) {
+    // (the lines past those a record holds read empty)
+    const int held = r.user ? r.user->heldCount() : 0;
+    if (held <= 1) return;
     for (const owntexts::OwnText* own : owntexts::ofType(r.type)) {
         const owntexts::OwnText& t = *own;
+        if (t.line >= held) continue;
         const CharArray& v = line(r, t.line);
-        if (len(v) == 0 || equals2(v, t.blank) || carriedElsewhere(r, t.line, v)) continue;
+        if (len(v) == 0 || (*t.blank && equals2(v, t.blank)) || carriedElsewhere(r, t.line, v)) continue;
         flushPending();
         num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
     }

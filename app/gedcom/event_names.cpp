@@ -39,12 +39,13 @@ void appendKindPart(std::u16string& name, std::u16string_view kind, const CharAr
 }
 
 std::u16string personPart(PL& pl, PA& person, vexomir::BZ& work) {
-    CharArray fore = PA::getNameInitials(pl, &person, work);
-    CharArray sur = PA::getSurname(pl, &person, work);
     std::u16string part;
-    appendChars(part, sur);
+    appendChars(part, PA::getSurname(pl, &person, work));
     part += u' ';
-    appendChars(part, fore);
+    // (the initials read in place)
+    work.reset();
+    PA::getNameInitials2(pl, &person, work);
+    if (work.length() > 0) part.append(work.chars().data(), static_cast<size_t>(work.length()));
     return part;
 }
 
@@ -57,11 +58,11 @@ std::u16string couplePart(PL& pl, const PA& couple, vexomir::BZ& work) {
     std::u16string part;
     for (int slot = rec::couple::slot::MALE_PARTNER; slot <= rec::couple::slot::FEMALE_PARTNER; ++slot) {
         if (slot == rec::couple::slot::FEMALE_PARTNER) part += u'=';
-        vexomir::Ref<PA> p = pl.get(couple.peekIntValue(slot));
+        PA* p = pl.peek(couple.peekIntValue(slot));
         if (p && p->type == PC::PERSON) {
             work.reset();
-            PA::getSurname2(pl, p.get(), work);
-            appendChars(part, work.getChars());
+            PA::getSurname2(pl, p, work);
+            if (work.length() > 0) part.append(work.chars().data(), static_cast<size_t>(work.length()));
         }
     }
     return part;

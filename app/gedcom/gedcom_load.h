@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -153,7 +154,13 @@ public:
     /// The CONC lines right below the cursor's line, each handed to `take` with the position of
     /// its text. The cursor is left on the first other line below it, which the reader's walk of
     /// those lines hands out next, and otherwise as it was for the line.
-    void concRun(BP& lines, const std::function<void(const CharArray& line, int from)>& take);
+    template <class Take>
+    void concRun(BP& lines, Take&& take) {
+        concRunOf(lines, &take, [](void* f, const CharArray& line, int from) {
+            (*static_cast<std::remove_reference_t<Take>*>(f))(line, from);
+        });
+    }
+    void concRunOf(BP& lines, void* take, void (*call)(void*, const CharArray& line, int from));
     /// The value of the cursor's line with the CONC lines right below it joined on (the writer
     /// cuts a long value so). The cursor is left on the first other line below it, which the
     /// reader's walk of those lines hands out next, and otherwise as it was for `line`.

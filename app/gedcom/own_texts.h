@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/gedcom/RW_line_cursor.h"
@@ -249,19 +250,25 @@ inline bool holdsNothing(const OwnEvidenceText& e, std::u16string_view text) {
     return true;
 }
 
-/// The entries of kOwnTexts of a record type, in table order (an export asks at every record).
-inline std::span<const OwnText* const> ofType(char16_t type) {
+/// The entries of a table of the program's own lines (kOwnTexts, kOwnCodes, kOwnNameTexts) of a
+/// record type, in table order (an export asks at every record).
+template <const auto& Table>
+auto entriesOfType(char16_t type) {
+    using Entry = std::remove_cvref_t<decltype(Table[0])>;
     struct Index {
-        std::vector<const OwnText*> of[128];
+        std::vector<const Entry*> of[128];
         Index() {
-            for (const OwnText& e : kOwnTexts)
+            for (const Entry& e : Table)
                 if (e.type < 128) of[e.type].push_back(&e);
         }
     };
     static const Index index;
-    if (type >= 128) return {};
-    return index.of[type];
+    if (type >= 128) return std::span<const Entry* const>();
+    return std::span<const Entry* const>(index.of[type]);
 }
+inline std::span<const OwnText* const> ofType(char16_t type) { return entriesOfType<kOwnTexts>(type); }
+inline std::span<const OwnCode* const> codesOfType(char16_t type) { return entriesOfType<kOwnCodes>(type); }
+inline std::span<const OwnText* const> nameTextsOfType(char16_t type) { return entriesOfType<kOwnNameTexts>(type); }
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnText* find(char16_t type, uint64_t code) {

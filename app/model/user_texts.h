@@ -94,6 +94,13 @@ public:
     vexomir::String getString() const;
     /// True while the entries past 0 take no room of their own (for tests and measurements).
     bool compact() const noexcept { return (rest_ & kInline) != 0 || rest_ == 0; }
+    /// The entries from 0 that may hold a text: every entry from there on reads empty.
+    int heldCount() const noexcept {
+        const int n = size();
+        if (compact()) return n < 1 ? n : 1;
+        const int held = 1 + figures().room;
+        return held < n ? held : n;
+    }
 
 private:
     // The block of entries 1 .. size-1 and the figures, once one of them holds a text. It has

@@ -182,7 +182,7 @@ void CharBufferCore::toLower() {
 
 // ---- appends ----
 
-void CharBufferCore::putChar(char16_t c, bool grow) {
+void CharBufferCore::putCharGrowing(char16_t c, bool grow) {
     room(1, grow);
     value_.data()[k_++] = c;
 }

@@ -76,7 +76,15 @@ protected:
     /// A core holding a copy of the text, with capacity equal to the used length.
     void copyTextTo(CharBufferCore& dst) const;
 
-    void putChar(char16_t c, bool grow);
+    void putChar(char16_t c, bool grow) {
+        // (in place while there is room: the common case of every text built a character at a time)
+        if (k_ < value_.lengthOrZero()) {
+            value_.data()[k_++] = c;
+            return;
+        }
+        putCharGrowing(c, grow);
+    }
+    void putCharGrowing(char16_t c, bool grow);
     void putChars(const CharArray& a, int off, int count, bool grow);  // count already valid
     void putAscii(const char* s, bool grow);
     void putString(const String& s, bool grow);     // null appends nothing
