@@ -266,9 +266,15 @@ auto entriesOfType(char16_t type) {
     if (type >= 128) return std::span<const Entry* const>();
     return std::span<const Entry* const>(index.of[type]);
 }
-inline std::span<const OwnText* const> ofType(char16_t type) { return entriesOfType<kOwnTexts>(type); }
-inline std::span<const OwnCode* const> codesOfType(char16_t type) { return entriesOfType<kOwnCodes>(type); }
-inline std::span<const OwnText* const> nameTextsOfType(char16_t type) { return entriesOfType<kOwnNameTexts>(type); }
+inline std::span<const OwnText* const> ofType(char16_t type) {
+    return entriesOfType<kOwnTexts>(type);
+}
+inline std::span<const OwnCode* const> codesOfType(char16_t type) {
+    return entriesOfType<kOwnCodes>(type);
+}
+inline std::span<const OwnText* const> nameTextsOfType(char16_t type) {
+    return entriesOfType<kOwnNameTexts>(type);
+}
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnText* find(char16_t type, uint64_t code) {
