@@ -2,7 +2,8 @@
 // made on the Groups tab of bourbon.ged (held by no person), every input of their editors changed as a
 // user does, a sub-task, a sub-group and a task of the group added in the window, applied, saved with
 // the file window's Save As (GEDCOM), loaded again with File > Load: the editors show every value
-// again and the links stand as they were made.
+// again and the links stand as they were made (the group's source and notes record, and a task of a
+// person's private group, added in the window too).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/edit/record_edits.h"
+#include "app/editors/links/R4_link_evidence.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/harness/scripted_boxes.h"
 
@@ -25,22 +27,47 @@ protected:
         startTour({"bourbon.ged"}, false);
     }
 
+    /// A record's title (a citation's: its source's).
     static std::string titleOf(PL& pl, int id) {
         Ref<PA> r = pl.get(id);
+        if (r && r->type == PC::PRIVATEEVIDENCE) r = pl.get(r->fwdiid);
         return r && r->user ? everyinput::utf8(r->user->get(rec::MAIN_TEXT)) : std::string("(none)");
     }
-    /// The links of a group or task by the titles of the records they name: its tasks, its parent
-    /// and its sub-records.
+    /// The links of a group or task by the titles of the records they name: its notes records,
+    /// evidence and tasks, and a global group's or task's parent and sub-records.
     static std::string linksOf(PL& pl, int id) {
         Ref<PA> r = pl.get(id);
         if (!r) return "(no record)";
-        std::string out = "tasks";
-        for (int i = 0; i < r->taskid->size(); ++i) out += " [" + titleOf(pl, r->taskid->get(i)) + "]";
-        const int up = RecordEdits::parentSlot(r->type);
-        out += " up [" + (r->peekIntValue(up) ? titleOf(pl, r->peekIntValue(up)) : std::string()) + "] subs";
-        if (const BB* subs = r->idsIn(RecordEdits::subSlot(r->type)))
-            for (int i = 0; i < subs->size(); ++i) out += " [" + titleOf(pl, subs->get(i)) + "]";
+        std::string out;
+        auto list = [&](const char* what, const BB* ids) {
+            out += what;
+            for (int i = 0; ids && i < ids->size(); ++i) out += " [" + titleOf(pl, ids->get(i)) + "]";
+        };
+        list("notes", r->noteid.ifHeld());
+        list(" evidence", r->evidid.ifHeld());
+        list(" tasks", r->taskid.ifHeld());
+        if (const int up = RecordEdits::parentSlot(r->type); up >= 0) {
+            out += " up [" + (r->peekIntValue(up) ? titleOf(pl, r->peekIntValue(up)) : std::string()) + "]";
+            list(" subs", r->idsIn(RecordEdits::subSlot(r->type)));
+        }
         return out;
+    }
+    /// The rich person's first private group.
+    static int privateGroupOf(PL& pl, int person) {
+        Ref<PA> p = pl.get(person);
+        const BB* ids = p ? p->idsIn(rec::person::slot::PRIVATE_GROUPS) : nullptr;
+        return ids && ids->size() > 0 ? ids->get(0) : 0;
+    }
+    /// A record added to the group selected on the Groups tab through its task or notes list
+    /// ("View Task List..." or "View Notes List...", then Add there and Return).
+    void addThroughList(PN* pn, bool tasks) {
+        clickCentre(tasks ? pn->taskListButton() : pn->notesListButton());
+        AttachmentPanel* panel = tasks ? static_cast<AttachmentPanel*>(pn->taskPanel())
+                                       : static_cast<AttachmentPanel*>(pn->notesPanel());
+        ASSERT_TRUE(panel && panel->isShowing());
+        clickCentre(panel->addButton());
+        ASSERT_TRUE(panel->returnButton() && panel->returnButton()->isEnabled());
+        clickCentre(panel->returnButton());
     }
     /// The line of `list` whose record has that title, selected; -1 when there is none.
     int select(PB* list, PL& pl, const std::string& title) {
@@ -121,19 +148,43 @@ TEST_F(MainRoadGroupsTasksExport, AGroupAndATaskMadeInTheWindowComeBackWithTheir
     changeEveryInput(pn, "global group", untaken);
     const std::vector<std::string> groupShown = shownOn(pn);
     clickCentre(gf->subGroups()->addButton());
+    // The first source assigned to the group with its evidence panel's Link...
+    const tour::Cast cast(pl);
+    clickCentre(gf->evidence()->linkButton());
+    R4* r4 = gf->evidence()->linkDialog();
+    ASSERT_TRUE(r4 && r4->isShowing());
+    chooseLine(r4->availableList(), r4->availableList()->indexStartsWith(cast.source));
+    ASSERT_TRUE(r4->linkButton()->isEnabled());
+    clickCentre(r4->linkButton());
+    clickCentre(r4->returnButton());
     picture("groups-tasks-group");
     leave(pn);
+    // A task and a notes record of the group, from its lists.
     ASSERT_GE(select(pn->leftList(), pl, titleOf(pl, groupId)), 0);
-    ASSERT_TRUE(pn->taskListButton()->isEnabled());
-    clickCentre(pn->taskListButton());
-    ASSERT_TRUE(pn->taskPanel() && pn->taskPanel()->isShowing());
-    clickCentre(pn->taskPanel()->addButton());
+    addThroughList(pn, true);
+    ASSERT_GE(select(pn->leftList(), pl, titleOf(pl, groupId)), 0);
+    addThroughList(pn, false);
+    // A task of the rich person's private group (made on the Groups tab of the person where she has
+    // none), from its task list.
+    person(pd, cast.rich, u'G');
+    if (privateGroupOf(pl, cast.rich) == 0) clickCentre(pn->addButton());
+    const int privateId = privateGroupOf(pl, cast.rich);
+    ASSERT_GT(privateId, 0);
+    for (int i = 0; i < pn->leftList()->dataSize(); ++i)
+        if (pn->leftList()->getId(i) == privateId) {
+            pn->leftList()->setSelectedIndex(i);
+            settle();
+        }
+    addThroughList(pn, true);
     RecordProperty("unchanged-inputs", untaken.str());
 
     const std::string taskTitle = titleOf(pl, taskId), groupTitle = titleOf(pl, groupId);
     const std::string taskLinks = linksOf(pl, taskId), groupLinks = linksOf(pl, groupId);
-    EXPECT_EQ(taskLinks, "tasks up [] subs [New Sub-Task]");
-    EXPECT_EQ(groupLinks, "tasks [New Task] up [] subs [New Sub-Group]");
+    const std::string privateLinks = linksOf(pl, privateId);
+    EXPECT_EQ(taskLinks, "notes evidence tasks up [] subs [New Sub-Task]");
+    EXPECT_EQ(groupLinks, "notes [New Notes Record] evidence [" + titleOf(pl, cast.source) +
+                              "] tasks [New Task] up [] subs [New Sub-Group]");
+    EXPECT_EQ(privateLinks.substr(privateLinks.size() - 16), "tasks [New Task]");
 
     // Saved as GEDCOM, closed, loaded again: both editors show what they showed, and the links
     // stand.
@@ -155,6 +206,8 @@ TEST_F(MainRoadGroupsTasksExport, AGroupAndATaskMadeInTheWindowComeBackWithTheir
     EXPECT_EQ(linksOf(back, groupForm->recordId()), groupLinks);
     picture("groups-tasks-group-again");
     leave(pnAgain);
+    const tour::Cast castAgain(back);
+    EXPECT_EQ(linksOf(back, privateGroupOf(back, castAgain.rich)), privateLinks);
     closeFile(fileWindow("groups.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
