@@ -362,8 +362,9 @@ private:
     /// parent and sub-records (`_UPKEY`, `_SUBKEY`), each by the key of its block. A link to a
     /// record the store does not hold is left out.
     void writeBlockLinks(PA& r, int level);
-    /// The key of a linked global group or task (given now when it has none yet).
-    void writeKeyLine(int level, const char* tag, int id);
+    /// The key of a linked global group or task of that type (given now when it has none yet);
+    /// nothing where the store holds no such record.
+    void writeKeyLine(int level, const char* tag, int id, char16_t type);
     /// Each global group and task that no written record holds, as a level-0 block of its own, in
     /// the order of their keys (those named by a link so far), then of their ids.
     void writeUnheldGroupsAndTasks();

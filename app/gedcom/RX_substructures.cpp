@@ -344,10 +344,6 @@ void RX::writeTaskBlock(PA& task, int level) {
 
 // A private group's links stand in a `_PGROUP` block of their own, apart from its global group's.
 void RX::writeBlockLinks(PA& r, int level) {
-    const bool holds = r.noteid->size() > 0 || r.evidid->size() > 0 || r.taskid->size() > 0 ||
-                       RecordEdits::parentSlot(r.type) >= 0;
-    if (!holds) return;
-    flushPending();
     if (r.type == PRIVATEGROUP) {
         bool any = false;
         for (int i = 0; i < r.noteid->size() && !any; ++i) any = rec(r.noteid->get(i), NOTESRECORD);
@@ -361,18 +357,16 @@ void RX::writeBlockLinks(PA& r, int level) {
         if (int id = r.noteid->get(i); rec(id, NOTESRECORD))
             num(level).lit(" NOTE ").xref(u'N', id).writeLine();
     writeCitations(r, level);
-    for (int i = 0; i < r.taskid->size(); ++i) writeKeyLine(level, " _TASKKEY ", r.taskid->get(i));
+    for (int i = 0; i < r.taskid->size(); ++i) writeKeyLine(level, " _TASKKEY ", r.taskid->get(i), TASK);
     if (const int up = RecordEdits::parentSlot(r.type); up >= 0) {
-        writeKeyLine(level, " _UPKEY ", r.peekIntValue(up));
+        writeKeyLine(level, " _UPKEY ", r.peekIntValue(up), r.type);
         if (const BB* subs = r.idsIn(RecordEdits::subSlot(r.type)))
-            for (int i = 0; i < subs->size(); ++i) writeKeyLine(level, " _SUBKEY ", subs->get(i));
+            for (int i = 0; i < subs->size(); ++i) writeKeyLine(level, " _SUBKEY ", subs->get(i), r.type);
     }
 }
 
-void RX::writeKeyLine(int level, const char* tag, int id) {
-    PA* linked = rec(id);
-    if (!linked || (linked->type != GLOBALGROUP && linked->type != TASK)) return;
-    num(level).lit(tag).num(ownKey(id)).writeLine();
+void RX::writeKeyLine(int level, const char* tag, int id, char16_t type) {
+    if (rec(id, type)) num(level).lit(tag).num(ownKey(id)).writeLine();
 }
 
 void RX::writeUnheldGroupsAndTasks() {
