@@ -1,4 +1,5 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 #include <utility>
@@ -276,12 +277,71 @@ const OwnersKind kOwnersKinds[] = {
      rec::couple::user::OTHER_COUPLE_TYPE},
 };
 
+// The owner's field of the kind that an entry names.
+int8_t& kindField(PA& owner, const OwnersKind& k) {
+    return k.field == 2 ? owner.type2 : k.field == 3 ? owner.type3 : k.field == 4 ? owner.type4 : owner.type5;
+}
+
+const OwnersKind* ownersKind(char16_t ownerType, uint64_t tag) {
+    for (const OwnersKind& k : kOwnersKinds)
+        if (k.tag == tag && k.owner == ownerType) return &k;
+    return nullptr;
+}
+
+// The entry of the kind's list that a TYPE value names, in capitals; 0 where none. "other" is
+// never named so: its text is the value.
+int kindEntry(const OwnersKind& k, const CharArray& value) {
+    const StringArray& list = k.list();
+    CharArray v = upperCopy(value);
+    for (int i = 1; i < list.length(); ++i)
+        if (i != k.other && gedtext::equals(v, upperCopy(list[i].toCharArray()))) return i;
+    return 0;
+}
+
 }  // namespace
 
 bool eventnames::typeIsOwnersKind(char16_t ownerType, uint64_t tag) {
-    for (const OwnersKind& k : kOwnersKinds)
-        if (k.tag == tag && k.owner == ownerType) return true;
-    return false;
+    return ownersKind(ownerType, tag) != nullptr;
+}
+
+int eventnames::ownersKindEntry(char16_t ownerType, uint64_t tag, const CharArray& value) {
+    const OwnersKind* k = ownersKind(ownerType, tag);
+    return k && value.lengthOrZero() > 0 ? kindEntry(*k, value) : 0;
+}
+
+namespace {
+
+// The kind a TYPE value gives: the entry of the list it names, else "other" with the value as its
+// text.
+void setKind(PA& owner, const OwnersKind& k, int entry, const CharArray& value) {
+    if (entry > 0) {
+        kindField(owner, k) = static_cast<int8_t>(entry);
+    } else {
+        kindField(owner, k) = static_cast<int8_t>(k.other);
+        GedcomLoad::setUser(owner, k.line, value);
+    }
+}
+
+}  // namespace
+
+// Another program's file: the kind of the owner's own event of each kind (the last of that kind,
+// or the one with a date or a place: RW_individual_reader.cpp), from that event's TYPE line, where
+// nothing else gave the owner a kind.
+void GedcomLoad::takeOwnersKinds(PA& owner) {
+    for (const OwnersKind& k : kOwnersKinds) {
+        if (k.owner != owner.type || ownersKindTypes.empty()) continue;
+        namespace PS = rec::person::slot;
+        const int own = owner.type == PC::COUPLE ? owner.fwdiid
+                        : k.field == 3           ? owner.peekIntValue(PS::BIRTH_EVENT)
+                        : k.field == 4           ? owner.peekIntValue(PS::DEATH_EVENT)
+                                                 : owner.peekIntValue(PS::BURIAL_EVENT);
+        auto typed = std::find_if(ownersKindTypes.begin(), ownersKindTypes.end(),
+                                  [own](const auto& t) { return t.first == own; });
+        if (own == 0 || typed == ownersKindTypes.end()) continue;
+        if (kindField(owner, k) != rec::code::UNSET || getUser(owner, k.line).lengthOrZero() > 0) continue;
+        setKind(owner, k, kindEntry(k, typed->second), typed->second);
+    }
+    ownersKindTypes.clear();
 }
 
 namespace {
@@ -292,28 +352,27 @@ namespace {
 // writes it back on its TYPE line. An event of a tag of its own keeps the tag there.
 // A text too long for one line comes split over CONC lines (and CONT lines) under the TYPE line, as
 // the export writes it: they are joined to it, CONC directly, CONT after one blank.
-// The program's own file writes a person's birth, death and burial type and a couple's type on
-// the TYPE line of that event: the list's entry in capitals, or the text of a type "other". In
-// that file they go back to the person or the couple, not into the event's name.
-bool ownKindType(EventRead& e, const CharArray& written) {
-    if (!e.rw.ownFile() || written.lengthOrZero() == 0) return false;
-    for (const OwnersKind& k : kOwnersKinds) {
-        if (k.tag != e.ec || k.owner != e.owner.type) continue;
-        int8_t* field = k.field == 2   ? &e.owner.type2
-                        : k.field == 3 ? &e.owner.type3
-                        : k.field == 4 ? &e.owner.type4
-                                       : &e.owner.type5;
-        const StringArray& list = k.list();
-        for (int i = 1; i < list.length(); ++i)
-            if (i != k.other && gedtext::equals(upperCopy(written), upperCopy(list[i].toCharArray()))) {
-                *field = static_cast<int8_t>(i);
-                return true;
-            }
-        *field = static_cast<int8_t>(k.other);
-        GedcomLoad::setUser(e.owner, k.line, written);
-        return true;
-    }
-    return false;
+// Under a birth, death, burial or marriage the TYPE line is the person's or couple's kind: an
+// entry of its list, or else a kind "other" with the value as its text, whose words the event's
+// name takes too (eventnames::madeName). The program's own export writes the kind there, the
+// list's entry in capitals or the text of a type "other"; in that file the line is the kind alone
+// (the tag gives the category). Another program's line that names an event category is that
+// category, not a kind.
+// The program's own file writes the kind on the own event's line alone, so there the line is the
+// kind at once; in another program's file the owner's own event of a kind is known once its record
+// is read (GedcomLoad::takeOwnersKinds). True where the line names an entry of the kind's list,
+// which is all it says.
+bool ownerKindType(EventRead& e, const CharArray& written) {
+    if (written.lengthOrZero() == 0) return false;
+    const OwnersKind* k = ownersKind(e.owner.type, e.ec);
+    if (!k) return false;
+    const int entry = kindEntry(*k, written);
+    if (e.rw.ownFile())
+        setKind(e.owner, *k, entry, written);
+    else if (e.pe && (entry > 0 || eventnames::typeWords(written).lengthOrZero() > 0))
+        // (a line that names an event category is that category, not a kind: see eventType)
+        e.rw.ownersKindTypes.emplace_back(e.pe->iid, written);
+    return entry > 0;
 }
 
 void eventType(EventRead& e, const CharArray& sl) {
@@ -331,12 +390,13 @@ void eventType(EventRead& e, const CharArray& sl) {
         whole += gedtext::fieldView(l3, rw.line().cur.aftertagpos);
     }
     if (joined) written = CharArray::of(whole.data(), static_cast<int>(whole.size()));
-    if (ownKindType(e, written)) return;
+    if (ownerKindType(e, written)) return;
     CharArray v = gedtext::upperCopy(written);
     if (v.length() == 0) return;
     int cat = eventCategory(v);
     if (cat >= 0) {
-        e.ge.type2 = static_cast<int8_t>(cat);
+        if (!e.rw.ownFile() || !eventnames::typeIsOwnersKind(e.owner.type, e.ec))
+            e.ge.type2 = static_cast<int8_t>(cat);
         return;
     }
     if (e.ec == tc("EVEN") && gedtext::equals2(GedcomLoad::getUser(e.ge, TU::OTHER_EVENT_TYPE), "EVEN"))

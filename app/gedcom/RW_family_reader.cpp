@@ -484,6 +484,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!couple) return;
     FamilyLists& own = familyLists();
     own.husbandNamed = own.wifeNamed = false;
+    ownersKindTypes.clear();
     Ref<BB>& cevents = own.cevents;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {
@@ -503,6 +504,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     } catch (const FamilyConflict&) {
         return;
     }
+    takeOwnersKinds(*couple);
     if (cevents->size() > 0) endOfLoad_.coupleEvents(couple, cevents);
 }
 

@@ -1466,6 +1466,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
         return;
     }
     Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, {}, false};
+    ownersKindTypes.clear();
     own.events.removeAll();
     own.recad.removeAll();
     own.recstrad.removeAll();
@@ -1483,6 +1484,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
     }
 
     takeOwnNames(*this, st);
+    takeOwnersKinds(*person);
     titleEvents(*this, *person);
     joinCouples(*this, st);
     if (!collectedAddress(*this, st)) return;

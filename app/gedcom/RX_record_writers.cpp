@@ -740,18 +740,20 @@ void RX::writeBirthDeathBurial(PA& p, int slot, const char* tag, int type, int l
     }
     lit("1 ").lit(tag);
     writeYesLine(*e, tag);
+    // (the import names the event with the TYPE line's words: eventnames::madeName)
+    CharArray written;
     if (type >= lo && (burial || type <= hi)) {
         if (type == other) {
-            if (len(text) > 0 && !equals2(text, "EVEN")) {
-                flushPending();
-                lit("2 TYPE ").val(text).writeLine();
-            }
+            if (len(text) > 0 && !equals2(text, "EVEN")) written = text;
         } else {
-            flushPending();
-            lit("2 TYPE ").val(entry(type)).writeLine();
+            written = entry(type);
         }
     }
-    writeEventBody(*e, p, tag, CharArray(), slot == PS::DEATH_EVENT ? &p : nullptr);
+    if (len(written) > 0) {
+        flushPending();
+        lit("2 TYPE ").val(written).writeLine();
+    }
+    writeEventBody(*e, p, tag, written, slot == PS::DEATH_EVENT ? &p : nullptr);
 }
 
 // The import notes the value of an event line as "<tag> <value>", first of the event's notes:
@@ -1184,19 +1186,19 @@ void RX::writeGEDCouple(PA& c) {
         line_.reset();
         lit("1 MARR");
         writeYesLine(*marriage, "MARR");
+        CharArray written;
         if (knownCoupleType(c)) {
             CharArray text = line(c, rec::couple::user::OTHER_COUPLE_TYPE);
-            if (c.type2 == code::coupletype::OTHER) {
-                if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE")) {
-                    flushPending();
-                    lit("2 TYPE ").val(text).writeLine();
-                }
-            } else {
-                flushPending();
-                lit("2 TYPE ").val(typeEntry()).writeLine();
-            }
+            if (c.type2 != code::coupletype::OTHER)
+                written = typeEntry();
+            else if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
+                written = text;
         }
-        writeEventBody(*marriage, c, "MARR", CharArray(), nullptr);
+        if (len(written) > 0) {
+            flushPending();
+            lit("2 TYPE ").val(written).writeLine();
+        }
+        writeEventBody(*marriage, c, "MARR", written, nullptr);
         married = true;
     }
     if (auto events = c.idsIn(ES::PRIVATE_EVENTS)) {

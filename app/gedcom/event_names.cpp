@@ -83,7 +83,7 @@ bool madeName(std::u16string& name, char16_t ownerType, uint64_t tag, const Char
     std::u16string_view kind = kindName(ownerType, tag);
     if (kind.empty()) return false;
     CharArray words;
-    if (typeValue.lengthOrZero() > 0 && !typeIsOwnersKind(ownerType, tag)) words = typeWords(typeValue);
+    if (typeValue.lengthOrZero() > 0 && ownersKindEntry(ownerType, tag, typeValue) == 0) words = typeWords(typeValue);
     appendKindPart(name, kind, words);
     if (ownerType == PC::PERSON)
         appendPersonPart(name, part);

@@ -25,10 +25,13 @@ int kindCategory(char16_t ownerType, uint64_t tag);
 int personKindCategory(uint64_t tag);
 int coupleKindCategory(uint64_t tag);
 
-/// True where the import of the program's own file takes the value of a TYPE line under `tag`
-/// as the owner's own kind (a person's birth, death and burial type, a couple's type), which
-/// adds nothing to the event's name (RW_event_structures.cpp).
+/// True where the import takes the value of a TYPE line under `tag` as the owner's own kind (a
+/// person's birth, death and burial type, a couple's type; RW_event_structures.cpp).
 bool typeIsOwnersKind(char16_t ownerType, uint64_t tag);
+/// The entry of the owner's kind list that such a TYPE value names (compared in capitals; never
+/// "other", whose text is the value); 0 where it names none or the tag gives no kind. A value that
+/// names an entry adds nothing to the event's name.
+int ownersKindEntry(char16_t ownerType, uint64_t tag, const CharArray& value);
 
 /// The words a TYPE line's value adds to the event's name: none (empty) for a value that names an
 /// event category, else the value in capitals (RW_event_structures.cpp).

@@ -263,6 +263,10 @@ public:
                           std::vector<std::pair<int, CharArray>>* texts = nullptr);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
+    /// Gives a person or a couple, once its record is read, the kind the TYPE line of its own
+    /// birth, death, burial or marriage named (RW_event_structures.cpp), and forgets the TYPE lines
+    /// of the record's events.
+    void takeOwnersKinds(PA& owner);
     /// The same with the event's label as a view.
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            std::u16string_view name, BB& ids);
@@ -504,6 +508,11 @@ private:
     };
     std::vector<OwnKeyLink> ownKeyLinks;
     PA* datedHolder = nullptr;
+public:
+    /// The TYPE values of the births, deaths, burials and marriages of the record being read, by
+    /// private event: the kind of the person or couple whose own event it is (takeOwnersKinds).
+    std::vector<std::pair<int, CharArray>> ownersKindTypes;
+private:
     /// The evidence of an inline OBJE block of the program's own file that had no TITL line, and
     /// the record it stands under: the next block of that record adds its picture to it.
     struct ContinuedPicture {

@@ -456,10 +456,10 @@ namespace sex {  // person type2, forename slot SEX
 inline constexpr int MALE = 1, FEMALE = 2, ANOMALOUS = 3;
 }
 namespace birthtypes {  // person type3
-inline constexpr int NATURAL = 1, OTHER = 4;
+inline constexpr int NATURAL = 1, CAESAREAN = 2, OTHER = 4;
 }
 namespace deathtypes {  // person type4
-inline constexpr int NOT_APPLICABLE = 1, OTHER = 6;
+inline constexpr int NOT_APPLICABLE = 1, WAR = 5, OTHER = 6;
 }
 namespace burialtypes {  // person type5
 inline constexpr int NOT_APPLICABLE = 1, CREMATION = 3, OTHER = 6;
@@ -499,7 +499,7 @@ namespace addr2type {  // global address slot ADDRESS_TYPE, private address type
 inline constexpr int OTHER = 10;
 }
 namespace coupletype {  // couple type2
-inline constexpr int MARRIED = 1, NEVER_MARRIED = 2, OTHER = 6, UNKNOWN = 7;
+inline constexpr int MARRIED = 1, NEVER_MARRIED = 2, COMMON_LAW = 3, OTHER = 6, UNKNOWN = 7;
 }
 namespace eventtype {  // private and global event type2
 inline constexpr int BIRTH = 1, DEATH = 2, BURIAL = 3, MARRIAGE = 4, OTHER_LEGAL = 15, OTHER = 16;

@@ -84,8 +84,9 @@ protected:
 // and accents as in the file) as the event's own type text, the description as it was, and the
 // export writes it on the event's TYPE line, save after save. A tag the reader knows no event of
 // (SEPA) is written as EVEN with its tag for type, which comes back the same way. A text that names
-// a category sets it, and the category word is written; under an event of a tag of its own (BIRT)
-// the text goes into the description only, and the tag stays the event's own type text. An event
+// a category sets it, and the category word is written; under a birth (BIRT) the text is the
+// person's birth type and goes into the description, and the tag stays the event's own type text;
+// the birth type goes back on the birth's TYPE line. An event
 // read under a tag that names no category (a custom fact, a person's DIV) is written as EVEN with
 // that tag for type.
 TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
@@ -106,7 +107,7 @@ TEST_F(KeptTexts, GenericEventTypeTextsAfterTwoSaves) {
     for (const fs::path& p : {a, b}) {
         SCOPED_TRACE(p.filename().string());
         Lines l = readLines(p);
-        EXPECT_EQ(eventTypes(l, " INDI"), (Lines{"BIRT", "EVEN: Military", "EVEN: CENSUS", "EVEN: Élection",
+        EXPECT_EQ(eventTypes(l, " INDI"), (Lines{"BIRT: Twin birth", "EVEN: Military", "EVEN: CENSUS", "EVEN: Élection",
                                                  "EVEN: _FA1", "EVEN: DIV"}));
         EXPECT_EQ(eventTypes(l, " FAM"), (Lines{"EVEN: Separation", "EVEN: SEPA"}));
     }

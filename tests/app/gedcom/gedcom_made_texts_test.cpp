@@ -296,8 +296,8 @@ TEST(GedcomMadeTexts, APlacesShortFormGoesOutOnlyWhereItIsNotItsPlaceText) {
 
 // An event whose TYPE line gave words to its name, under a tag that gives its category itself,
 // goes out with those words on its TYPE line rather than the category, which the tag says: the
-// import names it so again, and no _NAME line is needed. A birth's words cannot go there (the
-// program's own import reads a birth's TYPE as the person's birth type): they go on _NAME.
+// import names it so again, and no _NAME line is needed. A birth's TYPE line is the person's birth
+// type, whose text gives the name its words again.
 TEST(GedcomMadeTexts, TheWordsOfAnEventsTypeGoBackOnItsTypeLineWhereTheTagGivesTheCategory) {
     TextRoundTrip t(
         "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
@@ -305,13 +305,83 @@ TEST(GedcomMadeTexts, TheWordsOfAnEventsTypeGoBackOnItsTypeLineWhereTheTagGivesT
         "0 TRLR\n");
     Lines indi = TextRoundTrip::record(t.exported, "0 @I1@");
     EXPECT_NE(std::find(indi.begin(), indi.end(), "2 TYPE DEACON"), indi.end());
-    EXPECT_EQ(withPrefix(indi, "2 _NAME"), (Lines{"2 _NAME Birth: (TWIN)   Lee Ann "}));
+    EXPECT_NE(std::find(indi.begin(), indi.end(), "2 TYPE Twin"), indi.end());
+    EXPECT_EQ(withPrefix(indi, "2 _NAME"), Lines{});
     Lines first = eventNames(*t.first), back = eventNames(*t.second);
     std::sort(first.begin(), first.end());
     std::sort(back.begin(), back.end());
     EXPECT_EQ(back, first);
     EXPECT_EQ(std::count(back.begin(), back.end(), "Ordination: (DEACON)   Lee Ann "), 1);
+    EXPECT_EQ(std::count(back.begin(), back.end(), "Birth: (TWIN)   Lee Ann "), 1);
     EXPECT_EQ(comparable(t.again), comparable(t.exported));
+}
+
+// The TYPE line of a person's birth, death or burial and of a couple's marriage is the person's or
+// couple's kind in any file: an entry of the kind's list (which adds nothing to the event's name),
+// or else a kind "other" with the line's text, which the name takes as its words; a text that names
+// an event category is that category, as under any event. The export writes the kind back on the
+// TYPE line, and the import of the export gives the same kind and the same names, with no _NAME
+// line. Only the event that becomes the person's or couple's own gives the kind.
+TEST(GedcomMadeTexts, ABirthsDeathsBurialsOrMarriagesTypeIsTheKindAndTheNameTakesItsWordsInEveryImport) {
+    namespace code = rec::code;
+    namespace PU = rec::person::user;
+    struct Case {
+        const char* lines;  // under the person (I1), or the couple (F1) where `couple`
+        bool couple;
+        int field;  // 3 birth, 4 death, 5 burial type; 2 the couple's type
+        int kind;
+        const char* text;
+        const char* name;  // the name of the event with the value of `lines`' first line
+        const char* nameLine = nullptr;  // the one _NAME line of the export, where there is one
+    };
+    const Case cases[] = {
+        {"1 BIRT\n2 TYPE Illégitime\n2 DATE 930\n", false, 3, code::birthtypes::OTHER, "Illégitime",
+         "Birth: (ILLÉGITIME)   Lee A"},
+        {"1 BIRT\n2 TYPE Caesarean\n2 DATE 930\n", false, 3, code::birthtypes::CAESAREAN, "",
+         "Birth:  Lee A"},
+        {"1 DEAT Y\n2 TYPE war\n", false, 4, code::deathtypes::WAR, "", "Death:  Lee A"},
+        {"1 DEAT\n2 TYPE Noyade\n2 CAUS Tempête\n", false, 4, code::deathtypes::OTHER, "Noyade",
+         "Death: (NOYADE)   Lee A"},
+        {"1 BURI Y\n2 TYPE Son cœur à Nantes\n", false, 5, code::burialtypes::OTHER, "Son cœur à Nantes",
+         "Burial: (SON CŒUR À NANTES)   Lee A"},
+        // (a text naming an event category gives no kind)
+        {"1 BIRT\n2 TYPE Birth\n2 DATE 930\n", false, 3, code::UNSET, "", "Birth:  Lee A"},
+        // (of two births the later one with a date is the person's: its kind, not the first's; the
+        // other birth goes out with no TYPE line, its words on its _NAME line)
+        {"1 BIRT\n2 TYPE Illégitime\n1 BIRT\n2 DATE 930\n", false, 3, code::UNSET, "", "Birth:  Lee A",
+         "2 _NAME Birth: (ILLÉGITIME)   Lee A "},
+        {"1 MARR\n2 TYPE Mariage validé\n2 DATE 1920\n", true, 2, code::coupletype::OTHER, "Mariage validé",
+         "Marriage: (MARIAGE VALIDÉ)  Hall=Lee"},
+        {"1 MARR\n2 TYPE Common Law\n", true, 2, code::coupletype::COMMON_LAW, "", "Marriage: Hall=Lee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const std::string file = std::string("0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME A /Lee/\n") +
+                                 (c.couple ? "" : c.lines) +
+                                 "1 FAMS @F1@\n0 @I2@ INDI\n1 NAME John /Hall/\n1 FAMS @F1@\n"
+                                 "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n" +
+                                 (c.couple ? c.lines : "") + "0 TRLR\n";
+        TextRoundTrip t(file.c_str());
+        EXPECT_EQ(withPrefix(t.exported, "2 _NAME"), c.nameLine ? Lines{c.nameLine} : Lines{});
+        for (PL* pl : {t.first.get(), t.second.get()}) {
+            Ref<PA> owner = c.couple ? all(*pl, PC::COUPLE).at(0) : personNamed(*pl, "Lee");
+            ASSERT_TRUE(owner);
+            const int kind = c.field == 2 ? owner->type2 : c.field == 3 ? owner->type3 : c.field == 4 ? owner->type4
+                                                                                                     : owner->type5;
+            EXPECT_EQ(kind, c.kind);
+            const int line = c.couple ? rec::couple::user::OTHER_COUPLE_TYPE
+                             : c.field == 3 ? PU::OTHER_BIRTH_TYPE
+                             : c.field == 4 ? PU::OTHER_DEATH_TYPE
+                                            : PU::OTHER_BURIAL_TYPE;
+            EXPECT_EQ(str(owner->user->get(line)), c.text);
+            EXPECT_TRUE(eventNamed(*pl, c.name)) << c.name;
+        }
+        Lines first = eventNames(*t.first), back = eventNames(*t.second);
+        std::sort(first.begin(), first.end());
+        std::sort(back.begin(), back.end());
+        EXPECT_EQ(back, first);
+        EXPECT_EQ(comparable(t.again), comparable(t.exported));
+    }
 }
 
 // A source cited by one event alone is given the category "unknown" by every import: the export

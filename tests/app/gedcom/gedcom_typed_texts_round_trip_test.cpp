@@ -934,7 +934,8 @@ TEST(GedcomTypedTexts, AnotherProgramsOwnTagsAreNotTaken) {
     ASSERT_TRUE(medical);
     EXPECT_EQ(textIn(*medical, user(rec::medical::user::HEIGHT)), Lines{});
     EXPECT_EQ(textIn(*medical, user(rec::medical::user::DESCRIPTION)), Lines{"Height 5 ft"});
-    EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{});
+    // (the birth's TYPE line is the person's birth type in any file)
+    EXPECT_EQ(textIn(*r.person, user(rec::person::user::OTHER_BIRTH_TYPE)), Lines{"Royal"});
     Lines personNotes = textIn(*r.person, notes());
     EXPECT_NE(std::find(personNotes.begin(), personNotes.end(), "A note of the link"), personNotes.end());
     // _GROUP and _TASK blocks make no group and no task; they are reported with the person.
