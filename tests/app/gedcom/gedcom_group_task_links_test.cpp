@@ -18,6 +18,7 @@ using stirpola::testing_support::exportStore;
 using stirpola::testing_support::importText;
 using stirpola::testing_support::joined;
 using stirpola::testing_support::str;
+using stirpola::testing_support::StringWriter;
 using Lines = std::vector<std::string>;
 namespace GS = rec::globalgroup::slot;
 namespace TS = rec::task::slot;
@@ -192,4 +193,29 @@ TEST(GedcomGroupTaskLinks, TenThousandTasksAndGroupsComeBackInTheirPlaces) {
     for (int i = 0; i < kCount; i += 997)
         EXPECT_EQ(titleOf(*back, groups->get(i)), "group " + std::to_string(i));
     EXPECT_EQ(comparable(exportStore(*back)), comparable(once));
+}
+
+// One writer exporting the same store twice writes the same file twice: the keys, and which groups
+// and tasks have had their blocks, start afresh at each export.
+TEST(GedcomGroupTaskLinks, OneWriterExportsTheSameFileTwice) {
+    Ref<PL> pl = importText(kPerson);
+    Ref<PA> ann = all(*pl, PC::PERSON).at(0);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> held = made(*pl, PC::TASK, "Held task");
+    edits.link(*ann, RecordEdits::Place::tasks(), *held);
+    edits.linkSub(*held, *made(*pl, PC::TASK, "Its sub-task"));
+    Ref<PA> group = made(*pl, PC::GLOBALGROUP, "Group of none");
+    edits.link(*group, RecordEdits::Place::tasks(), *held);
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String("test.ged");
+    std::u16string texts[2];
+    for (std::u16string& text : texts) {
+        StringWriter out;
+        rx.setFiles(*pl, file, out);
+        rx.writeGEDFile();
+        text = out.text;
+    }
+    EXPECT_EQ(String(texts[1]).toUtf8(), String(texts[0]).toUtf8());
+    EXPECT_NE(texts[0].find(u"0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::u16string::npos);
 }
