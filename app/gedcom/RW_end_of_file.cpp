@@ -299,6 +299,7 @@ GedcomLoadReport GedcomLoad::EofProcessing() {
 
     // The load's own tables go as soon as their last use is done: the other ids' notes below are
     // where a large load reaches its peak, and the reader lives on with its file window.
+    takeOwnKeyLinks();
     endOfLoad_.familyEventNames(*this);
     endOfLoad_.statusTexts(*this);
     releaseIds();

@@ -365,7 +365,7 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
         return true;
     }
     if (ownText(&couple, line, lines, t)) return true;
-    if (ownGroupOrTask(couple, line, lines, t)) return true;
+    if (ownGroupOrTask(&couple, line, lines, t)) return true;
     auto it = std::lower_bound(handlers.begin(), handlers.end(), t,
                                [](const Handler& h, uint64_t tag) { return h.tag < tag; });
     if (it == handlers.end() || it->tag != t) return false;

@@ -1157,7 +1157,7 @@ bool readOtherTag(GedcomLoad& rw, Indi& st, const CharArray& line) {
     } else if (is({tc("HTML"), tc("_HTML")})) {
         // written by some programs for their own pages; nothing to keep
     } else if (rw.ownText(&person, line, st.lines, rw.line().cur.tagcode) ||
-               rw.ownGroupOrTask(person, line, st.lines, rw.line().cur.tagcode)) {
+               rw.ownGroupOrTask(&person, line, st.lines, rw.line().cur.tagcode)) {
         // a text, group or task of the program's own
     } else {
         unrecognised(rw, st, "INDI", line);

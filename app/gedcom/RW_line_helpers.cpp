@@ -327,46 +327,38 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
     return true;
 }
 
-bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_t code) {
+bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code) {
     const bool group = code == tc("_GROUP");
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
-    const int slot = group ? PA::groupSlot(r.type) : 0;
+    const int slot = group && r ? PA::groupSlot(r->type) : 0;
     if (slot < 0) return false;
     // The block's line holds the group's name or the task's description; its _KEY line the key
     // every holder's block shares. (An export of an earlier version wrote the key on the block's
     // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the
     // lines below them) are read as they come, into a record of their own until the block's
-    // records are known. A block of neither a key nor a name is a private group of its own.
+    // records are known. A block of neither a key nor a name is a private group of its own. A
+    // block at level 0 belongs to no record.
     CharArray title = concField(line, lines).clone();
-    std::vector<std::pair<uint64_t, CharArray>> texts;
-    PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
-    bool globalDated = false, ownDated = false;
+    const int below = cur.currlevel + 1;
     CharArray key;
-    const int below = 2;  // the blocks stand at level 1
     CharArray sl;
     LineTag t;
-    while (cur.nextTagLine(lines, below, sl, t)) {
-        // (a long text goes on CONC lines below its line)
-        CharArray value = concField(sl, lines).clone();
-        if (t.is(tc("_KEY")))
-            key = value;
-        else if (t.is(tc("_DATES")))
-            globalDated = ownValue(globalDates, value, lines, t.code);
-        else if (t.is(tc("_PDATES")))
-            ownDated = ownValue(ownDates, value, lines, t.code);
-        else
-            texts.emplace_back(t.code, value);
+    {
+        const GedcomLineCursor start = cur;
+        while (key.isNull() && cur.nextTagLine(lines, below, sl, t))
+            if (t.is(tc("_KEY"))) key = concField(sl, lines).clone();
+        cur = start;
     }
-    if (key.isNull()) {
+    const bool oldForm = key.isNull();
+    if (oldForm) {
         key = title;
         title = CharArray();
-        for (auto& [tag, value] : texts)
-            if (tag == (group ? tc("_NAME") : tc("_DESC"))) title = value;
     }
     auto& made = group ? ownGroups : ownTasks;
     std::u16string k(fieldView(key, 0));
     // A group block without a key is a private group of no global group: its own lines alone.
     const bool alone = group && k.empty();
+    if (alone && !r) return true;
     Ref<PA> none;
     Ref<PA>& held = alone ? none : made[k];
     const bool fresh = !alone && !held;
@@ -378,15 +370,57 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
     Ref<PA> own;
     RecordEdits edit = edits();
     using Place = RecordEdits::Place;
-    if (group) {
+    if (group && r) {
         own = create(PC::PRIVATEGROUP);
         if (!own) return true;
         store()->stamp(*own);
-        edit.link(r, Place::ids(slot), *own);
+        edit.link(*r, Place::ids(slot), *own);
         if (held) edit.link(*own, Place::forward(), *held);
-    } else {
-        edit.link(r, Place::tasks(), *held);
+    } else if (r) {
+        edit.link(*r, Place::tasks(), *held);
     }
+    // The links of a record (its notes records, citations and the keys of the groups and tasks
+    // it links to, which are taken at the end of the load, when every block is read): the private
+    // group's in its _PGROUP block, the shared record's at its first block.
+    auto readLink = [&](PA* to, const CharArray& l, const LineTag& tag) {
+        if (tag.is(tc("NOTE"))) {
+            if (to) readNoteStruc(l, lines, to);
+        } else if (tag.is(tc("SOUR"))) {
+            if (to) readSourceStruc(l, lines, to);
+        } else if (tag.code == tc("_TASKKEY") || tag.code == tc("_UPKEY") || tag.code == tc("_SUBKEY")) {
+            CharArray value = concField(l, lines);
+            if (to) ownKeyLinks.push_back({to->iid, tag.code, std::u16string(fieldView(value, 0))});
+        } else {
+            return false;
+        }
+        return true;
+    };
+    PA* shared = fresh ? held.get() : nullptr;
+    std::vector<std::pair<uint64_t, CharArray>> texts;
+    PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
+    bool globalDated = false, ownDated = false;
+    while (cur.nextTagLine(lines, below, sl, t)) {
+        if (readLink(shared, sl, t)) continue;
+        if (t.is(tc("_PGROUP"))) {
+            CharArray l2;
+            LineTag t2;
+            while (cur.nextTagLine(lines, below + 1, l2, t2)) readLink(own.get(), l2, t2);
+            continue;
+        }
+        // (a long text goes on CONC lines below its line)
+        CharArray value = concField(sl, lines).clone();
+        if (t.is(tc("_KEY")))
+            continue;
+        else if (t.is(tc("_DATES")))
+            globalDated = ownValue(globalDates, value, lines, t.code);
+        else if (t.is(tc("_PDATES")))
+            ownDated = ownValue(ownDates, value, lines, t.code);
+        else
+            texts.emplace_back(t.code, value);
+    }
+    if (oldForm)
+        for (auto& [tag, value] : texts)
+            if (tag == (group ? tc("_NAME") : tc("_DESC"))) title = value;
     auto takeDates = [](PA& to, const PA& from) {
         to.editSdp() = *from.sdp;
         to.editEdp() = *from.edp;
@@ -419,6 +453,36 @@ bool GedcomLoad::ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_
         }
     }
     return true;
+}
+
+void GedcomLoad::takeOwnKeyLinks() {
+    // Each link as its block gave it, in the block's order: a parent, a sub-record at the end of
+    // the list, a task. A loop of parents is kept as the file holds it (the linkage check tells of
+    // it); a key that no block has is reported and its link left out.
+    RecordEdits edit = edits();
+    for (const OwnKeyLink& l : ownKeyLinks) {
+        Ref<PA> holder = store()->get(l.holder);
+        if (!holder) continue;
+        const bool task = l.tag == tc("_TASKKEY") || holder->type == PC::TASK;
+        auto& made = task ? ownTasks : ownGroups;
+        auto at = made.find(l.key);
+        PA* linked = at == made.end() ? nullptr : at->second.get();
+        if (!linked) {
+            bz.reset();
+            bz.append(task ? "TASK" : "GROUP").append(" KEY NAMES NO BLOCK, LINK LEFT OUT: ");
+            bz.append(l.tag == tc("_TASKKEY") ? "_TASKKEY " : l.tag == tc("_UPKEY") ? "_UPKEY " : "_SUBKEY ");
+            bz.appendView(l.key);
+            reportBz();
+            continue;
+        }
+        if (l.tag == tc("_TASKKEY"))
+            edit.link(*holder, RecordEdits::Place::tasks(), *linked);
+        else if (l.tag == tc("_UPKEY"))
+            holder->getObjInt(RecordEdits::parentSlot(holder->type))->setInt(linked->iid);
+        else
+            holder->editIds(RecordEdits::subSlot(holder->type)).add(linked->iid);
+    }
+    std::vector<OwnKeyLink>().swap(ownKeyLinks);
 }
 
 // ---------------------------------------------------------------------------------------------

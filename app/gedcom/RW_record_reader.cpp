@@ -92,6 +92,7 @@ void GedcomLoad::setFile(GedcomFileWindow* window, bool fastFlag) {
     ownfile = false;
     ownGroups.clear();
     ownTasks.clear();
+    ownKeyLinks.clear();
     mvlist.clear();
     fnold.removeAll();
     fnnew.removeAll();
@@ -361,6 +362,8 @@ void GedcomLoad::readRecord(BP& lines) {
         readGEDHeader(lines, tag);
     } else if (t == tc("TRLR")) {
         trlrflag = true;
+    } else if (ownGroupOrTask(nullptr, lines.get(0), lines, t)) {
+        // a group or task of the program's own file that no record holds
     } else if (text == u"_PLAC_DEFN") {
         ++counts_.plac;
         readGEDPLAC2(lines, recid, tag);

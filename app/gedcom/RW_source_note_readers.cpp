@@ -487,7 +487,7 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             int kind =
                 gedtext::smallNumber(fieldView(line, cur.aftertagpos), PA::getTemplateTypeList().length());
             if (kind > 0) r.setObjInt(VS::TEMPLATE_TYPE, kind);
-        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(r, line, lines, t.code)) {
+        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(&r, line, lines, t.code)) {
             // a text, group or task of the program's own
         } else {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
@@ -579,7 +579,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
-        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(r, line, lines, t.code)) {
+        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(&r, line, lines, t.code)) {
             // a choice, the dates, a group or a task of the program's own
         } else {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());
@@ -674,7 +674,7 @@ void GedcomLoad::readGEDNote(BP& lines, CharArray& xref, CharArray& tbuf) {
             // identifiers of other programs: not kept
         } else if (int kind = rwline::otherIdKind(t.code)) {
             addPrevIdOnce(r, line, kind);
-        } else if (ownGroupOrTask(r, line, lines, t.code)) {
+        } else if (ownGroupOrTask(&r, line, lines, t.code)) {
             // a group or task of the program's own
         } else {
             recordReport("UNRECOGNISED NOTE TAG: ", t.text, r, line, &r.editNotes());

@@ -326,6 +326,9 @@ void RX::writeGEDFile() {
             std::vector<int32_t>().swap(rx.personRank_);
             std::vector<int8_t>().swap(rx.embedded_);
             rx.noChildRank_ = -1;
+            rx.ownKeys_.clear();
+            std::vector<int>().swap(rx.keyOrder_);
+            rx.blocked_.clear();
             rx.media_->finish();
         }
     } unindex{*this};
@@ -420,6 +423,7 @@ void RX::writeGEDFile() {
             }
         }
     }
+    writeUnheldGroupsAndTasks();
     writeGEDTrailer();
 }
 

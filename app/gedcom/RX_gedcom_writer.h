@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/gedcom/RU_date_parser.h"
 #include "app/gedcom/media_step.h"
@@ -351,6 +352,22 @@ private:
     /// holder of the global group or task, then their texts); a person's alias group as the
     /// ALIA lines the import made it of (writeAliasLines).
     void writeGroupsAndTasks(PA& r);
+    /// A global group's block at `level` (the private group `own` of the record it stands under,
+    /// none for a block of its own at level 0), and a task's: its line, key and texts, and in the
+    /// first block of the record its links (writeBlockLinks).
+    void writeGroupBlock(PA& global, PA* own, int level);
+    void writeTaskBlock(PA& task, int level);
+    /// The links r holds that the import makes of nothing else: its notes records (NOTE pointers),
+    /// its evidence (SOUR citations), its tasks (`_TASKKEY`), and for a global group or a task its
+    /// parent and sub-records (`_UPKEY`, `_SUBKEY`), each by the key of its block. A link to a
+    /// record the store does not hold is left out.
+    void writeBlockLinks(PA& r, int level);
+    /// The key of a linked global group or task of that type (given now when it has none yet);
+    /// nothing where the store holds no such record.
+    void writeKeyLine(int level, const char* tag, int id, char16_t type);
+    /// Each global group and task that no written record holds, as a level-0 block of its own, in
+    /// the order of their keys (those named by a link so far), then of their ids.
+    void writeUnheldGroupsAndTasks();
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
@@ -368,7 +385,7 @@ private:
     /// A couple's twins lists, one `1 _TWINS` block a list with a `2 _CHIL` line a child.
     void writeTwins(PA& c);
     bool writeAliasLines(PA& r, PA& own, PA& global);
-    void writeBlockLine(const char* tagLine, const CharArray& text);
+    void writeBlockLine(int level, const char* tag, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);
@@ -417,8 +434,12 @@ private:
     /// The key of each global group and task the export wrote a block of: its place in the order
     /// of their first blocks (so the key of a re-import's export is the same).
     std::unordered_map<int, int> ownKeys_;
+    std::vector<int> keyOrder_;        ///< the ids of ownKeys_ in the order of their keys
+    std::unordered_set<int> blocked_;  ///< the global groups and tasks whose first block is written
     int ownKey(int id) {
-        return ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1).first->second;
+        auto [at, added] = ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1);
+        if (added) keyOrder_.push_back(id);
+        return at->second;
     }
     /// For each id of byId_, its place in the order the export first named it (in a pointer or its
     /// own record line); kNotNamed until then.

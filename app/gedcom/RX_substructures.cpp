@@ -1,4 +1,5 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
+#include "app/edit/record_edits.h"
 #include "app/gedcom/RX_gedcom_writer.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
@@ -258,7 +259,7 @@ bool RX::writeAliasLines(PA& r, PA& own, PA& global) {
         (global.idsIn(rec::globalgroup::slot::SUBGROUPS) &&
          global.idsIn(rec::globalgroup::slot::SUBGROUPS)->size() > 0) ||
         isSet(*global.sdp) || isSet(*global.edp) || own.notes->size() > 0 || own.evidid->size() > 0 ||
-        own.noteid->size() > 0 || isSet(*own.sdp) || isSet(*own.edp) ||
+        own.noteid->size() > 0 || own.taskid->size() > 0 || isSet(*own.sdp) || isSet(*own.edp) ||
         // (nor a date's narrative, nor a flag the ALIA line does not give)
         owntexts::holdsDates(global) || owntexts::holdsDates(own) || global.type4 != 0)
         return false;
@@ -287,7 +288,6 @@ bool RX::writeAliasLines(PA& r, PA& own, PA& global) {
 // once and links every record that names its key. A person's alias group goes back as the ALIA
 // lines it was made of.
 void RX::writeGroupsAndTasks(PA& r) {
-    namespace GU = rec::globalgroup::user;
     int slot = PA::groupSlot(r.type);
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
@@ -300,42 +300,109 @@ void RX::writeGroupsAndTasks(PA& r) {
             lit("1 _GROUP").writeLine();
             writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
             writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
+            writeBlockLinks(*own, 2);
             continue;
         }
-        if (writeAliasLines(r, *own, *global)) continue;
-        flushPending();
-        writeBlockLine("1 _GROUP", line(*global, GU::NAME));
-        lit("2 _KEY ").num(ownKey(global->iid)).writeLine();
-        const std::pair<int, const char*> texts[] = {{GU::PURPOSE, "2 _PURP "},
-                                                     {GU::OTHER_TYPE, "2 _OTYPE "}};
-        for (const auto& [k, tag] : texts)
-            if (len(line(*global, k)) > 0) lit(tag).writeTextLine(line(*global, k));
-        writeLinesOn(global->notes.ifHeld(), 2, "_GNOTE");
-        writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
-        writeOwnCodes(*global, 2);
-        writeOwnDates(*global, 2, owntexts::kDatesTag, false);
-        writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
+        if (writeAliasLines(r, *own, *global)) {
+            blocked_.insert(global->iid);
+            continue;
+        }
+        writeGroupBlock(*global, own, 1);
     }
     const BB* tasks = r.taskid.ifHeld();
-    for (int i = 0; tasks && i < tasks->size(); ++i) {
-        PA* task = rec(tasks->get(i), TASK);
-        if (!task) continue;
-        flushPending();
-        writeBlockLine("1 _TASK", line(*task, rec::task::user::DESCRIPTION));
-        lit("2 _KEY ").num(ownKey(task->iid)).writeLine();
-        if (int priority = task->peekIntValue(rec::task::slot::PRIORITY); priority != 0)
-            lit("2 _PRIO ").num(priority).writeLine();
-        writeLinesOn(task->linesIn(rec::task::slot::CATEGORIES), 2, "_TCAT");
-        writeLinesOn(task->notes.ifHeld(), 2, "_TNOTE");
-        writeOwnCodes(*task, 2);
-        writeOwnDates(*task, 2, owntexts::kDatesTag, false);
+    for (int i = 0; tasks && i < tasks->size(); ++i)
+        if (PA* task = rec(tasks->get(i), TASK)) writeTaskBlock(*task, 1);
+}
+
+void RX::writeGroupBlock(PA& global, PA* own, int level) {
+    namespace GU = rec::globalgroup::user;
+    const int below = level + 1;
+    flushPending();
+    writeBlockLine(level, " _GROUP", line(global, GU::NAME));
+    num(below).lit(" _KEY ").num(ownKey(global.iid)).writeLine();
+    const std::pair<int, const char*> texts[] = {{GU::PURPOSE, " _PURP "}, {GU::OTHER_TYPE, " _OTYPE "}};
+    for (const auto& [k, tag] : texts)
+        if (len(line(global, k)) > 0) num(below).lit(tag).writeTextLine(line(global, k));
+    writeLinesOn(global.notes.ifHeld(), below, "_GNOTE");
+    if (own) writeLinesOn(own->notes.ifHeld(), below, "_PNOTE");
+    writeOwnCodes(global, below);
+    writeOwnDates(global, below, owntexts::kDatesTag, false);
+    if (own) writeOwnDates(*own, below, owntexts::kPrivateDatesTag, false);
+    if (blocked_.insert(global.iid).second) writeBlockLinks(global, below);
+    if (own) writeBlockLinks(*own, below);
+}
+
+void RX::writeTaskBlock(PA& task, int level) {
+    const int below = level + 1;
+    flushPending();
+    writeBlockLine(level, " _TASK", line(task, rec::task::user::DESCRIPTION));
+    num(below).lit(" _KEY ").num(ownKey(task.iid)).writeLine();
+    if (int priority = task.peekIntValue(rec::task::slot::PRIORITY); priority != 0)
+        num(below).lit(" _PRIO ").num(priority).writeLine();
+    writeLinesOn(task.linesIn(rec::task::slot::CATEGORIES), below, "_TCAT");
+    writeLinesOn(task.notes.ifHeld(), below, "_TNOTE");
+    writeOwnCodes(task, below);
+    writeOwnDates(task, below, owntexts::kDatesTag, false);
+    if (blocked_.insert(task.iid).second) writeBlockLinks(task, below);
+}
+
+// A private group's links stand in a `_PGROUP` block of their own, apart from its global group's.
+void RX::writeBlockLinks(PA& r, int level) {
+    if (r.type == PRIVATEGROUP) {
+        bool any = false;
+        for (int i = 0; i < r.noteid->size() && !any; ++i) any = rec(r.noteid->get(i), NOTESRECORD);
+        for (int i = 0; i < r.evidid->size() && !any; ++i) any = rec(r.evidid->get(i));
+        for (int i = 0; i < r.taskid->size() && !any; ++i) any = rec(r.taskid->get(i), TASK);
+        if (!any) return;
+        num(level).lit(" _PGROUP").writeLine();
+        ++level;
+    }
+    for (int i = 0; i < r.noteid->size(); ++i)
+        if (int id = r.noteid->get(i); rec(id, NOTESRECORD))
+            num(level).lit(" NOTE ").xref(u'N', id).writeLine();
+    writeCitations(r, level);
+    for (int i = 0; i < r.taskid->size(); ++i) writeKeyLine(level, " _TASKKEY ", r.taskid->get(i), TASK);
+    if (const int up = RecordEdits::parentSlot(r.type); up >= 0) {
+        writeKeyLine(level, " _UPKEY ", r.peekIntValue(up), r.type);
+        if (const BB* subs = r.idsIn(RecordEdits::subSlot(r.type)))
+            for (int i = 0; i < subs->size(); ++i) writeKeyLine(level, " _SUBKEY ", subs->get(i), r.type);
+    }
+}
+
+void RX::writeKeyLine(int level, const char* tag, int id, char16_t type) {
+    if (rec(id, type)) num(level).lit(tag).num(ownKey(id)).writeLine();
+}
+
+void RX::writeUnheldGroupsAndTasks() {
+    // A block names the groups and tasks it links to by keys given as they are named, so the
+    // blocks of those not yet written follow in the order of their keys; a record that nothing
+    // names takes the next key when its turn comes in the order of ids.
+    std::vector<int> rest;
+    for (char16_t type : {GLOBALGROUP, TASK})
+        for (auto it = persons_->getIndexIterator(type); it.hasNext();)
+            if (Ref<PA> r = it.next(); r && !blocked_.count(r->iid)) rest.push_back(r->iid);
+    std::sort(rest.begin(), rest.end());
+    auto write = [this](int id) {
+        PA* r = rec(id);
+        if (!r || blocked_.count(id)) return;
+        if (r->type == GLOBALGROUP)
+            writeGroupBlock(*r, nullptr, 0);
+        else if (r->type == TASK)
+            writeTaskBlock(*r, 0);
+    };
+    size_t keyed = 0, next = 0;
+    for (;;) {
+        while (keyed < keyOrder_.size()) write(keyOrder_[keyed++]);
+        while (next < rest.size() && blocked_.count(rest[next])) ++next;
+        if (next == rest.size()) break;
+        write(rest[next++]);
     }
 }
 
 // A block's first line with its text as the value (on CONC lines below where it is long), or
 // none.
-void RX::writeBlockLine(const char* tagLine, const CharArray& text) {
-    lit(tagLine);
+void RX::writeBlockLine(int level, const char* tag, const CharArray& text) {
+    num(level).lit(tag);
     if (len(text) > 0)
         lit(" ").writeTextLine(text);
     else

@@ -173,10 +173,14 @@ public:
     /// (`_DATES`, `_PDATES` with their narratives below) from a line's value; false for any other tag.
     bool ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code);
     /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
-    /// its key names (made with the block's texts at the key's first block) linked to r, through
-    /// a private group of the block's notes for a group. False, nothing read, for any other line
-    /// or file.
-    bool ownGroupOrTask(PA& r, const CharArray& line, BP& lines, uint64_t code);
+    /// its key names (made with the block's texts and links at the key's first block) linked to r,
+    /// through a private group of the block's notes, dates and links (`_PGROUP`) for a group; r
+    /// null for a level-0 block of a group or task that no record holds. False, nothing read, for
+    /// any other line or file.
+    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code);
+    /// The links by key that the blocks gave (`_TASKKEY`, `_UPKEY`, `_SUBKEY`), now that every
+    /// block is read; a key of no block is reported.
+    void takeOwnKeyLinks();
     /// The id a SUBM line's value names (the whole value, at signs included, is the key); -1 for
     /// a line without a value.
     int submitterId(const CharArray& line);
@@ -502,6 +506,14 @@ private:
     bool ownfile = false;
     /// The global groups and tasks the own file's _GROUP and _TASK keys made, by key.
     std::unordered_map<std::u16string, Ref<PA>> ownGroups, ownTasks;
+    /// A link by key of a global group, a private group or a task (its id) to the group or task
+    /// of another block, taken at the end of the load.
+    struct OwnKeyLink {
+        int holder;
+        uint64_t tag;
+        std::u16string key;
+    };
+    std::vector<OwnKeyLink> ownKeyLinks;
     PA* datedHolder = nullptr;
 public:
     /// The TYPE values of the births, deaths, burials and marriages of the record being read, by

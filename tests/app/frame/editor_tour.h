@@ -460,6 +460,42 @@ public:
         key(KeyEvent::VK_ENTER, 0, u'\n');
         return type->getSelectedIndex() == kind;
     }
+    /// Every input of `page` changed as a user does (round 1) and applied input by input where its
+    /// editor's "Apply" lights; each input that shows what it showed before goes to `untaken` as
+    /// "page / field".
+    void changeEveryInput(AA* page, const std::string& name, std::ostream& untaken) {
+        std::vector<everyinput::Input> ins;
+        everyinput::collect(page, ins);
+        for (size_t i = 0; i < ins.size(); ++i) {
+            std::vector<everyinput::Input> now;
+            everyinput::collect(page, now);
+            if (i >= now.size()) break;
+            const std::string was = everyinput::shown(now[i]);
+            change(now[i], 1);
+            const everyinput::Owner o = everyinput::ownerOf(now[i].widget);
+            if (o.apply && o.apply->isEnabled()) clickCentre(o.apply);
+            if (everyinput::shown(now[i]) == was) untaken << "\n  " << name << " / " << now[i].name;
+        }
+    }
+    /// What every input of the page shows, one line each ("field: text").
+    static std::vector<std::string> shownOn(AA* page) {
+        std::vector<everyinput::Input> ins;
+        everyinput::collect(page, ins);
+        std::vector<std::string> out;
+        for (const everyinput::Input& in : ins) out.push_back(in.name + ": " + everyinput::shown(in));
+        return out;
+    }
+    /// The Return of the editor shown on the page, clicked where it is lit.
+    void leave(AA* page) {
+        std::vector<everyinput::Input> ins;
+        everyinput::collect(page, ins);
+        for (const everyinput::Input& in : ins)
+            if (everyinput::Owner o = everyinput::ownerOf(in.widget);
+                o.editor && o.editor->returnButton()->isEnabled()) {
+                clickCentre(o.editor->returnButton());
+                return;
+            }
+    }
     /// The first line of a list opened, made with `add` (when it is enabled) while the list is
     /// empty.
     AA* openOrAdd(PB* list, CP* add, AA* page) {

@@ -64,24 +64,6 @@ protected:
                              }});
         return v;
     }
-    /// What every input of the page shows, one line each ("field: text").
-    static std::vector<std::string> shownOn(AA* page) {
-        std::vector<Input> ins;
-        collect(page, ins);
-        std::vector<std::string> out;
-        for (const Input& in : ins) out.push_back(in.name + ": " + shown(in));
-        return out;
-    }
-    /// The Return of the editor shown on the page, clicked where it is lit.
-    void leave(AA* page) {
-        std::vector<Input> ins;
-        collect(page, ins);
-        for (const Input& in : ins)
-            if (Owner o = ownerOf(in.widget); o.editor && o.editor->returnButton()->isEnabled()) {
-                clickCentre(o.editor->returnButton());
-                return;
-            }
-    }
 };
 
 TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
@@ -101,16 +83,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         std::vector<Input> ins;
         collect(shownPage, ins);
         ASSERT_FALSE(ins.empty());
-        for (size_t i = 0; i < ins.size(); ++i) {
-            std::vector<Input> now;
-            collect(shownPage, now);
-            if (i >= now.size()) break;
-            const std::string was = shown(now[i]);
-            change(now[i], 1);
-            const Owner o = ownerOf(now[i].widget);
-            if (o.apply && o.apply->isEnabled()) clickCentre(o.apply);
-            if (shown(now[i]) == was) untaken << "\n  " << page.name << " / " << now[i].name;
-        }
+        changeEveryInput(shownPage, page.name, untaken);
         given.push_back(shownOn(shownPage));
         leave(shownPage);
     }

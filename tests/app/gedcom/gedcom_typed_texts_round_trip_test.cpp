@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/gedcom/own_texts.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 
@@ -552,6 +553,145 @@ std::vector<std::string> twinsOf(PL& pl, PA& c) {
     return out;
 }
 
+/// A link between records that a group's or task's editor sets (a parent, sub-records, tasks,
+/// evidence, notes records), made for case `i` on the record the case locates; records it needs
+/// are made with titles of the case's own.
+struct LinkCase {
+    const char* kind;
+    const char* field;
+    Locate locate;
+    std::function<void(PL&, RecordEdits&, PA&, const std::string& title)> make;
+};
+
+/// A new global group or task with that title, held by no record.
+PA& madeRecord(RecordEdits& edits, char16_t type, const std::string& title) {
+    Ref<PA> r = edits.create(type);
+    r->user->set(type == PC::TASK ? rec::task::user::DESCRIPTION : rec::globalgroup::user::NAME,
+                 String::fromUtf8(title));
+    return *r;
+}
+
+/// A record's title as a link names it: a group's name, a task's description, a notes record's
+/// title, a citation's source title.
+std::string titleOf(PL& pl, int id) {
+    Ref<PA> r = pl.get(id);
+    if (!r) return "(missing " + std::to_string(id) + ")";
+    if (r->type == PC::PRIVATEEVIDENCE) {
+        Ref<PA> v = pl.get(r->fwdiid);
+        return v ? "source " + str(v->user->get(rec::MAIN_TEXT)) : "(no source)";
+    }
+    return str(r->user->get(rec::MAIN_TEXT));
+}
+
+/// Every link of r the export carries, by the titles of the records it names, and the links of
+/// those that are groups or tasks, one level down.
+std::string linksOf(PL& pl, PA& r, int depth = 1) {
+    std::string out;
+    auto list = [&](const char* what, const BB* ids) {
+        out += what;
+        out += "[";
+        for (int i = 0; ids && i < ids->size(); ++i) {
+            out += titleOf(pl, ids->get(i));
+            Ref<PA> l = pl.get(ids->get(i));
+            if (depth > 0 && l && (l->type == PC::TASK || l->type == PC::GLOBALGROUP))
+                out += "{" + linksOf(pl, *l, depth - 1) + "}";
+            out += ";";
+        }
+        out += "]";
+    };
+    list("notes", r.noteid.ifHeld());
+    list(" evidence", r.evidid.ifHeld());
+    list(" tasks", r.taskid.ifHeld());
+    if (int up = RecordEdits::parentSlot(r.type); up >= 0) {
+        int parent = r.peekIntValue(up);
+        out += " up[" + (parent ? titleOf(pl, parent) : std::string()) + "]";
+        list(" subs", r.idsIn(RecordEdits::subSlot(r.type)));
+    }
+    return out;
+}
+
+/// The first record of the type with that title.
+PA* titled(const Records& r, char16_t type, const std::string& title) {
+    for (const Ref<PA>& x : all(r.pl, type))
+        if (str(x->user->get(rec::MAIN_TEXT)) == title) return x.get();
+    return nullptr;
+}
+
+/// Every link of the global group and task editors (and the Groups tab's panels of a private
+/// group), on groups and tasks that records hold and on some that no record holds (a task made
+/// from the Tasks tab, a parent group).
+std::vector<LinkCase> linkCases() {
+    using Place = RecordEdits::Place;
+    auto globalGroup = [](const Records& r) { return r.forward(r.privateGroup(r.person)); };
+    auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
+    auto personTask = [](const Records& r) { return r.task(r.person); };
+    auto coupleTask = [](const Records& r) { return r.task(r.couple()); };
+    auto source = [](PL& pl) { return all(pl, PC::GLOBALEVIDENCE).front(); };
+    auto note = [](PL& pl) { return all(pl, PC::NOTESRECORD).front(); };
+    auto unheld = [](const char* title) {
+        return [title](const Records& r) {
+            PA* t = titled(r, PC::TASK, title);
+            return t ? t : titled(r, PC::GLOBALGROUP, title);
+        };
+    };
+    return {
+        {"global group", "Parent Group", globalGroup,
+         [](PL&, RecordEdits& e, PA& g, const std::string& t) {
+             e.linkSub(madeRecord(e, PC::GLOBALGROUP, t), g);
+         }},
+        {"global group", "Sub-groups", globalGroup,
+         [](PL&, RecordEdits& e, PA& g, const std::string& t) {
+             PA& a = madeRecord(e, PC::GLOBALGROUP, t + " a");
+             e.linkSub(g, a);
+             e.linkSub(a, madeRecord(e, PC::GLOBALGROUP, t + " a below"));
+             e.linkSub(g, madeRecord(e, PC::GLOBALGROUP, t + " b"));
+         }},
+        {"global group", "Tasks", globalGroup,
+         [](PL& pl, RecordEdits& e, PA& g, const std::string& t) {
+             e.link(g, Place::tasks(), madeRecord(e, PC::TASK, t));
+             // a task a person holds too
+             Records r(pl);
+             e.link(g, Place::tasks(), *r.task(r.person));
+         }},
+        {"global group", "Evidence", globalGroup,
+         [source](PL& pl, RecordEdits& e, PA& g, const std::string&) { e.assignEvidence(g, *source(pl)); }},
+        {"global group", "Notes Records", globalGroup,
+         [note](PL& pl, RecordEdits& e, PA& g, const std::string&) { e.link(g, Place::notes(), *note(pl)); }},
+        {"private group (person)", "Evidence", personGroup,
+         [source](PL& pl, RecordEdits& e, PA& g, const std::string&) { e.assignEvidence(g, *source(pl)); }},
+        {"private group (person)", "Notes Records", personGroup,
+         [note](PL& pl, RecordEdits& e, PA& g, const std::string&) { e.link(g, Place::notes(), *note(pl)); }},
+        {"private group (person)", "Tasks", personGroup,
+         [](PL&, RecordEdits& e, PA& g, const std::string& t) {
+             e.link(g, Place::tasks(), madeRecord(e, PC::TASK, t));
+         }},
+        {"task (person)", "Parent Task", personTask,
+         [](PL&, RecordEdits& e, PA& k, const std::string& t) { e.linkSub(madeRecord(e, PC::TASK, t), k); }},
+        {"task (person)", "Sub-tasks", personTask,
+         [](PL&, RecordEdits& e, PA& k, const std::string& t) {
+             e.linkSub(k, madeRecord(e, PC::TASK, t + " a"));
+             e.linkSub(k, madeRecord(e, PC::TASK, t + " b"));
+         }},
+        // A task the couple holds below one that comes later in the file (the archive's).
+        {"task (couple)", "Parent Task", coupleTask,
+         [](PL& pl, RecordEdits& e, PA& k, const std::string&) {
+             Records r(pl);
+             e.linkSub(*r.task(r.first(PC::ARCHIVE)), k);
+         }},
+        // A task made from the Tasks tab (held by no record) with a sub-task, and a global group of
+        // no member holding a task.
+        {"task (Tasks tab)", "Sub-tasks", unheld("task of the Tasks tab"),
+         [](PL&, RecordEdits& e, PA&, const std::string& t) {
+             e.linkSub(madeRecord(e, PC::TASK, "task of the Tasks tab"), madeRecord(e, PC::TASK, t));
+         }},
+        {"global group (no member)", "Tasks", unheld("group of no member"),
+         [](PL&, RecordEdits& e, PA&, const std::string& t) {
+             e.link(madeRecord(e, PC::GLOBALGROUP, "group of no member"), Place::tasks(),
+                    madeRecord(e, PC::TASK, t));
+         }},
+    };
+}
+
 }  // namespace
 
 // Each text box of the table given a text of its own (two lines where the box holds several), short
@@ -609,6 +749,24 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(std::to_string(child) + "/"));
             c->getObjStrings(rec::couple::slot::MULTIPLE_BIRTHS)->add(String(""));
         }
+        // Every link of the link table (the records of no holder are made by the case itself).
+        std::vector<LinkCase> linkTable = linkCases();
+        std::vector<std::string> linked;
+        {
+            RecordEdits edits(*first, nullptr);
+            PA dummy(PC::TASK);
+            for (size_t i = 0; i < linkTable.size(); ++i) {
+                const LinkCase& l = linkTable[i];
+                PA* r = l.locate(before);
+                l.make(*first, edits, r ? *r : dummy,
+                       std::string("linked ") + l.kind + " " + l.field + " " + std::to_string(i));
+            }
+            for (const LinkCase& l : linkTable) {
+                PA* r = l.locate(before);
+                ASSERT_TRUE(r) << l.kind << " / " << l.field;
+                linked.push_back(linksOf(*first, *r));
+            }
+        }
         const std::vector<std::string> twins = twinsOf(*first, *before.couple());
         ASSERT_EQ(twins, (std::vector<std::string>{"Henri/", ""}));
         // Two numbers typed beside them: the kind of the source's transcription and a task's priority.
@@ -650,6 +808,14 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
                         notBack += std::string("\n  ") + v.kind + " / notes: " + l;
         }
         if (twinsOf(*second, *after.couple()) != twins) notBack += "\n  couple / Twins lists";
+        for (size_t i = 0; i < linkTable.size(); ++i) {
+            PA* r = linkTable[i].locate(after);
+            std::string back = r ? linksOf(*second, *r) : "(no record)";
+            if (back != linked[i])
+                notBack += std::string("\n  ") + linkTable[i].kind + " / " + linkTable[i].field + ": " +
+                           back + "\n    held: " + linked[i];
+        }
+        EXPECT_EQ(all(*second, PC::TASK).size(), all(*first, PC::TASK).size());
         EXPECT_EQ(notWritten, "") << "texts the export does not hold";
         EXPECT_EQ(notBack, "") << "values the import of the export does not give back";
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
@@ -658,7 +824,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
         // The group the person shares with the couple, the source and the archive comes back as one.
         EXPECT_EQ(after.forward(after.privateGroup(after.couple())),
                   after.forward(after.privateGroup(after.person)));
-        EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 1u);
+        EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), all(*first, PC::GLOBALGROUP).size());
     }
 }
 

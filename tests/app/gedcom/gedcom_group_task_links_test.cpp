@@ -1,0 +1,221 @@
+// tests/app/gedcom/gedcom_group_task_links_test.cpp - the links between groups and tasks in the GEDCOM
+// export and the program's own import: groups and tasks no record holds, loops of parents, links to
+// records that are gone, keys of no block, and many of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/edit/record_edits.h"
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using stirpola::testing_support::all;
+using stirpola::testing_support::comparable;
+using stirpola::testing_support::exportStore;
+using stirpola::testing_support::importText;
+using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
+using stirpola::testing_support::StringWriter;
+using Lines = std::vector<std::string>;
+namespace GS = rec::globalgroup::slot;
+namespace TS = rec::task::slot;
+
+namespace {
+
+const char* const kPerson =
+    "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n0 TRLR\n";
+
+Ref<PA> made(PL& pl, char16_t type, const std::string& title) {
+    Ref<PA> r = pl.create(nullptr, type);
+    r->user->set(rec::MAIN_TEXT, String::fromUtf8(title));
+    return r;
+}
+
+Ref<PA> titled(PL& pl, char16_t type, const std::string& title) {
+    for (const Ref<PA>& r : all(pl, type))
+        if (str(r->user->get(rec::MAIN_TEXT)) == title) return r;
+    return nullptr;
+}
+
+std::string titleOf(PL& pl, int id) {
+    Ref<PA> r = pl.get(id);
+    return r ? str(r->user->get(rec::MAIN_TEXT)) : "(none)";
+}
+
+// A group's or task's parent and sub-records by their titles.
+std::string tree(PL& pl, PA& r) {
+    const int up = RecordEdits::parentSlot(r.type);
+    std::string out = "up " + (r.peekIntValue(up) ? titleOf(pl, r.peekIntValue(up)) : "") + " subs";
+    if (const BB* subs = r.idsIn(RecordEdits::subSlot(r.type)))
+        for (int i = 0; i < subs->size(); ++i) out += " " + titleOf(pl, subs->get(i));
+    return out;
+}
+
+Lines loadReport(PL& pl) {
+    Lines v;
+    for (int i = 0; pl.loaderr && i < pl.loaderr->size(); ++i) v.push_back(str(pl.loaderr->get(i)));
+    return v;
+}
+
+}  // namespace
+
+// A task made from the Tasks tab and a group of no member are held by no written record: each goes
+// out once as a block of its own at level 0 (its line shows its description or name) and comes back
+// with its links; a loop of parents (two groups each the other's parent, a task its own sub-task)
+// is written as held and comes back as held, and the export of the import is the export. Links to
+// records the store no longer holds are left out.
+TEST(GedcomGroupTaskLinks, UnheldRecordsAndLoopsOfParentsComeBackAsHeld) {
+    Ref<PL> pl = importText(kPerson);
+    Ref<PA> ann = all(*pl, PC::PERSON).at(0);
+    Ref<PA> loose = made(*pl, PC::TASK, "Loose task");
+    Ref<PA> a = made(*pl, PC::GLOBALGROUP, "Group A"), b = made(*pl, PC::GLOBALGROUP, "Group B");
+    // (the edit service refuses loops; a damaged data file may hold them)
+    a->setObjInt(GS::PARENT_GROUP, b->iid);
+    b->setObjInt(GS::PARENT_GROUP, a->iid);
+    a->editIds(GS::SUBGROUPS).add(b->iid);
+    a->editIds(GS::SUBGROUPS).add(99999);
+    b->editIds(GS::SUBGROUPS).add(a->iid);
+    a->editTaskid().add(loose->iid);
+    a->editTaskid().add(99998);
+    loose->editRefby().add(a->iid);
+    Ref<PA> self = made(*pl, PC::TASK, "Own sub-task");
+    self->setObjInt(TS::PARENT_TASK, self->iid);
+    self->editIds(TS::SUBTASKS).add(self->iid);
+    ann->editTaskid().add(self->iid);
+    self->editRefby().add(ann->iid);
+
+    const Lines once = exportStore(*pl);
+    Lines levelZero;
+    for (const std::string& l : once)
+        if (l.rfind("0 _", 0) == 0) levelZero.push_back(l);
+    // (in the order of their ids, each record a block names right after it)
+    EXPECT_EQ(levelZero, (Lines{"0 _TASK Loose task", "0 _GROUP Group A", "0 _GROUP Group B"}));
+
+    Ref<PL> back = importText(joined(once));
+    Ref<PA> a2 = titled(*back, PC::GLOBALGROUP, "Group A"), b2 = titled(*back, PC::GLOBALGROUP, "Group B");
+    Ref<PA> loose2 = titled(*back, PC::TASK, "Loose task"), self2 = titled(*back, PC::TASK, "Own sub-task");
+    ASSERT_TRUE(a2 && b2 && loose2 && self2);
+    EXPECT_EQ(tree(*back, *a2), "up Group B subs Group B");
+    EXPECT_EQ(tree(*back, *b2), "up Group A subs Group A");
+    EXPECT_EQ(tree(*back, *self2), "up Own sub-task subs Own sub-task");
+    ASSERT_EQ(a2->taskid->size(), 1);
+    EXPECT_EQ(a2->taskid->get(0), loose2->iid);
+    ASSERT_EQ(loose2->refby->size(), 1);
+    EXPECT_EQ(loose2->refby->get(0), a2->iid);
+    Ref<PA> ann2 = all(*back, PC::PERSON).at(0);
+    ASSERT_EQ(ann2->taskid->size(), 1);
+    EXPECT_EQ(ann2->taskid->get(0), self2->iid);
+    EXPECT_EQ(all(*back, PC::TASK).size(), 2u);
+    EXPECT_EQ(all(*back, PC::GLOBALGROUP).size(), 2u);
+    EXPECT_EQ(comparable(exportStore(*back)), comparable(once));
+}
+
+// A link whose key no block of the file has (a file cut short, a hand-edited one) is left out and
+// told in the load report; the rest of the block comes back.
+TEST(GedcomGroupTaskLinks, AKeyOfNoBlockIsReportedAndLeftOut) {
+    Ref<PL> pl = importText(kPerson);
+    Lines file = exportStore(*pl);
+    Lines cut;
+    for (const std::string& l : file) {
+        if (l == "0 TRLR")
+            for (const char* extra : {"0 _GROUP Left alone", "1 _KEY 1", "1 _SUBKEY 7", "1 _TASKKEY 8",
+                                      "0 _TASK Alone too", "1 _KEY 2", "1 _UPKEY 1", "1 _SUBKEY 9"})
+                cut.push_back(extra);
+        cut.push_back(l);
+    }
+    Ref<PL> back = importText(joined(cut));
+    Ref<PA> g = titled(*back, PC::GLOBALGROUP, "Left alone");
+    Ref<PA> t = titled(*back, PC::TASK, "Alone too");
+    ASSERT_TRUE(g && t);
+    EXPECT_EQ(tree(*back, *g), "up  subs");
+    EXPECT_EQ(g->taskid->size(), 0);
+    EXPECT_EQ(tree(*back, *t), "up  subs");
+    Lines report = loadReport(*back);
+    for (const char* told : {"GROUP KEY NAMES NO BLOCK, LINK LEFT OUT: _SUBKEY 7",
+                             "TASK KEY NAMES NO BLOCK, LINK LEFT OUT: _TASKKEY 8",
+                             "TASK KEY NAMES NO BLOCK, LINK LEFT OUT: _SUBKEY 9"})
+        EXPECT_NE(std::find(report.begin(), report.end(), told), report.end()) << told;
+    // A task's _UPKEY names a task: key 1 is the group's, of the other kind.
+    EXPECT_NE(std::find(report.begin(), report.end(), "TASK KEY NAMES NO BLOCK, LINK LEFT OUT: _UPKEY 1"),
+              report.end());
+}
+
+// 10,000 tasks, each a sub-task of the one before, the first held by a person, and 10,000 groups below
+// one group of no member: every one comes back once, in its place.
+TEST(GedcomGroupTaskLinks, TenThousandTasksAndGroupsComeBackInTheirPlaces) {
+    constexpr int kCount = 10000;
+    Ref<PL> pl = importText(kPerson);
+    Ref<PA> ann = all(*pl, PC::PERSON).at(0);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> top = made(*pl, PC::TASK, "task 0");
+    edits.link(*ann, RecordEdits::Place::tasks(), *top);
+    Ref<PA> prev = top;
+    for (int i = 1; i < kCount; ++i) {
+        Ref<PA> next = made(*pl, PC::TASK, "task " + std::to_string(i));
+        next->setObjInt(TS::PARENT_TASK, prev->iid);
+        prev->editIds(TS::SUBTASKS).add(next->iid);
+        prev = next;
+    }
+    Ref<PA> root = made(*pl, PC::GLOBALGROUP, "root");
+    for (int i = 0; i < kCount; ++i) {
+        Ref<PA> g = made(*pl, PC::GLOBALGROUP, "group " + std::to_string(i));
+        g->setObjInt(GS::PARENT_GROUP, root->iid);
+        root->editIds(GS::SUBGROUPS).add(g->iid);
+    }
+    const Lines once = exportStore(*pl);
+    Ref<PL> back = importText(joined(once));
+    ASSERT_EQ(all(*back, PC::TASK).size(), static_cast<size_t>(kCount));
+    ASSERT_EQ(all(*back, PC::GLOBALGROUP).size(), static_cast<size_t>(kCount + 1));
+    Ref<PA> ann2 = all(*back, PC::PERSON).at(0);
+    ASSERT_EQ(ann2->taskid->size(), 1);
+    Ref<PA> at = back->get(ann2->taskid->get(0));
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(at);
+        ASSERT_EQ(str(at->user->get(rec::MAIN_TEXT)), "task " + std::to_string(i));
+        const BB* subs = at->idsIn(TS::SUBTASKS);
+        if (i + 1 == kCount) {
+            EXPECT_TRUE(!subs || subs->size() == 0);
+            break;
+        }
+        ASSERT_TRUE(subs && subs->size() == 1) << i;
+        Ref<PA> next = back->get(subs->get(0));
+        ASSERT_TRUE(next);
+        ASSERT_EQ(next->peekIntValue(TS::PARENT_TASK), at->iid);
+        at = next;
+    }
+    Ref<PA> root2 = titled(*back, PC::GLOBALGROUP, "root");
+    ASSERT_TRUE(root2);
+    const BB* groups = root2->idsIn(GS::SUBGROUPS);
+    ASSERT_TRUE(groups && groups->size() == kCount);
+    for (int i = 0; i < kCount; i += 997)
+        EXPECT_EQ(titleOf(*back, groups->get(i)), "group " + std::to_string(i));
+    EXPECT_EQ(comparable(exportStore(*back)), comparable(once));
+}
+
+// One writer exporting the same store twice writes the same file twice: the keys, and which groups
+// and tasks have had their blocks, start afresh at each export.
+TEST(GedcomGroupTaskLinks, OneWriterExportsTheSameFileTwice) {
+    Ref<PL> pl = importText(kPerson);
+    Ref<PA> ann = all(*pl, PC::PERSON).at(0);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> held = made(*pl, PC::TASK, "Held task");
+    edits.link(*ann, RecordEdits::Place::tasks(), *held);
+    edits.linkSub(*held, *made(*pl, PC::TASK, "Its sub-task"));
+    Ref<PA> group = made(*pl, PC::GLOBALGROUP, "Group of none");
+    edits.link(*group, RecordEdits::Place::tasks(), *held);
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String("test.ged");
+    std::u16string texts[2];
+    for (std::u16string& text : texts) {
+        StringWriter out;
+        rx.setFiles(*pl, file, out);
+        rx.writeGEDFile();
+        text = out.text;
+    }
+    EXPECT_EQ(String(texts[1]).toUtf8(), String(texts[0]).toUtf8());
+    EXPECT_NE(texts[0].find(u"0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::u16string::npos);
+}
