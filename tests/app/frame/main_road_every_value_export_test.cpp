@@ -2,8 +2,9 @@
 // nationality, a religion, an education, an occupation and a couple of bourbon.ged (each text, date,
 // narrative, choice and check box changed as a user does), applied, saved with the file window's
 // Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the same editor.
-// So do, each editor run twice on its record, those of a child's parentage, a couple's twins list,
-// the cause of a death's global event and the texts of a place only a career names.
+// So do, each editor run twice on its record, those of a child's parentage (its sides also at the
+// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
+// the texts of a place only a career names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,13 +169,13 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
 
 // ---- The parentage, a couple's twins lists, a death's own cause and a career's place ----
 
-/// The records of the second tour, found in the first load by the persons a user reaches them
-/// from (the load of the export names each person by the id it had, see movedTo): a
-/// child's first parentage, a couple with two natural children (its two partners), the global
-/// death event of a person, and a global address only educations and occupations name (the person
-/// and the place in its education or occupation list).
+/// The records of the second tour, found in the first load by the persons a user reaches them from
+/// (the load of the export names each person by the id it had, see movedTo): a child's first
+/// parentage and another child's of another couple, a couple with two natural children (its two
+/// partners), the global death event of a person, and a global address only educations and
+/// occupations name (the person and the place in its education or occupation list).
 struct RoadCast {
-    int child = 0;
+    int child = 0, otherChild = 0;
     int partner = 0, mate = 0;
     int dead = 0;
     int careerPerson = 0, careerSlot = 0, careerAt = 0;
@@ -214,6 +215,17 @@ struct RoadCast {
                             careerPerson = p->iid, careerSlot = slot, careerAt = int(k);
                 }
         }
+        // A child of neither the first child's parents nor the twins' couple.
+        auto parents = [&](int person) {
+            Ref<PA> p = pl.get(person);
+            std::vector<int> f = p ? ids(*p, ps::PARENTAGES) : std::vector<int>{};
+            Ref<PA> r = f.empty() ? nullptr : pl.get(f[0]);
+            return r ? r->fwdiid : 0;
+        };
+        const int twinsCouple = partner ? couple(pl) : 0;
+        for (int i = 0; i < persons.length() && !otherChild; ++i)
+            if (int c = parents(persons[i]); c && c != parents(child) && c != twinsCouple)
+                otherChild = persons[i];
         // bourbon.ged's Louis IX, who died of dysentery.
         for (int i = 0; i < persons.length() && !dead; ++i) {
             Ref<PA> p = pl.get(persons[i]);
@@ -238,7 +250,8 @@ struct RoadCast {
     RoadCast movedTo(PL& pl) const {
         std::map<int, int> moved = movedPersons(pl);
         RoadCast out = *this;
-        for (int* id : {&out.child, &out.partner, &out.mate, &out.dead, &out.careerPerson}) *id = moved[*id];
+        for (int* id : {&out.child, &out.otherChild, &out.partner, &out.mate, &out.dead, &out.careerPerson})
+            *id = moved[*id];
         return out;
     }
     /// Whether the career's global address is named by educations and occupations alone.
@@ -279,7 +292,25 @@ protected:
         std::string name;
         std::function<AA*(MainRoadParentageExport&, PD*, const RoadCast&)> show;
         Edits edits;
+        /// Where set, the user's edits of round 1 or 2 in place of a change of every input.
+        std::function<void(MainRoadParentageExport&, AA* page, int round)> give = nullptr;
     };
+    /// The first parentage of the child on its card.
+    static AA* parentageCard(MainRoadParentageExport& t, PD* pd, int child) {
+        auto* p1 = dynamic_cast<P1*>(t.personTab(pd, child, 4));
+        R3* r3 = p1 ? p1->parents() : nullptr;
+        if (!r3 || !t.openRow(r3->list(), 0, r3) || !r3->card()->isShowing()) return nullptr;
+        return r3->card();
+    }
+    /// Entry `index` of a choice box taken as a user does: the list opened, stepped to it with the
+    /// arrow keys, taken with Return; then the edit applied.
+    void choose(EA* box, int index) {
+        clickCentre(box->getArrow());
+        for (int k = box->getSelectedIndex(); k < index; ++k) key(KeyEvent::VK_DOWN);
+        for (int k = box->getSelectedIndex(); k > index; --k) key(KeyEvent::VK_UP);
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        if (Owner o = ownerOf(box); o.apply && o.apply->isEnabled()) clickCentre(o.apply);
+    }
     /// The global editor of the whole file's record `id` on the tab `key`.
     template <class Editor>
     static Editor* globalEditor(MainRoadParentageExport& t, PD* pd, char16_t key, NavTab tab, int id) {
@@ -298,13 +329,25 @@ protected:
             if (s.name == "couple") couple = &s;
         return {
             {"parentage",
-             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
-                 auto* p1 = dynamic_cast<P1*>(t.personTab(pd, c.child, 4));
-                 R3* r3 = p1 ? p1->parents() : nullptr;
-                 if (!r3 || !t.openRow(r3->list(), 0, r3) || !r3->card()->isShowing()) return nullptr;
-                 return r3->card();
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) {
+                 return parentageCard(t, pd, c.child);
              },
              nullptr},
+            // Its two sides at the codes GEDCOM 5.5 has no word for.
+            {"parentage-sides",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) {
+                 return parentageCard(t, pd, c.otherChild);
+             },
+             [](AA* page, const Input& in) {
+                 PI* form = static_cast<ParentageCard*>(page)->form();
+                 return in.widget == form->widget(PI::ea1) || in.widget == form->widget(PI::ea2);
+             },
+             [](MainRoadParentageExport& t, AA* page, int round) {
+                 namespace pc = rec::code::parentage;
+                 PI* form = static_cast<ParentageCard*>(page)->form();
+                 t.choose(static_cast<EA*>(form->widget(PI::ea1)), round == 1 ? pc::OTHER : pc::RELATIVE);
+                 t.choose(static_cast<EA*>(form->widget(PI::ea2)), round == 1 ? pc::RELATIVE : pc::UNKNOWN);
+             }},
             {"couple",
              [couple](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
                  tour::Cast own(*pd->getFile());
@@ -379,19 +422,20 @@ protected:
     }
 };
 
-// Twice in a row on the same record each: every input of a child's parentage, of a couple (its
-// type and end reason at their second choice, "never married" and "death", each with a text
-// beside it) and its twins list, the cause typed in a death's global event editor, and the texts
-// of a place only an education or an occupation names; applied, saved as GEDCOM, loaded again:
-// each field shows what it showed, and the person's cause of death stays beside the death's own.
+// Twice in a row on the same record each: every input of a child's parentage, another child's
+// parentage sides at codes GEDCOM 5.5 has no word for ("other", "relative", "unknown"), every input
+// of a couple (its type and end reason at their second choice, "never married" and "death", each
+// with a text beside it) and its twins list, the cause typed in a death's global event editor, and
+// the texts of a place only an education or an occupation names; applied, saved as GEDCOM, loaded
+// again at 16 pt: each field shows what it showed, and the person's cause of death stays beside the
+// death's own.
 TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBackFromTheExport) {
     harness::ScriptedBoxes boxes;
     boxes.standing("Confirm changes to Global Object", "Yes");
     PD* pd = loadNavigator("bourbon.ged", boxes);
     ASSERT_TRUE(pd);
     const RoadCast cast(*pd->getFile(), tour::Cast(*pd->getFile()).rich);
-    ASSERT_TRUE(cast.child && cast.partner && cast.dead && cast.careerPerson)
-        << cast.child << " " << cast.partner << " " << cast.dead << " " << cast.careerPerson;
+    ASSERT_TRUE(cast.child && cast.otherChild && cast.partner && cast.dead && cast.careerPerson);
     const std::string causeOfDeathBefore = causeOfDeath(pd, cast.dead);
     ASSERT_FALSE(causeOfDeathBefore.empty());
 
@@ -403,7 +447,10 @@ TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBac
             AA* page = road.show(*this, pd, cast);
             ASSERT_TRUE(page) << round;
             ASSERT_FALSE(edited(page, road.edits).empty());
-            giveEveryValue(page, road.name + " " + std::to_string(round), round, untaken, road.edits);
+            if (road.give)
+                road.give(*this, page, round);
+            else
+                giveEveryValue(page, road.name + " " + std::to_string(round), round, untaken, road.edits);
             if (round == 2) {
                 given.push_back(shownOn(page, road.edits));
                 picture("parentage-road-" + road.name);
@@ -429,8 +476,8 @@ TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBac
     PD* again = loadNavigator("road.ged", boxes);
     ASSERT_TRUE(again);
     const RoadCast castAgain = cast.movedTo(*again->getFile());
-    ASSERT_TRUE(castAgain.child && castAgain.partner && castAgain.mate && castAgain.dead &&
-                castAgain.careerPerson);
+    ASSERT_TRUE(castAgain.child && castAgain.otherChild && castAgain.partner && castAgain.mate &&
+                castAgain.dead && castAgain.careerPerson);
     // Shown again at the largest font step.
     ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
     std::ostringstream notBack;
