@@ -1134,6 +1134,24 @@ TEST_F(RXPedigree, EveryPairOfSidesComesBack) {
     EXPECT_EQ(testing_support::comparable(third), testing_support::comparable(second));
 }
 
+// A side's number after the relation word is read from the program's own file alone, and one that
+// is no parentage code leaves the side as the word gave it.
+TEST_F(RXPedigree, ASidesOwnNumberIsTakenFromTheOwnFileAlone) {
+    namespace pc = rec::code::parentage;
+    build();
+    Lines lines = exportLines();
+    for (std::string& l : lines)
+        if (l == "2 _FPAR 6") l = "2 _FPAR 99";
+    Ref<PL> back = testing_support::importText(testing_support::joined(lines));
+    EXPECT_EQ(sides(*back, child(pc::RELATIVE, pc::NATURAL)), (std::pair<int, int>{0, pc::NATURAL}));
+    EXPECT_EQ(sides(*back, child(pc::NATURAL, pc::RELATIVE)),
+              (std::pair<int, int>{pc::NATURAL, pc::RELATIVE}));
+    Ref<PL> other = testing_support::importText(
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n"
+        "0 @F1@ FAM\n1 CHIL @I1@\n2 _FREL Unknown\n2 _FPAR 6\n2 _MPAR 10\n0 TRLR\n");
+    EXPECT_EQ(sides(*other, 1), (std::pair<int, int>{0, pc::NATURAL}));
+}
+
 TEST_F(RXPedigree, LinesOfEachKindOfParentage) {
     namespace pc = rec::code::parentage;
     build();
