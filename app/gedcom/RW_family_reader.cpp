@@ -268,7 +268,8 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             }
         } else if (ownfile && (t == tc(owntexts::kFatherSideTag) || t == tc(owntexts::kMotherSideTag))) {
             // The side's code, which its relation word above does not give.
-            const int code = gedtext::smallNumber(fieldView(l2, cur.aftertagpos), 11);
+            const int code =
+                gedtext::smallNumber(fieldView(l2, cur.aftertagpos), rec::code::parentage::UNKNOWN + 1);
             if (code >= 0) setPedigree(*par, t == tc(owntexts::kFatherSideTag), code);
         } else if (t == tc("_PREF")) {
             familyNote(couple, "FAM.CHIL._PREF: ", l2);
