@@ -6,6 +6,7 @@
 #include "app/gedcom/RW_line_tests.h"
 #include "app/gedcom/event_names.h"
 #include "app/gedcom/gedcom_load.h"
+#include "app/gedcom/own_texts.h"
 #include "app/model/shared_texts.h"
 #include "app/services/file_window_services.h"
 
@@ -258,18 +259,18 @@ void GedcomLoad::familyChild(PA& couple, const CharArray& line, BP& lines) {
             std::u16string v(fieldView(l2, cur.aftertagpos));
             if (v.empty()) continue;
             for (char16_t& c : v) c = upper(c);
-            int code = -1;
-            if (v == u"NATURAL" || v == u"BIRTH") code = 1;
-            else if (v == u"STEP") code = 3;
-            else if (v == u"ADOPTED") code = 4;
-            else if (v == u"FOSTER") code = 7;  // "foster" is entry 7 of the list
-            else if (v == u"UNKNOWN" || v == u"FAMILY MEMBER") code = 0;
+            const int code = owntexts::relationCode(v);
             setPedigree(*par, !mother, code);
             if (code < 0) {
                 bz.reset();
                 bz.append(mother ? "FAM.CHIL._MREL: " : "FAM.CHIL._FREL: ").appendView(v);
                 couple.editNotes().addNoCopy(SharedTexts::of(bzText()));
             }
+        } else if (ownfile && (t == tc(owntexts::kFatherSideTag) || t == tc(owntexts::kMotherSideTag))) {
+            // The side's code, which its relation word above does not give.
+            const int code =
+                gedtext::smallNumber(fieldView(l2, cur.aftertagpos), rec::code::parentage::UNKNOWN + 1);
+            if (code >= 0) setPedigree(*par, t == tc(owntexts::kFatherSideTag), code);
         } else if (t == tc("_PREF")) {
             familyNote(couple, "FAM.CHIL._PREF: ", l2);
         } else if (t == tc("ADOP")) {

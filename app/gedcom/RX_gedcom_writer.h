@@ -384,6 +384,9 @@ private:
     bool datesReadBack(PA& r);
     /// A couple's twins lists, one `1 _TWINS` block a list with a `2 _CHIL` line a child.
     void writeTwins(PA& c);
+    /// A side's parentage code on `tag` below a child's CHIL line, where its relation word (null:
+    /// none written) gives another code (owntexts::relationCode).
+    void writeSideCode(const char* word, int code, const char* tag);
     bool writeAliasLines(PA& r, PA& own, PA& global);
     void writeBlockLine(int level, const char* tag, const CharArray& text);
     void writeSpellings(PA& r, int level);

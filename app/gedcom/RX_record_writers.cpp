@@ -239,7 +239,8 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
 /// rest) has no PEDI line: its sides go on the CHIL line, which the import reads whether the INDI
 /// or the FAM record comes first. A keyword under PEDI sets its side whatever came before, the PEDI
 /// value both sides; a relation word sets its side. A code that no word names ("relative",
-/// "other", "unknown") comes back unset. Only an unset side beside an assumed, guardian or informal
+/// "other", "unknown", whose words read as unset) has its number on a line of the program's own
+/// after the word (RX::writeSideCode). Only an unset side beside an assumed, guardian or informal
 /// one needs both lines (PEDI for the one, CHIL's word for the other): it comes back unset as the
 /// export orders the records (persons first); read with the FAM record first, it takes the PEDI
 /// value.
@@ -261,8 +262,8 @@ struct ParentageWords {
     const char* relation;
 };
 
-/// By code, 0 "unset" to 10 "unknown". "Relative" is a family member to the CHIL line; it, unset,
-/// "other" and "unknown" read back as unset.
+/// By code, 0 "unset" to 10 "unknown". "Relative" is a family member to the CHIL line; its word,
+/// and those of unset, "other" and "unknown", read back as unset (owntexts::relationCode).
 constexpr ParentageWords PARENTAGE_WORDS[] = {
     {nullptr, false, nullptr, "UNKNOWN"},        // unset
     {"birth", true, "BIRTH", "NATURAL"},         // natural
@@ -1247,6 +1248,8 @@ void RX::writeGEDCouple(PA& c) {
             PedigreeLines pedigree = pedigreeLines(f->type4, f->type5);
             if (pedigree.frel) lit("2 _FREL ").lit(pedigree.frel).writeLine();
             if (pedigree.mrel) lit("2 _MREL ").lit(pedigree.mrel).writeLine();
+            writeSideCode(pedigree.frel, f->type4, owntexts::kFatherSideTag);
+            writeSideCode(pedigree.mrel, f->type5, owntexts::kMotherSideTag);
             ++children;
         }
     }

@@ -154,6 +154,13 @@ void RX::writeOwnDates(PA& r, int level, const char* tag, bool standard) {
     }
 }
 
+void RX::writeSideCode(const char* word, int code, const char* tag) {
+    if (!word) return;
+    std::u16string w;
+    for (const char* c = word; *c; ++c) w += static_cast<char16_t>(*c);
+    if (owntexts::relationCode(w) != code) lit("2 ").lit(tag).lit(" ").num(code).writeLine();
+}
+
 void RX::writeTwins(PA& c) {
     const BE* lists = c.peekStrings(rec::couple::slot::MULTIPLE_BIRTHS).get();
     for (int i = 0; lists && i < lists->size(); ++i) {

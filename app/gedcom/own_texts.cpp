@@ -2,6 +2,7 @@
 #include "app/gedcom/own_texts.h"
 
 #include <array>
+#include <utility>
 
 #include "app/model/RB_qualified_date.h"
 
@@ -51,6 +52,17 @@ int importedCode(const OwnCode& c) {
         return out;
     }();
     return held[static_cast<size_t>(&c - kOwnCodes)];
+}
+
+int relationCode(std::u16string_view word) {
+    namespace pc = rec::code::parentage;
+    static constexpr std::pair<std::u16string_view, int> words[] = {
+        {u"NATURAL", pc::NATURAL}, {u"BIRTH", pc::NATURAL}, {u"STEP", pc::STEP},   {u"ADOPTED", pc::ADOPTED},
+        {u"FOSTER", pc::FOSTER},   {u"UNKNOWN", 0},         {u"FAMILY MEMBER", 0},
+    };
+    for (const auto& [w, code] : words)
+        if (w == word) return code;
+    return -1;
 }
 
 bool holdsDates(const PA& r) {

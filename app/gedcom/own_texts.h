@@ -189,6 +189,14 @@ inline constexpr const char* kTwinsTag = "_TWINS";
 /// The tag of a death event's own cause where it is not the CAUS line's text.
 inline constexpr const char* kEventCauseTag = "_CAUSE";
 
+/// The parentage code that a relation word of a family's child (the value of FAM.CHIL's `_FREL`
+/// or `_MREL`, in capitals) gives that side of the child's parentage; -1 for a word that names
+/// none. A side whose word gives another code (a relative's, an "other" or "unknown" side, all
+/// read as unset) has its code as a number on the tag of the program's own below, after the word.
+int relationCode(std::u16string_view word);
+inline constexpr const char* kFatherSideTag = "_FPAR";
+inline constexpr const char* kMotherSideTag = "_MPAR";
+
 /// The user lines of forename, surname and title records, written under the first NAME line in the
 /// name's block (`_FORN`, `_SURN`, `_TITL`), which the import of the program's own file gives back
 /// to that name. A surname's prefix stands in the NAME value as well (see RX::writeOwnNameTexts).

@@ -544,7 +544,8 @@ namespace evidweight {  // private evidence type2
 inline constexpr int POSITIVE = 1, NEGATIVE = 2, UNKNOWN = 3;
 }
 namespace parentage {  // parentage type4 (male parent) and type5 (female parent)
-inline constexpr int NATURAL = 1, ASSUMED = 2, STEP = 3, ADOPTED = 4, GUARDIAN = 5, FOSTER = 7, INFORMAL = 8;
+inline constexpr int NATURAL = 1, ASSUMED = 2, STEP = 3, ADOPTED = 4, GUARDIAN = 5, RELATIVE = 6, FOSTER = 7,
+                     INFORMAL = 8, OTHER = 9, UNKNOWN = 10;
 }
 }  // namespace code
 

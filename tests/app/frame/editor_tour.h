@@ -460,29 +460,35 @@ public:
         key(KeyEvent::VK_ENTER, 0, u'\n');
         return type->getSelectedIndex() == kind;
     }
-    /// Every input of `page` changed as a user does (round 1) and applied input by input where its
-    /// editor's "Apply" lights; each input that shows what it showed before goes to `untaken` as
-    /// "page / field".
-    void changeEveryInput(AA* page, const std::string& name, std::ostream& untaken) {
-        std::vector<everyinput::Input> ins;
+    /// Which inputs of a page a user edits there (null: every input).
+    using Edits = std::function<bool(AA* page, const everyinput::Input&)>;
+    static std::vector<everyinput::Input> edited(AA* page, const Edits& edits = nullptr) {
+        std::vector<everyinput::Input> ins, out;
         everyinput::collect(page, ins);
-        for (size_t i = 0; i < ins.size(); ++i) {
-            std::vector<everyinput::Input> now;
-            everyinput::collect(page, now);
+        for (const everyinput::Input& in : ins)
+            if (!edits || edits(page, in)) out.push_back(in);
+        return out;
+    }
+    /// Every input of `page` that its user edits changed as a user does (`round` 1, 2 or 3) and
+    /// applied input by input where its editor's "Apply" lights; each input that shows what it
+    /// showed before goes to `untaken` as "page / field".
+    void changeEveryInput(AA* page, const std::string& name, std::ostream& untaken, int round = 1,
+                          const Edits& edits = nullptr) {
+        const size_t n = edited(page, edits).size();
+        for (size_t i = 0; i < n; ++i) {
+            std::vector<everyinput::Input> now = edited(page, edits);
             if (i >= now.size()) break;
             const std::string was = everyinput::shown(now[i]);
-            change(now[i], 1);
+            change(now[i], round);
             const everyinput::Owner o = everyinput::ownerOf(now[i].widget);
             if (o.apply && o.apply->isEnabled()) clickCentre(o.apply);
             if (everyinput::shown(now[i]) == was) untaken << "\n  " << name << " / " << now[i].name;
         }
     }
-    /// What every input of the page shows, one line each ("field: text").
-    static std::vector<std::string> shownOn(AA* page) {
-        std::vector<everyinput::Input> ins;
-        everyinput::collect(page, ins);
+    /// What every input of the page that its user edits shows, one line each ("field: text").
+    static std::vector<std::string> shownOn(AA* page, const Edits& edits = nullptr) {
         std::vector<std::string> out;
-        for (const everyinput::Input& in : ins) out.push_back(in.name + ": " + everyinput::shown(in));
+        for (const everyinput::Input& in : edited(page, edits)) out.push_back(in.name + ": " + everyinput::shown(in));
         return out;
     }
     /// The Return of the editor shown on the page, clicked where it is lit.

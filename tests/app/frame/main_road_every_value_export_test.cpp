@@ -2,15 +2,25 @@
 // nationality, a religion, an education, an occupation and a couple of bourbon.ged (each text, date,
 // narrative, choice and check box changed as a user does), applied, saved with the file window's
 // Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the same editor.
+// So do, each editor run twice on its record, those of a child's parentage (its sides also at the
+// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
+// the texts of a place only a career names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/editors/couple/P2_couple_panel.h"
+#include "app/editors/events/P3_global_event_editor.h"
+#include "app/editors/events/P4_global_address_editor.h"
 #include "app/editors/person/P1_person_panel.h"
+#include "app/editors/person/R3_parents_tab.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/harness/scripted_boxes.h"
@@ -64,6 +74,16 @@ protected:
                              }});
         return v;
     }
+    /// One line to `out` for each field of the page `name` whose text after the round trip is
+    /// not the one given.
+    static void notBackOn(const std::string& name, const std::vector<std::string>& wanted,
+                          const std::vector<std::string>& back, std::ostream& out) {
+        for (size_t i = 0; i < std::max(back.size(), wanted.size()); ++i) {
+            const std::string w = i < wanted.size() ? wanted[i] : "(none)",
+                              b = i < back.size() ? back[i] : "(none)";
+            if (w != b) out << "\n  " << name << ": [" << w << "] comes back as [" << b << "]";
+        }
+    }
 };
 
 TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
@@ -80,9 +100,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         SCOPED_TRACE(page.name);
         AA* shownPage = page.show(*this, pd, cast);
         ASSERT_TRUE(shownPage);
-        std::vector<Input> ins;
-        collect(shownPage, ins);
-        ASSERT_FALSE(ins.empty());
+        ASSERT_FALSE(edited(shownPage).empty());
         changeEveryInput(shownPage, page.name, untaken);
         given.push_back(shownOn(shownPage));
         leave(shownPage);
@@ -100,16 +118,354 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
     for (const Page& page : pages()) {
         AA* shownPage = page.show(*this, again, castAgain);
         const std::vector<std::string> back = shownPage ? shownOn(shownPage) : std::vector<std::string>{};
-        const std::vector<std::string>& wanted = given[k++];
-        for (size_t i = 0; i < std::max(back.size(), wanted.size()); ++i) {
-            const std::string w = i < wanted.size() ? wanted[i] : "(none)", b = i < back.size() ? back[i] : "(none)";
-            if (w != b) notBack << "\n  " << page.name << ": [" << w << "] comes back as [" << b << "]";
-        }
+        notBackOn(page.name, given[k++], back, notBack);
         if (page.name == "occupation") picture("every-value-occupation");
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
     closeFile(fileWindow("values.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// ---- The parentage, a couple's twins lists, a death's own cause and a career's place ----
+
+/// The records of the second tour, found in the first load by the persons a user reaches them from
+/// (the load of the export names each person by the id it had, see movedTo): a child's first
+/// parentage and another child's of another couple, a couple with two natural children (its two
+/// partners), the global death event of a person, and a global address only educations and
+/// occupations name (the person and the place in its education or occupation list).
+struct RoadCast {
+    int child = 0, otherChild = 0;
+    int partner = 0, mate = 0;
+    int dead = 0;
+    int careerPerson = 0, careerSlot = 0, careerAt = 0;
+
+    explicit RoadCast(PL& pl, int rich) {
+        namespace ps = rec::person::slot;
+        auto ids = [](PA& r, int slot) {
+            Ref<BB> b = r.peekIds(slot);
+            std::vector<int> v;
+            for (int i = 0; b && i < b->size(); ++i) v.push_back(b->get(i));
+            return v;
+        };
+        auto natural = [&](int f) {
+            Ref<PA> r = pl.get(f);
+            return r && r->type4 == rec::code::parentage::NATURAL &&
+                   r->type5 == rec::code::parentage::NATURAL;
+        };
+        IntArray persons = pl.indexKeysToSortedIntArray(PC::PERSON);
+        if (Ref<PA> p = pl.get(rich); p && !ids(*p, ps::PARENTAGES).empty()) child = rich;
+        for (int i = 0; i < persons.length(); ++i) {
+            Ref<PA> p = pl.get(persons[i]);
+            if (!child && !ids(*p, ps::PARENTAGES).empty()) child = p->iid;
+            std::vector<int> couples = ids(*p, ps::COUPLES);
+            for (size_t k = 0; !partner && k < couples.size(); ++k) {
+                Ref<PA> c = pl.get(couples[k]);
+                std::vector<int> kids = c ? ids(*c, rec::couple::slot::CHILDREN) : std::vector<int>{};
+                if (kids.size() >= 2 && natural(kids[0]) && natural(kids[1])) {
+                    partner = p->iid;
+                    mate = c->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+                }
+            }
+            if (!careerPerson)
+                for (int slot : {ps::EDUCATIONS, ps::OCCUPATIONS}) {
+                    std::vector<int> careers = ids(*p, slot);
+                    for (size_t k = 0; !careerPerson && k < careers.size(); ++k)
+                        if (onlyCareers(pl, careers[k]))
+                            careerPerson = p->iid, careerSlot = slot, careerAt = int(k);
+                }
+        }
+        // A child of neither the first child's parents nor the twins' couple.
+        auto parents = [&](int person) {
+            Ref<PA> p = pl.get(person);
+            std::vector<int> f = p ? ids(*p, ps::PARENTAGES) : std::vector<int>{};
+            Ref<PA> r = f.empty() ? nullptr : pl.get(f[0]);
+            return r ? r->fwdiid : 0;
+        };
+        const int twinsCouple = partner ? couple(pl) : 0;
+        for (int i = 0; i < persons.length() && !otherChild; ++i)
+            if (int c = parents(persons[i]); c && c != parents(child) && c != twinsCouple)
+                otherChild = persons[i];
+        // bourbon.ged's Louis IX, who died of dysentery.
+        for (int i = 0; i < persons.length() && !dead; ++i) {
+            Ref<PA> p = pl.get(persons[i]);
+            if (p->peekIntValue(ps::DEATH_EVENT) &&
+                everyinput::utf8(p->user->get(rec::person::user::CAUSE_OF_DEATH)) == "Dysenterie")
+                dead = p->iid;
+        }
+    }
+    /// The ids of the persons of the load of the export by the id each had before ("I12" names
+    /// the person 12 was).
+    static std::map<int, int> movedPersons(PL& pl) {
+        std::map<int, int> out;
+        for (int id : pl.indexKeysToSortedIntArray(PC::PERSON)) {
+            Ref<PA> p = pl.get(id);
+            for (int i = 0; p->previds.held() && i < p->previds->size(); ++i)
+                if (std::string x = everyinput::utf8(p->previds->get(i)); x.size() > 1 && x[0] == 'I')
+                    out[std::atoi(x.c_str() + 1)] = id;
+        }
+        return out;
+    }
+    /// The same persons in the load of the export.
+    RoadCast movedTo(PL& pl) const {
+        std::map<int, int> moved = movedPersons(pl);
+        RoadCast out = *this;
+        for (int* id : {&out.child, &out.otherChild, &out.partner, &out.mate, &out.dead, &out.careerPerson})
+            *id = moved[*id];
+        return out;
+    }
+    /// Whether the career's global address is named by educations and occupations alone.
+    static bool onlyCareers(PL& pl, int career) {
+        Ref<PA> c = pl.get(career);
+        Ref<PA> place = c && c->fwdiid ? pl.get(c->fwdiid) : nullptr;
+        if (!place || place->type != PC::GLOBALADDRESS || place->refby->size() == 0) return false;
+        for (int i = 0; i < place->refby->size(); ++i) {
+            Ref<PA> by = pl.get(place->refby->get(i));
+            if (!by || (by->type != PC::EDUCATION && by->type != PC::OCCUPATION)) return false;
+        }
+        return true;
+    }
+    /// The couple of the two partners; the death's global event; the career's global address.
+    int couple(PL& pl) const {
+        Ref<BB> b = pl.get(partner)->peekIds(rec::person::slot::COUPLES);
+        for (int i = 0; b && i < b->size(); ++i)
+            if (Ref<PA> c = pl.get(b->get(i));
+                c && c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) == mate)
+                return c->iid;
+        return 0;
+    }
+    int deathEvent(PL& pl) const {
+        Ref<PA> own = pl.get(pl.get(dead)->peekIntValue(rec::person::slot::DEATH_EVENT));
+        return own ? own->fwdiid : 0;
+    }
+    int careerPlace(PL& pl) const {
+        Ref<BB> b = pl.get(careerPerson)->peekIds(careerSlot);
+        Ref<PA> c = b && b->size() > careerAt ? pl.get(b->get(careerAt)) : nullptr;
+        return c ? c->fwdiid : 0;
+    }
+};
+
+class MainRoadParentageExport : public MainRoadEveryValueExport {
+protected:
+    /// A page of the second tour and which of its inputs a user edits there.
+    struct RoadPage {
+        std::string name;
+        std::function<AA*(MainRoadParentageExport&, PD*, const RoadCast&)> show;
+        Edits edits;
+        /// Where set, the user's edits of round 1 or 2 in place of a change of every input.
+        std::function<void(MainRoadParentageExport&, AA* page, int round)> give = nullptr;
+    };
+    /// The first parentage of the child on its card.
+    static AA* parentageCard(MainRoadParentageExport& t, PD* pd, int child) {
+        auto* p1 = dynamic_cast<P1*>(t.personTab(pd, child, 4));
+        R3* r3 = p1 ? p1->parents() : nullptr;
+        if (!r3 || !t.openRow(r3->list(), 0, r3) || !r3->card()->isShowing()) return nullptr;
+        return r3->card();
+    }
+    /// Entry `index` of a choice box taken as a user does: the list opened, stepped to it with the
+    /// arrow keys, taken with Return; then the edit applied.
+    void choose(EA* box, int index) {
+        clickCentre(box->getArrow());
+        for (int k = box->getSelectedIndex(); k < index; ++k) key(KeyEvent::VK_DOWN);
+        for (int k = box->getSelectedIndex(); k > index; --k) key(KeyEvent::VK_UP);
+        key(KeyEvent::VK_ENTER, 0, u'\n');
+        if (Owner o = ownerOf(box); o.apply && o.apply->isEnabled()) clickCentre(o.apply);
+    }
+    /// The global editor of the whole file's record `id` on the tab `key`.
+    template <class Editor>
+    static Editor* globalEditor(MainRoadParentageExport& t, PD* pd, char16_t key, NavTab tab, int id) {
+        t.wholeFile(pd, key);
+        auto* two = dynamic_cast<TwoListTab*>(pd->page(tab));
+        if (!two || two->leftList()->indexStartsWith(id) < 0) return nullptr;
+        t.backToLists(two->cards());
+        t.openShown(two->leftList(), id);
+        auto* editor = dynamic_cast<Editor*>(two->globalEditor());
+        return editor && editor->isShowing() && editor->recordId() == id ? editor : nullptr;
+    }
+    static std::vector<RoadPage> roadPages() {
+        const tour::Stop* couple = nullptr;
+        static const std::vector<tour::Stop> stops = tour::stops();
+        for (const tour::Stop& s : stops)
+            if (s.name == "couple") couple = &s;
+        return {
+            {"parentage",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) {
+                 return parentageCard(t, pd, c.child);
+             },
+             nullptr},
+            // Its two sides at the codes GEDCOM 5.5 has no word for.
+            {"parentage-sides",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) {
+                 return parentageCard(t, pd, c.otherChild);
+             },
+             [](AA* page, const Input& in) {
+                 PI* form = static_cast<ParentageCard*>(page)->form();
+                 return in.widget == form->widget(PI::ea1) || in.widget == form->widget(PI::ea2);
+             },
+             [](MainRoadParentageExport& t, AA* page, int round) {
+                 namespace pc = rec::code::parentage;
+                 PI* form = static_cast<ParentageCard*>(page)->form();
+                 t.choose(static_cast<EA*>(form->widget(PI::ea1)), round == 1 ? pc::OTHER : pc::RELATIVE);
+                 t.choose(static_cast<EA*>(form->widget(PI::ea2)), round == 1 ? pc::RELATIVE : pc::UNKNOWN);
+             }},
+            {"couple",
+             [couple](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 tour::Cast own(*pd->getFile());
+                 own.married = c.couple(*pd->getFile());
+                 return couple->show(t, pd, own);
+             },
+             nullptr},
+            // Its cause.
+            {"death-event",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 return globalEditor<P3>(t, pd, u'E', NavTab::Events, c.deathEvent(*pd->getFile()));
+             },
+             [](AA* page, const Input& in) {
+                 return static_cast<P3*>(page)->form()->widget(PI::name4) == in.widget;
+             }},
+            // Its texts: every box, position, address line and note (its choices and dates aside).
+            {"career-place",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 return globalEditor<P4>(t, pd, u'A', NavTab::Addresses, c.careerPlace(*pd->getFile()));
+             },
+             [](AA* page, const Input& in) {
+                 PI* form = static_cast<P4*>(page)->form();
+                 for (PI::Field f : {PI::snarrative1, PI::snarrative2, PI::enarrative1, PI::enarrative2})
+                     if (form->widget(f) == in.widget) return false;
+                 return in.kind == Kind::Text || in.kind == Kind::Area ||
+                        (in.kind == Kind::Parts && !dynamic_cast<EN*>(in.widget));
+             }},
+        };
+    }
+    static const RoadPage& roadPage(const std::string& name) {
+        static const std::vector<RoadPage> all = roadPages();
+        for (const RoadPage& r : all)
+            if (r.name == name) return r;
+        throw std::out_of_range(name);
+    }
+    /// The ids a twins list's line names ("Twins list 000036 000038").
+    static std::vector<int> twinIds(const std::string& line) {
+        std::istringstream words(line.substr(std::min(line.size(), std::string("Twins list").size())));
+        std::vector<int> out;
+        for (int id; words >> id;) out.push_back(id);
+        return out;
+    }
+    /// The couple's twins lists as the card shows them, one line each.
+    static std::vector<std::string> twinsShown(CoupleCard& card) {
+        std::vector<std::string> out;
+        for (int i = 0; i < card.twins()->dataSize(); ++i)
+            out.push_back(everyinput::utf8(card.twins()->get(i)));
+        return out;
+    }
+    /// A twins list made on the couple's card and its first two children linked to it, as a user
+    /// does: Add, the new list chosen, each child chosen and Link. A second run takes the second
+    /// child off the list again and links it back.
+    void linkTwins(CoupleCard& card, bool again) {
+        if (!again) clickCentre(card.twinsAddButton());
+        chooseLine(card.twins(), card.twins()->dataSize() - 1);
+        for (int row : {0, 1}) {
+            if (again && row == 0) continue;
+            chooseLine(card.children(), row);
+            if (again) {
+                clickCentre(card.twinsUnlinkButton());
+                chooseLine(card.twins(), card.twins()->dataSize() - 1);
+                chooseLine(card.children(), row);
+            }
+            clickCentre(card.twinsLinkButton());
+        }
+    }
+    /// The cause of death the person's death tab shows.
+    std::string causeOfDeath(PD* pd, int person) {
+        auto* p1 = dynamic_cast<P1*>(personTab(pd, person, 2));
+        CG* cause = p1 ? dynamic_cast<CG*>(p1->death()->form()->widget(PI::other2)) : nullptr;
+        return cause ? everyinput::utf8(cause->getChars()) : "(no death tab)";
+    }
+};
+
+// Twice in a row on the same record each: every input of a child's parentage, another child's
+// parentage sides at codes GEDCOM 5.5 has no word for ("other", "relative", "unknown"), every input
+// of a couple (its type and end reason at their second choice, "never married" and "death", each
+// with a text beside it) and its twins list, the cause typed in a death's global event editor, and
+// the texts of a place only an education or an occupation names; applied, saved as GEDCOM, loaded
+// again at 16 pt: each field shows what it showed, and the person's cause of death stays beside the
+// death's own.
+TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBackFromTheExport) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    const RoadCast cast(*pd->getFile(), tour::Cast(*pd->getFile()).rich);
+    ASSERT_TRUE(cast.child && cast.otherChild && cast.partner && cast.dead && cast.careerPerson);
+    const std::string causeOfDeathBefore = causeOfDeath(pd, cast.dead);
+    ASSERT_FALSE(causeOfDeathBefore.empty());
+
+    std::vector<std::vector<std::string>> given;
+    std::ostringstream untaken;
+    for (const RoadPage& road : roadPages()) {
+        SCOPED_TRACE(road.name);
+        for (int round : {1, 2}) {
+            AA* page = road.show(*this, pd, cast);
+            ASSERT_TRUE(page) << round;
+            ASSERT_FALSE(edited(page, road.edits).empty());
+            if (road.give)
+                road.give(*this, page, round);
+            else
+                changeEveryInput(page, road.name + " " + std::to_string(round), untaken, round, road.edits);
+            if (round == 2) {
+                given.push_back(shownOn(page, road.edits));
+                picture("parentage-road-" + road.name);
+            }
+            leave(page);
+        }
+    }
+    EXPECT_EQ(untaken.str(), "") << "inputs that did not take the user's change";
+    std::vector<std::string> twins;
+    for (bool again : {false, true}) {
+        ASSERT_TRUE(roadPage("couple").show(*this, pd, cast));
+        auto* p2 = dynamic_cast<P2*>(pd->page(NavTab::Couples));
+        ASSERT_TRUE(p2);
+        linkTwins(*p2->card(), again);
+        twins = twinsShown(*p2->card());
+    }
+    ASSERT_EQ(twins.size(), 1u);
+    ASSERT_EQ(twinIds(twins[0]).size(), 2u) << "two children on the list: " << twins[0];
+    EXPECT_EQ(causeOfDeath(pd, cast.dead), causeOfDeathBefore) << "the death event's own cause is its own";
+
+    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "road.ged").empty());
+    closeFile(fileWindow("road.ged"), boxes);
+    PD* again = loadNavigator("road.ged", boxes);
+    ASSERT_TRUE(again);
+    const RoadCast castAgain = cast.movedTo(*again->getFile());
+    ASSERT_TRUE(castAgain.child && castAgain.otherChild && castAgain.partner && castAgain.mate &&
+                castAgain.dead && castAgain.careerPerson);
+    // Shown again at the largest font step.
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    std::ostringstream notBack;
+    size_t k = 0;
+    for (const RoadPage& road : roadPages()) {
+        AA* page = road.show(*this, again, castAgain);
+        picture("parentage-road-16pt-" + road.name);
+        notBackOn(road.name, given[k++], page ? shownOn(page, road.edits) : std::vector<std::string>{},
+                  notBack);
+        if (page) leave(page);
+    }
+    ASSERT_TRUE(roadPage("couple").show(*this, again, castAgain));
+    auto* p2 = dynamic_cast<P2*>(again->page(NavTab::Couples));
+    ASSERT_TRUE(p2);
+    // The children the list names, by the ids they have in the load of the export.
+    std::map<int, int> moved = RoadCast::movedPersons(*again->getFile());
+    std::vector<int> wantedTwins;
+    for (int id : twinIds(twins[0])) wantedTwins.push_back(moved[id]);
+    const std::vector<std::string> twinsBack = twinsShown(*p2->card());
+    if (twinsBack.size() != 1 || twinIds(twinsBack[0]) != wantedTwins)
+        notBack << "\n  twins: [" << twins[0] << "] comes back as ["
+                << (twinsBack.empty() ? "(none)" : twinsBack[0]) << "]";
+    const std::string causeOfDeathAgain = causeOfDeath(again, castAgain.dead);
+    if (causeOfDeathAgain != causeOfDeathBefore)
+        notBack << "\n  cause of death: [" << causeOfDeathBefore << "] comes back as [" << causeOfDeathAgain
+                << "]";
+    EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
+    closeFile(fileWindow("road.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

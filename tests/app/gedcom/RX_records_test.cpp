@@ -1053,10 +1053,10 @@ TEST(RXRoundTrip, PedigreeValuesOfGedcom55ComeBack) {
 }
 
 // Both sides of a child's parentage survive the program's own export and import, for every pair
-// of codes: a code the import has a word for comes back as it was, "relative", "other" and
-// "unknown" come back unset (never natural). A GEDCOM 5.5 reader sees a PEDI value only where it
-// is true of a side, and none for a step, unset or mixed parentage (which it takes as birth
-// either way).
+// of codes: a code the import has a word for comes back by its word, "relative", "other" and
+// "unknown" (whose words the import reads as unset) by the family's own line beside the word. A
+// GEDCOM 5.5 reader sees a PEDI value only where it is true of a side, and none for a step, unset
+// or mixed parentage (which it takes as birth either way).
 class RXPedigree : public GedcomWriterFixture {
 protected:
     static constexpr int CODES = 11;  // 0 "unset" to 10 "unknown"
@@ -1115,23 +1115,41 @@ TEST_F(RXPedigree, EveryPairOfSidesComesBack) {
     Lines first = exportLines();
     Ref<PL> back = testing_support::importText(testing_support::joined(first));
     Ref<PL> reordered = testing_support::importText(testing_support::joined(familiesFirst(first)));
-    auto exact = [](int c) { return c == 6 || c >= 9 ? 0 : c; };  // no word for 6, 9, 10
+    auto noWord = [](int c) { return c == 0 || c == pc::RELATIVE || c >= pc::OTHER; };
     auto keywordOnly = [](int c) { return c == pc::ASSUMED || c == pc::GUARDIAN || c == pc::INFORMAL; };
     auto pediCode = [](int c) { return c == pc::ASSUMED ? pc::NATURAL : pc::FOSTER; };
     for (int f = 0; f < CODES; ++f)
         for (int m = 0; m < CODES; ++m) {
-            std::pair<int, int> want{exact(f), exact(m)};
+            std::pair<int, int> want{f, m};
             EXPECT_EQ(sides(*back, child(f, m)), want) << f << "/" << m;
             // Read with the families first, a side no PEDI keyword names takes the PEDI value
             // where the other side needs that line.
-            if (keywordOnly(f) && exact(m) == 0) want.second = pediCode(f);
-            if (keywordOnly(m) && exact(f) == 0) want.first = pediCode(m);
+            if (keywordOnly(f) && noWord(m)) want.second = pediCode(f);
+            if (keywordOnly(m) && noWord(f)) want.first = pediCode(m);
             EXPECT_EQ(sides(*reordered, child(f, m)), want) << f << "/" << m << " families first";
         }
     // The export of the import settles: exported and imported again, it is written the same.
     Lines second = testing_support::exportStore(*back);
     Lines third = testing_support::exportStore(*testing_support::importText(testing_support::joined(second)));
     EXPECT_EQ(testing_support::comparable(third), testing_support::comparable(second));
+}
+
+// A side's number after the relation word is read from the program's own file alone, and one that
+// is no parentage code leaves the side as the word gave it.
+TEST_F(RXPedigree, ASidesOwnNumberIsTakenFromTheOwnFileAlone) {
+    namespace pc = rec::code::parentage;
+    build();
+    Lines lines = exportLines();
+    for (std::string& l : lines)
+        if (l == "2 _FPAR 6") l = "2 _FPAR 99";
+    Ref<PL> back = testing_support::importText(testing_support::joined(lines));
+    EXPECT_EQ(sides(*back, child(pc::RELATIVE, pc::NATURAL)), (std::pair<int, int>{0, pc::NATURAL}));
+    EXPECT_EQ(sides(*back, child(pc::NATURAL, pc::RELATIVE)),
+              (std::pair<int, int>{pc::NATURAL, pc::RELATIVE}));
+    Ref<PL> other = testing_support::importText(
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n"
+        "0 @F1@ FAM\n1 CHIL @I1@\n2 _FREL Unknown\n2 _FPAR 6\n2 _MPAR 10\n0 TRLR\n");
+    EXPECT_EQ(sides(*other, 1), (std::pair<int, int>{0, pc::NATURAL}));
 }
 
 TEST_F(RXPedigree, LinesOfEachKindOfParentage) {
@@ -1168,7 +1186,15 @@ TEST_F(RXPedigree, LinesOfEachKindOfParentage) {
         {pc::STEP, pc::NATURAL, {}, {"2 _FREL STEP", "2 _MREL NATURAL"}},
         {pc::NATURAL, pc::ADOPTED, {}, {"2 _FREL NATURAL", "2 _MREL ADOPTED"}},
         {0, 0, {}, {"2 _FREL UNKNOWN", "2 _MREL UNKNOWN"}},
-        {6, 10, {}, {"2 _FREL FAMILY MEMBER", "2 _MREL UNKNOWN"}},
+        {pc::RELATIVE,
+         pc::UNKNOWN,
+         {},
+         {"2 _FREL FAMILY MEMBER", "2 _MREL UNKNOWN", "2 _FPAR 6", "2 _MPAR 10"}},
+        {pc::OTHER, pc::NATURAL, {}, {"2 _FREL UNKNOWN", "2 _MREL NATURAL", "2 _FPAR 9"}},
+        {pc::ASSUMED,
+         pc::RELATIVE,
+         {"2 PEDI birth", "3 _HUSB ASSUMED"},
+         {"2 _MREL FAMILY MEMBER", "2 _MPAR 6"}},
         {pc::GUARDIAN, pc::GUARDIAN, {"2 PEDI foster", "3 _HUSB GUARDIAN", "3 _WIFE GUARDIAN"}, {}},
         {pc::INFORMAL, pc::FOSTER, {"2 PEDI foster", "3 _HUSB INFORMAL", "3 _WIFE FOSTER"}, {}},
         {pc::NATURAL, pc::ASSUMED, {"2 PEDI birth", "3 _HUSB BIRTH", "3 _WIFE ASSUMED"}, {}},
