@@ -35,8 +35,8 @@ struct GedcomLoad::EventLists {
     /// address's) own, written under every event of that place and taken once.
     BP placenotes{5, 5};
     std::unordered_set<int> placesNoted;
-    /// Its other texts (owntexts::kOwnTexts), by user line.
-    std::vector<std::pair<int, CharArray>> placetexts;
+    /// Its other texts, its choices and dates (owntexts), under the PLAC or ADDR line.
+    GedcomLoad::OwnAddressLines placeown;
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
     /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
@@ -180,7 +180,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
             if (!rec) return false;
             store()->stamp(*rec);
             qx->add(place, rec->iid);
-            rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
+            owntexts::giveMadeChoices(*rec, owntexts::AddressUse::Place, true, false);
         }
         if (rec) {
             // The notes the program's own export writes under every PLAC of a place are its
@@ -202,7 +202,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
         store()->stamp(*a);
-        a->type2 = rec::code::UNSET;
+        owntexts::giveMadeChoices(*a, owntexts::AddressUse::EventAddress, hasPlace, true);
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
         linked(gevent, *a);
@@ -374,10 +374,8 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
             // The program's own export writes there the notes of the place itself.
             if (rw.ownFile() && t3.is(tc("NOTE")))
                 moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
-        } else if (const owntexts::OwnText* own =
-                       rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
-            // a text of the place's own, for its address once it is known
-            rw.eventLists().placetexts.emplace_back(own->line, rw.concField(l3, e.lines));
+        } else if (rw.ownAddressLine(rw.eventLists().placeown, l3, e.lines, t3.code)) {
+            // a text, choice or date of the place's own, for its address once it is known
         } else {
             e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
@@ -634,7 +632,7 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         if (own && e.pe) moveTail(ge->editNotes(), before, e.pe->editNotes());
     } else if (t.is(tc("ADDR"))) {
         e.addrflag = rw.readAddressStruc(sl, e.lines, &e.owner, own.eventad, structuredAddress(e.struc),
-                                         own.eventnotes);
+                                         own.eventnotes, &own.placeown);
     } else if (t.is(tc("CAUS"))) {
         eventCause(e, sl);
     } else if (t.is(tc("OBJE"))) {
@@ -690,7 +688,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     for (BP* l : {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww,
                   &own.eventnotes, &own.placenotes})
         l->removeAll();
-    own.placetexts.clear();
+    own.placeown.clear();
     // The place text keeps its room from one event to the next.
     EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
     e.pe = pe.get();
@@ -702,8 +700,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
-        for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
+    if (Ref<PA> place = own.placeown.held && ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr)
+        if (place->type == GLOBALADDRESS) giveOwnAddressLines(own.placeown, *place);
     // Every file's event is named as it is read; where the program's own file gives it another
     // name (its _NAME line), that one stands, once the name is whole at the end of the load.
     nameEvent(*ge, name);
@@ -783,11 +781,9 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
                 moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = concField(l3, lines);
-        } else if (const owntexts::OwnText* own = ownfile && (target.type == EDUCATION || target.type == OCCUPATION)
-                                                      ? owntexts::find(PC::GLOBALADDRESS, t3.code)
-                                                      : nullptr) {
-            // a text of the career's address's own, as under an event's PLAC line
-            eventLists().placetexts.emplace_back(own->line, concField(l3, lines));
+        } else if ((target.type == EDUCATION || target.type == OCCUPATION) &&
+                   ownAddressLine(eventLists().placeown, l3, lines, t3.code)) {
+            // a text, choice or date of the career's address's own, as under an event's PLAC line
         } else {
             unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }
@@ -838,7 +834,6 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         moveLines(*l, *lines0);
     }
     moveNotes(own.eventnotes, *a);
-    a->type4 = rec::code::exclusive::EXCLUSIVE;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
         a->editRefby().add(target.iid);
@@ -854,13 +849,15 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         linked(person, *n);
         linked(*n, *a);
     }
-    if (!place.empty()) {
-        setUserText(*a, SU::GEDCOM_PLAC, place);
-        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
-    }
+    if (!place.empty()) setUserText(*a, SU::GEDCOM_PLAC, place);
+    // Another attribute's place is the person's residence, made as a RESI line's address is (the
+    // export writes it as one).
+    owntexts::giveMadeChoices(*a, target.type == u'L' || target.type == u'M' ? owntexts::AddressUse::Career
+                                                                              : owntexts::AddressUse::Residence,
+                              !place.empty(), lines0->size() > 0);
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
-    for (const auto& [k, text] : own.placetexts) setUser(*a, k, text);
-    own.placetexts.clear();
+    giveOwnAddressLines(own.placeown, *a);
+    own.placeown.clear();
 }
 
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
@@ -877,7 +874,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     own.eventfax.removeAll();
     own.eventwww.removeAll();
     own.eventnotes.removeAll();
-    own.placetexts.clear();
+    own.placeown.clear();
     Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;

@@ -2,6 +2,8 @@
 #include "app/gedcom/own_texts.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "app/model/RB_qualified_date.h"
 
@@ -51,6 +53,43 @@ int importedCode(const OwnCode& c) {
         return out;
     }();
     return held[static_cast<size_t>(&c - kOwnCodes)];
+}
+
+void giveMadeChoices(PA& address, AddressUse use, bool placed, bool lined) {
+    namespace code = rec::code;
+    switch (use) {
+        case AddressUse::Place:
+            address.type2 = code::addrcat::GENERAL_LOCALITY;
+            break;
+        case AddressUse::EventAddress:
+            address.type2 = code::UNSET;
+            break;
+        case AddressUse::Career:
+            address.type4 = code::exclusive::EXCLUSIVE;
+            if (placed) address.type2 = code::addrcat::GENERAL_LOCALITY;
+            break;
+        case AddressUse::Residence:
+            // The place makes a locality of it, its address lines an address again.
+            address.type2 = placed && !lined ? code::addrcat::GENERAL_LOCALITY : code::UNSET;
+            break;
+        case AddressUse::Archive:
+            address.type4 = code::exclusive::EXCLUSIVE;
+            break;
+    }
+}
+
+const PA& madeAddress(AddressUse use, bool placed, bool lined) {
+    constexpr int kUses = static_cast<int>(AddressUse::Archive) + 1;
+    static const std::vector<std::unique_ptr<PA>> made = [] {
+        std::vector<std::unique_ptr<PA>> out;
+        for (int u = 0; u < kUses; ++u)
+            for (int k = 0; k < 4; ++k) {
+                out.push_back(std::make_unique<PA>(PC::GLOBALADDRESS));
+                giveMadeChoices(*out.back(), static_cast<AddressUse>(u), (k & 1) != 0, (k & 2) != 0);
+            }
+        return out;
+    }();
+    return *made[static_cast<size_t>(static_cast<int>(use) * 4 + (placed ? 1 : 0) + (lined ? 2 : 0))];
 }
 
 bool holdsDates(const PA& r) {

@@ -532,6 +532,50 @@ std::vector<ValueCase> valueCases() {
     };
 }
 
+/// The choices and dates of an address where the export writes it: an event's place (shared by
+/// her birth and her own event), a career's, a residence's (and the residence's own), an
+/// archive's; each value is not the one the import makes of such an address, "unset" among them.
+std::vector<ValueCase> addressValueCases() {
+    namespace code = rec::code;
+    const int type = rec::globaladdress::slot::ADDRESS_TYPE;
+    auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
+    auto deathPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::DEATH_EVENT))); };
+    auto educationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); };
+    auto occupationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); };
+    auto residence = [](const Records& r) { return r.inSlot(PS::PRIVATE_ADDRESSES); };
+    auto residencePlace = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
+    auto archiveAddress = [](const Records& r) { return r.forward(r.first(PC::ARCHIVE)); };
+    return {
+        {"global address (birth place)", "Category", birthPlace, ValueCase::Code, 2, 8},
+        {"global address (birth place)", "Type", birthPlace, ValueCase::Code, 0, 3, type},
+        {"global address (birth place)", "Exclusiveness", birthPlace, ValueCase::Code, 4,
+         code::exclusive::EXCLUSIVE},
+        {"global address (birth place)", "Address Style", birthPlace, ValueCase::Code, 5, 1},
+        {"global address (birth place)", "Dates", birthPlace, ValueCase::Dates},
+        {"global address (death place)", "Category (unset)", deathPlace, ValueCase::Code, 2, code::UNSET},
+        {"global address (education)", "Category", educationPlace, ValueCase::Code, 2, 4},
+        {"global address (education)", "Type", educationPlace, ValueCase::Code, 0, 2, type},
+        {"global address (education)", "Exclusiveness", educationPlace, ValueCase::Code, 4, 1},
+        {"global address (education)", "Address Style", educationPlace, ValueCase::Code, 5, 2},
+        {"global address (education)", "Dates", educationPlace, ValueCase::Dates},
+        {"global address (occupation)", "Category (unset)", occupationPlace, ValueCase::Code, 2, code::UNSET},
+        {"global address (occupation)", "Dates", occupationPlace, ValueCase::Dates},
+        {"global address (residence)", "Category", residencePlace, ValueCase::Code, 2, 2},
+        {"global address (residence)", "Type", residencePlace, ValueCase::Code, 0, 2, type},
+        {"global address (residence)", "Exclusiveness", residencePlace, ValueCase::Code, 4, 3},
+        {"global address (residence)", "Address Style", residencePlace, ValueCase::Code, 5, 1},
+        {"global address (residence)", "Dates", residencePlace, ValueCase::Dates},
+        {"private address", "Category", residence, ValueCase::Code, 2, 2},
+        {"private address", "Use this", residence, ValueCase::Code, 5, code::nameuse::NO},
+        {"private address", "Dates", residence, ValueCase::Dates},
+        {"global address (archive)", "Category", archiveAddress, ValueCase::Code, 2, 9},
+        {"global address (archive)", "Type", archiveAddress, ValueCase::Code, 0, 1, type},
+        {"global address (archive)", "Exclusiveness (unset)", archiveAddress, ValueCase::Code, 4, code::UNSET},
+        {"global address (archive)", "Address Style", archiveAddress, ValueCase::Code, 5, 2},
+        {"global address (archive)", "Dates", archiveAddress, ValueCase::Dates},
+    };
+}
+
 /// The ids of a couple's twins lists, each list its children's first forenames.
 std::vector<std::string> twinsOf(PL& pl, PA& c) {
     std::vector<std::string> out;
@@ -590,6 +634,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
         // Every choice, flag and date beside them, and a twins list of the couple's one child and
         // an empty one.
         std::vector<ValueCase> values = valueCases();
+        for (ValueCase& v : addressValueCases()) values.push_back(std::move(v));
         std::vector<std::string> given;
         for (size_t i = 0; i < values.size(); ++i) {
             const ValueCase& v = values[i];
