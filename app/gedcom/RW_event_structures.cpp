@@ -1,5 +1,7 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -35,6 +37,9 @@ struct GedcomLoad::EventLists {
     /// address's) own, written under every event of that place and taken once.
     BP placenotes{5, 5};
     std::unordered_set<int> placesNoted;
+    /// The places of the program's own file, by the whole of what the export writes of a place
+    /// under each of its events (ownPlaceKey).
+    std::unordered_map<std::u16string, int> ownPlaces;
     /// Its other texts, its choices and dates (owntexts), under the PLAC or ADDR line.
     GedcomLoad::OwnAddressLines placeown;
     CharArray chantag = CharArray(32);
@@ -157,6 +162,37 @@ BP& structuredAddress(Ref<BP>& struc) {
     return *struc;
 }
 
+std::u16string_view viewOf(const CharArray& c) {
+    return c.isNull() ? std::u16string_view() : std::u16string_view(c.data(), static_cast<size_t>(c.length()));
+}
+
+// The program's own export writes one place's text, notes and own lines alike under each of its
+// events: places of one text that differ in them are other places (and the same lines the same
+// place), where another file's places of one text are one (QX).
+std::u16string ownPlaceKey(const CharArray& place, const GedcomLoad::OwnAddressLines& own, const BP& notes) {
+    std::u16string key(viewOf(place));
+    auto add = [&key](char16_t part, std::u16string_view text) {
+        key += u'\n';
+        key += part;
+        key.append(text);
+    };
+    for (int i = 0; i < notes.size(); ++i) add(u'N', viewOf(notes.get(i)));
+    if (!own.held) return key;
+    const PA& held = *own.held;
+    for (int k = 0; k < SU::COUNT; ++k)
+        if (own.texts & (1u << k)) add(static_cast<char16_t>(0x100 + k), viewOf(GedcomLoad::getUser(held, k)));
+    for (size_t i = 0; i < std::size(owntexts::kOwnCodes); ++i)
+        if (own.codes & (uint64_t{1} << i)) {
+            const std::string v = std::to_string(owntexts::valueOf(held, owntexts::kOwnCodes[i]));
+            add(static_cast<char16_t>(0x200 + i), std::u16string(v.begin(), v.end()));
+        }
+    if (own.dated) {
+        add(u'D', owntexts::datesValue(held));
+        for (int k = 0; k < 4; ++k) add(static_cast<char16_t>(u'0' + k), viewOf(owntexts::narrativeOf(held, k)));
+    }
+    return key;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +206,10 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
     if (hasPlace && count == 0) {
         if (!qx) qx = std::make_unique<QX>();
-        int id = qx->find(place);
+        const std::u16string key = ownfile && !(addrflag || hasForm) ? ownPlaceKey(place, own.placeown, own.placenotes)
+                                                                      : std::u16string();
+        auto known = key.empty() ? own.ownPlaces.end() : own.ownPlaces.find(key);
+        int id = !key.empty() ? (known == own.ownPlaces.end() ? -1 : known->second) : qx->find(place);
         Ref<PA> rec;
         if (id >= 0) {
             rec = store()->get(id);
@@ -179,7 +218,10 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
             store()->stamp(*rec);
-            qx->add(place, rec->iid);
+            if (key.empty())
+                qx->add(place, rec->iid);
+            else
+                own.ownPlaces.emplace(key, rec->iid);
             owntexts::giveMadeChoices(*rec, owntexts::AddressUse::Place, true, false);
         }
         if (rec) {

@@ -890,3 +890,47 @@ TEST(GedcomTypedTexts, APrivateGroupOfNoGlobalGroupComesBack) {
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 0u);
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
 }
+
+// One place of two events (her birth and her own event at Fontainebleau) comes back one place
+// with its values once; a second place of the same place text with other values (the window
+// made it for her death at Versailles, renamed) comes back a place of its own, each with its own
+// values, and the export of the import is the export.
+TEST(GedcomTypedTexts, TwoPlacesOfOnePlaceTextStayTwoAndOneSharedPlaceStaysOne) {
+    namespace SU = rec::globaladdress::user;
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    auto placeOf = [](const Records& r, PA* own) { return r.forward(r.forward(own)); };
+    PA* shared = placeOf(before, before.event(PS::BIRTH_EVENT));
+    PA* other = placeOf(before, before.event(PS::DEATH_EVENT));
+    ASSERT_TRUE(shared && other && shared == placeOf(before, before.ownEvent()) && shared != other);
+    setText(*shared, user(SU::DESCRIPTION), {"the palace"});
+    shared->type2 = 8;
+    setDates(*shared, 0, "");
+    setText(*other, user(SU::GEDCOM_PLAC), {"Fontainebleau"});
+    setText(*other, user(SU::DESCRIPTION), {"the town"});
+    setText(*other, notes(), {"a place of its own"});
+    other->type4 = rec::code::exclusive::EXCLUSIVE;
+    const std::string sharedDates = datesOf(*shared);
+
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Records after(*second);
+    ASSERT_TRUE(after.person);
+    PA* birthPlace = placeOf(after, after.event(PS::BIRTH_EVENT));
+    PA* deathPlace = placeOf(after, after.event(PS::DEATH_EVENT));
+    ASSERT_TRUE(birthPlace && deathPlace);
+    EXPECT_EQ(placeOf(after, after.ownEvent()), birthPlace);
+    EXPECT_NE(deathPlace, birthPlace);
+    EXPECT_EQ(textIn(*birthPlace, user(SU::DESCRIPTION)), Lines{"the palace"});
+    EXPECT_EQ(birthPlace->type2, 8);
+    EXPECT_EQ(birthPlace->type4, 0);
+    EXPECT_EQ(datesOf(*birthPlace), sharedDates);
+    EXPECT_EQ(textIn(*birthPlace, notes()), Lines{});
+    EXPECT_EQ(textIn(*deathPlace, user(SU::GEDCOM_PLAC)), Lines{"Fontainebleau"});
+    EXPECT_EQ(textIn(*deathPlace, user(SU::DESCRIPTION)), Lines{"the town"});
+    EXPECT_EQ(textIn(*deathPlace, notes()), Lines{"a place of its own"});
+    EXPECT_EQ(deathPlace->type2, rec::code::addrcat::GENERAL_LOCALITY);
+    EXPECT_EQ(deathPlace->type4, rec::code::exclusive::EXCLUSIVE);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
