@@ -961,7 +961,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             readMultimediaStruc(sl, lines, &target);
         } else if (t.is(tc("ADDR"))) {
             addrflag =
-                readAddressStruc(sl, lines, &target, own.eventad, structuredAddress(struc), own.eventnotes);
+                readAddressStruc(sl, lines, &target, own.eventad, structuredAddress(struc), own.eventnotes,
+                                 target.type == EDUCATION || target.type == OCCUPATION ? &own.placeown : nullptr);
         } else if (t.is(tc("PHON"))) {
             if (hv) own.eventphon.add(sl, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {

@@ -934,3 +934,61 @@ TEST(GedcomTypedTexts, TwoPlacesOfOnePlaceTextStayTwoAndOneSharedPlaceStaysOne) 
     EXPECT_EQ(deathPlace->type4, rec::code::exclusive::EXCLUSIVE);
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
 }
+
+// An address without a place text (an event's, a career's, a residence's) has its texts, choices
+// and dates below its ADDR line, a bare one where it has no address lines either: they come back,
+// and the export of the import is the export.
+TEST(GedcomTypedTexts, AnAddressWithoutAPlaceHasItsValuesUnderItsAddrLine) {
+    namespace SU = rec::globaladdress::user;
+    namespace SS = rec::globaladdress::slot;
+    const struct Case {
+        const char* name;
+        std::function<PA*(const Records&)> locate;
+        bool lined;
+    } cases[] = {
+        {"an event's address with lines", [](const Records& r) { return r.forward(r.forward(r.event(PS::BURIAL_EVENT))); },
+         true},
+        {"an event's address of nothing else", [](const Records& r) { return r.forward(r.forward(r.event(PS::DEATH_EVENT))); },
+         false},
+        {"an education's address with lines", [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); }, true},
+        {"an occupation's address of nothing else", [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); },
+         false},
+        {"a residence's address with lines", [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); },
+         true},
+    };
+    for (const Case& c : cases)
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", residence of nothing else" : ""));
+            Ref<PL> first = importText(kFile);
+            Records before(*first);
+            ASSERT_TRUE(before.person);
+            PA* a = round ? before.forward(before.inSlot(PS::PRIVATE_ADDRESSES)) : c.locate(before);
+            ASSERT_TRUE(a);
+            setText(*a, user(SU::GEDCOM_PLAC), {""});
+            if (c.lined && !round)
+                setText(*a, list(SS::ADDRESS_LINES), {"12 rue Royale"});
+            else
+                a->editLines(SS::ADDRESS_LINES).removeAll();
+            setText(*a, user(SU::DESCRIPTION), {"without a place"});
+            a->type2 = 3;
+            a->setObjInt(SS::ADDRESS_TYPE, 4);
+            a->type4 = rec::code::exclusive::EXCLUSIVE_FIXED;
+            a->type5 = 1;
+            setDates(*a, 7, "");
+            const std::string dates = datesOf(*a);
+            const Lines once = exportStore(*first);
+            Ref<PL> second = importText(joined(once));
+            Records after(*second);
+            ASSERT_TRUE(after.person);
+            PA* back = round ? after.forward(after.inSlot(PS::PRIVATE_ADDRESSES)) : c.locate(after);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(textIn(*back, user(SU::DESCRIPTION)), Lines{"without a place"});
+            EXPECT_EQ(textIn(*back, list(SS::ADDRESS_LINES)), c.lined && !round ? Lines{"12 rue Royale"} : Lines{});
+            EXPECT_EQ(back->type2, 3);
+            EXPECT_EQ(back->peekIntValue(SS::ADDRESS_TYPE), 4);
+            EXPECT_EQ(back->type4, rec::code::exclusive::EXCLUSIVE_FIXED);
+            EXPECT_EQ(back->type5, 1);
+            EXPECT_EQ(datesOf(*back), dates);
+            EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+        }
+}
