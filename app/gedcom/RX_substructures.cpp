@@ -118,7 +118,12 @@ bool RX::categoryMadeByImport(PA& v) {
     return len(other) == 0 || carriedElsewhere(v, VU::OTHER_CATEGORY, other);
 }
 
-bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
+inline bool RX::ownTextToWrite(PA& r, const owntexts::OwnText& t) {
+    const CharArray& v = line(r, t.line);
+    return len(v) > 0 && (*t.blank == '\0' || !equals2(v, t.blank)) && !carriedElsewhere(r, t.line, v);
+}
+
+inline bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
     if (c.type != r.type) return false;
     const int v = owntexts::valueOf(r, c);
     // A source cited by one event alone is given the category "unknown" by the import, also
@@ -130,10 +135,10 @@ bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
 }
 
 void RX::writeOwnCodes(PA& r, int level, const PA* made) {
-    for (const owntexts::OwnCode& c : owntexts::kOwnCodes) {
-        if (!ownCodeToWrite(r, c, made)) continue;
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(r.type)) {
+        if (!ownCodeToWrite(r, *c, made)) continue;
         flushPending();
-        num(level).lit(" ").lit(c.tag).lit(" ").num(owntexts::valueOf(r, c)).writeLine();
+        num(level).lit(" ").lit(c->tag).lit(" ").num(owntexts::valueOf(r, *c)).writeLine();
     }
 }
 
@@ -146,8 +151,8 @@ void RX::writeOwnAddressValues(PA& g, int level, const PA& made, bool standard) 
 bool RX::ownAddressValuesToWrite(PA& g, const PA& made, bool standard) {
     for (const owntexts::OwnText* t : owntexts::ofType(g.type))
         if (ownTextToWrite(g, *t)) return true;
-    for (const owntexts::OwnCode& c : owntexts::kOwnCodes)
-        if (ownCodeToWrite(g, c, &made)) return true;
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
+        if (ownCodeToWrite(g, *c, &made)) return true;
     return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
@@ -239,11 +244,6 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
         return owner && gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
     }
     return false;
-}
-
-bool RX::ownTextToWrite(PA& r, const owntexts::OwnText& t) {
-    const CharArray& v = line(r, t.line);
-    return len(v) > 0 && !equals2(v, t.blank) && !carriedElsewhere(r, t.line, v);
 }
 
 void RX::writeOwnTexts(PA& r, int level) {
