@@ -204,10 +204,11 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
     int count = own.eventad.size() + own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
                 own.eventwww.size() + (addrflag ? 1 : 0);
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
-    if (hasPlace && count == 0) {
+    // A place of a PLAC line alone is shared by the events of its place text; with an address, a
+    // contact or a form the event has an address of its own, and no shared place is made.
+    if (hasPlace && count == 0 && !hasForm) {
         if (!qx) qx = std::make_unique<QX>();
-        const std::u16string key = ownfile && !(addrflag || hasForm) ? ownPlaceKey(place, own.placeown, own.placenotes)
-                                                                      : std::u16string();
+        const std::u16string key = ownfile ? ownPlaceKey(place, own.placeown, own.placenotes) : std::u16string();
         auto known = key.empty() ? own.ownPlaces.end() : own.ownPlaces.find(key);
         int id = !key.empty() ? (known == own.ownPlaces.end() ? -1 : known->second) : qx->find(place);
         Ref<PA> rec;
@@ -227,13 +228,10 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         if (rec) {
             // The notes the program's own export writes under every PLAC of a place are its
             // place's once.
-            if (own.placenotes.size() > 0 && !(addrflag || count > 0 || hasForm) &&
-                own.placesNoted.insert(rec->iid).second)
+            if (own.placenotes.size() > 0 && own.placesNoted.insert(rec->iid).second)
                 moveNotes(own.placenotes, *rec);
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
                 setUser(*rec, SU::GEDCOM_PLAC, place);
-            if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
-                setUser(*rec, SU::GEDCOM_FORM, form);
             gevent.fwdiid = rec->iid;
             rec->editRefby().add(gevent.iid);
             moveNotes(own.eventnotes, *rec);
