@@ -883,7 +883,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
 // address structure
 
 bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes,
-                                  std::vector<std::pair<int, CharArray>>* texts) {
+                                  OwnAddressLines* ownLines) {
     CitationLists& own = citationLists();
     bool result = false;
     if (!owner) return false;
@@ -952,9 +952,7 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");
             if (hv) bz.append(sl, cur.aftertagpos);
             owner->editNotes().addNoCopy(SharedTexts::of(bzText()));
-        } else if (const owntexts::OwnText* own =
-                       texts && ownfile ? owntexts::findArchiveAddressText(t.code) : nullptr) {
-            texts->emplace_back(own->line, concField(sl, lines));
+        } else if (ownLines && ownAddressLine(*ownLines, sl, lines, t.code)) {
             result = true;
         } else {
             bz.reset();

@@ -1,6 +1,8 @@
 // app/gedcom/RW_event_structures.cpp - the GEDCOM record reader's event structure, event place and address, and individual attribute structure.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -36,8 +38,11 @@ struct GedcomLoad::EventLists {
     /// address's) own, written under every event of that place and taken once.
     BP placenotes{5, 5};
     std::unordered_set<int> placesNoted;
-    /// Its other texts (owntexts::kOwnTexts), by user line.
-    std::vector<std::pair<int, CharArray>> placetexts;
+    /// The places of the program's own file, by the whole of what the export writes of a place
+    /// under each of its events (ownPlaceKey).
+    std::unordered_map<std::u16string, int> ownPlaces;
+    /// Its other texts, its choices and dates (owntexts), under the PLAC or ADDR line.
+    GedcomLoad::OwnAddressLines placeown;
     CharArray chantag = CharArray(32);
     std::u16string eventplace;
     /// "UNRECOGNISED EVEN TAG: " messages by event and tag.
@@ -158,6 +163,37 @@ BP& structuredAddress(Ref<BP>& struc) {
     return *struc;
 }
 
+std::u16string_view viewOf(const CharArray& c) {
+    return c.isNull() ? std::u16string_view() : std::u16string_view(c.data(), static_cast<size_t>(c.length()));
+}
+
+// The program's own export writes one place's text, notes and own lines alike under each of its
+// events: places of one text that differ in them are other places (and the same lines the same
+// place), where another file's places of one text are one (QX).
+std::u16string ownPlaceKey(const CharArray& place, const GedcomLoad::OwnAddressLines& own, const BP& notes) {
+    std::u16string key(viewOf(place));
+    auto add = [&key](char16_t part, std::u16string_view text) {
+        key += u'\n';
+        key += part;
+        key.append(text);
+    };
+    for (int i = 0; i < notes.size(); ++i) add(u'N', viewOf(notes.get(i)));
+    if (!own.held) return key;
+    const PA& held = *own.held;
+    for (int k = 0; k < SU::COUNT; ++k)
+        if (own.texts & (1u << k)) add(static_cast<char16_t>(0x100 + k), viewOf(GedcomLoad::getUser(held, k)));
+    for (size_t i = 0; i < std::size(owntexts::kOwnCodes); ++i)
+        if (own.codes & (uint64_t{1} << i)) {
+            const std::string v = std::to_string(owntexts::valueOf(held, owntexts::kOwnCodes[i]));
+            add(static_cast<char16_t>(0x200 + i), std::u16string(v.begin(), v.end()));
+        }
+    if (own.dated) {
+        add(u'D', owntexts::datesValue(held));
+        for (int k = 0; k < 4; ++k) add(static_cast<char16_t>(u'0' + k), viewOf(owntexts::narrativeOf(held, k)));
+    }
+    return key;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -169,9 +205,13 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
     int count = own.eventad.size() + own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
                 own.eventwww.size() + (addrflag ? 1 : 0);
     bool hasPlace = place.lengthOrZero() > 0, hasForm = form.lengthOrZero() > 0;
-    if (hasPlace && count == 0) {
+    // A place of a PLAC line alone is shared by the events of its place text; with an address, a
+    // contact or a form the event has an address of its own, and no shared place is made.
+    if (hasPlace && count == 0 && !hasForm) {
         if (!qx) qx = std::make_unique<QX>();
-        int id = qx->find(place);
+        const std::u16string key = ownfile ? ownPlaceKey(place, own.placeown, own.placenotes) : std::u16string();
+        auto known = key.empty() ? own.ownPlaces.end() : own.ownPlaces.find(key);
+        int id = !key.empty() ? (known == own.ownPlaces.end() ? -1 : known->second) : qx->find(place);
         Ref<PA> rec;
         if (id >= 0) {
             rec = store()->get(id);
@@ -180,19 +220,19 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
             rec = create(GLOBALADDRESS);
             if (!rec) return false;
             store()->stamp(*rec);
-            qx->add(place, rec->iid);
-            rec->type2 = rec::code::addrcat::GENERAL_LOCALITY;
+            if (key.empty())
+                qx->add(place, rec->iid);
+            else
+                own.ownPlaces.emplace(key, rec->iid);
+            owntexts::giveMadeChoices(*rec, owntexts::AddressUse::Place, true, false);
         }
         if (rec) {
             // The notes the program's own export writes under every PLAC of a place are its
             // place's once.
-            if (own.placenotes.size() > 0 && !(addrflag || count > 0 || hasForm) &&
-                own.placesNoted.insert(rec->iid).second)
+            if (own.placenotes.size() > 0 && own.placesNoted.insert(rec->iid).second)
                 moveNotes(own.placenotes, *rec);
             if (place.length() > getUser(*rec, SU::GEDCOM_PLAC).length())
                 setUser(*rec, SU::GEDCOM_PLAC, place);
-            if (hasForm && form.length() > getUser(*rec, SU::GEDCOM_FORM).length())
-                setUser(*rec, SU::GEDCOM_FORM, form);
             gevent.fwdiid = rec->iid;
             rec->editRefby().add(gevent.iid);
             moveNotes(own.eventnotes, *rec);
@@ -203,7 +243,7 @@ bool GedcomLoad::resolveEventPlace(PA& gevent, const CharArray& place, const Cha
         Ref<PA> a = create(GLOBALADDRESS);
         if (!a) return false;
         store()->stamp(*a);
-        a->type2 = rec::code::UNSET;
+        owntexts::giveMadeChoices(*a, owntexts::AddressUse::EventAddress, hasPlace, true);
         gevent.fwdiid = a->iid;
         a->editRefby().add(gevent.iid);
         linked(gevent, *a);
@@ -434,10 +474,8 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
             // The program's own export writes there the notes of the place itself.
             if (rw.ownFile() && t3.is(tc("NOTE")))
                 moveTail(e.ge.editNotes(), before, rw.eventLists().placenotes);
-        } else if (const owntexts::OwnText* own =
-                       rw.ownFile() ? owntexts::find(PC::GLOBALADDRESS, t3.code) : nullptr) {
-            // a text of the place's own, for its address once it is known
-            rw.eventLists().placetexts.emplace_back(own->line, rw.concField(l3, e.lines));
+        } else if (rw.ownAddressLine(rw.eventLists().placeown, l3, e.lines, t3.code)) {
+            // a text, choice or date of the place's own, for its address once it is known
         } else {
             e.unrecognised("UNRECOGNISED EVEN.PLAC TAG: ", t3.text, l3);
         }
@@ -694,7 +732,7 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         if (own && e.pe) moveTail(ge->editNotes(), before, e.pe->editNotes());
     } else if (t.is(tc("ADDR"))) {
         e.addrflag = rw.readAddressStruc(sl, e.lines, &e.owner, own.eventad, structuredAddress(e.struc),
-                                         own.eventnotes);
+                                         own.eventnotes, &own.placeown);
     } else if (t.is(tc("CAUS"))) {
         eventCause(e, sl);
     } else if (t.is(tc("OBJE"))) {
@@ -750,7 +788,7 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     for (BP* l : {&own.eventad, &own.eventphon, &own.eventemail, &own.eventfax, &own.eventwww,
                   &own.eventnotes, &own.placenotes})
         l->removeAll();
-    own.placetexts.clear();
+    own.placeown.clear();
     // The place text keeps its room from one event to the next.
     EventRead e(*this, lines, *ge, et, *owner, own.eventplace);
     e.pe = pe.get();
@@ -762,8 +800,8 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    if (Ref<PA> place = own.placetexts.empty() ? nullptr : store()->get(ge->fwdiid))
-        for (const auto& [k, text] : own.placetexts) setUser(*place, k, text);
+    if (Ref<PA> place = own.placeown.held && ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr)
+        if (place->type == GLOBALADDRESS) giveOwnAddressLines(own.placeown, *place);
     // Every file's event is named as it is read; where the program's own file gives it another
     // name (its _NAME line), that one stands, once the name is whole at the end of the load.
     nameEvent(*ge, name);
@@ -843,11 +881,9 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
                 moveTail(target.editNotes(), before, eventLists().eventnotes);
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(*this, l3)) form = concField(l3, lines);
-        } else if (const owntexts::OwnText* own = ownfile && (target.type == EDUCATION || target.type == OCCUPATION)
-                                                      ? owntexts::find(PC::GLOBALADDRESS, t3.code)
-                                                      : nullptr) {
-            // a text of the career's address's own, as under an event's PLAC line
-            eventLists().placetexts.emplace_back(own->line, concField(l3, lines));
+        } else if ((target.type == EDUCATION || target.type == OCCUPATION) &&
+                   ownAddressLine(eventLists().placeown, l3, lines, t3.code)) {
+            // a text, choice or date of the career's address's own, as under an event's PLAC line
         } else {
             unrecognised("UNRECOGNISED ATTR.PLAC TAG: ", t3.text, l3);
         }
@@ -898,7 +934,6 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         moveLines(*l, *lines0);
     }
     moveNotes(own.eventnotes, *a);
-    a->type4 = rec::code::exclusive::EXCLUSIVE;
     if (target.type == u'L' || target.type == u'M') {
         target.fwdiid = a->iid;
         a->editRefby().add(target.iid);
@@ -914,13 +949,15 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
         linked(person, *n);
         linked(*n, *a);
     }
-    if (!place.empty()) {
-        setUserText(*a, SU::GEDCOM_PLAC, place);
-        a->type2 = rec::code::addrcat::GENERAL_LOCALITY;
-    }
+    if (!place.empty()) setUserText(*a, SU::GEDCOM_PLAC, place);
+    // Another attribute's place is the person's residence, made as a RESI line's address is (the
+    // export writes it as one).
+    owntexts::giveMadeChoices(*a, target.type == u'L' || target.type == u'M' ? owntexts::AddressUse::Career
+                                                                              : owntexts::AddressUse::Residence,
+                              !place.empty(), lines0->size() > 0);
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
-    for (const auto& [k, text] : own.placetexts) setUser(*a, k, text);
-    own.placetexts.clear();
+    giveOwnAddressLines(own.placeown, *a);
+    own.placeown.clear();
 }
 
 void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, PA& target) {
@@ -937,7 +974,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
     own.eventfax.removeAll();
     own.eventwww.removeAll();
     own.eventnotes.removeAll();
-    own.placetexts.clear();
+    own.placeown.clear();
     Ref<BP> struc;  // made at an ADDR line
     bool addrflag = false;
     std::u16string place;
@@ -982,7 +1019,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             readMultimediaStruc(sl, lines, &target);
         } else if (t.is(tc("ADDR"))) {
             addrflag =
-                readAddressStruc(sl, lines, &target, own.eventad, structuredAddress(struc), own.eventnotes);
+                readAddressStruc(sl, lines, &target, own.eventad, structuredAddress(struc), own.eventnotes,
+                                 target.type == EDUCATION || target.type == OCCUPATION ? &own.placeown : nullptr);
         } else if (t.is(tc("PHON"))) {
             if (hv) own.eventphon.add(sl, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {

@@ -35,6 +35,8 @@ struct GedcomLoad::IndiLists {
     BP resifax{3, 3};
     BP resiwww{3, 3};
     BP resinotes{5, 5};
+    /// The lines of a residence's address's own in the program's own file.
+    GedcomLoad::OwnAddressLines resiown;
     vexomir::BZ namework{4096};
     BB events{5, 10};
 };
@@ -759,8 +761,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
                 rw.line().bz.append(GedcomLoad::getUser(glob, SU::GEDCOM_PLAC)).append(l3, r);
                 GedcomLoad::setUserText(glob, SU::GEDCOM_PLAC, rw.bzText());
             }
-        } else if (rw.ownText(&glob, l3, st.lines, t3)) {
-            // a text of the residence's place's own, as under an event's PLAC line
+        } else if (rw.ownAddressLine(rw.indiLists().resiown, l3, st.lines, t3)) {
+            // a text, choice or date of the residence's place's own, as under an event's PLAC line
         } else {
             rw.line().bz.reset();
             rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
@@ -787,11 +789,14 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
             addr->append(*l);
             l->removeAll();
         }
-        glob.type2 = rec::code::UNSET;
     }
+    owntexts::giveMadeChoices(glob, owntexts::AddressUse::Residence,
+                              GedcomLoad::getUser(glob, SU::GEDCOM_PLAC).length() > 0, any);
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).appendNoCopy(*struc);
     glob.editNotes().append(own.resinotes);
     own.resinotes.removeAll();
+    GedcomLoad::giveOwnAddressLines(own.resiown, glob);
+    own.resiown.clear();
 }
 
 /// Sets the residence's kind that a TYPE text names in capitals; false when it names none.
@@ -821,6 +826,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     own.resifax.removeAll();
     own.resiwww.removeAll();
     own.resinotes.removeAll();
+    own.resiown.clear();
     if (value) own.resiad.add(line, p);
     CharArray l2;
     while (rw.line().cur.nextTagLine(st.lines, 2, l2, st.tag)) {
@@ -835,10 +841,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (rw.ownFile() && t == tc("_OTYPE")) {
             GedcomLoad::setUser(*priv, rec::privateaddress::user::OTHER_TYPE, rw.concField(l2, st.lines));
         } else if (t == tc("PLAC")) {
-            if (hv) {
-                GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
-                glob->type2 = rec::code::addrcat::GENERAL_LOCALITY;
-            }
+            if (hv) GedcomLoad::setUserText(*glob, SU::GEDCOM_PLAC, gedtext::fieldView(l2, q));
             residencePlace(rw, st, *priv, *glob);
         } else if (t == tc("CAUS")) {
             if (hv) GedcomLoad::setUser(*priv, rec::privateaddress::user::CAUSE, rw.concField(l2, st.lines));
@@ -848,6 +851,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
         } else if (t == tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
+            rw.dated(glob.get());
         } else if (t == tc("_DATE2")) {
             parseDate(rw, l2, q, *glob, RU::DATE2);
         } else if (t == tc("FROM")) {
@@ -855,7 +859,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("TO")) {
             periodDate(rw, l2, q, *glob, false);
         } else if (t == tc("ADDR")) {
-            rw.readAddressStruc(l2, st.lines, &person, own.resiad, *struc, own.resinotes);
+            rw.readAddressStruc(l2, st.lines, &person, own.resiad, *struc, own.resinotes, &own.resiown);
         } else if (t == tc("PHON")) {
             if (hv) own.resiphon.add(l2, q);
         } else if (GedcomLineCursor::codeIn(t, {tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
@@ -875,7 +879,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("SOUR")) {
             rw.readSourceStruc(l2, st.lines, priv.get());
         } else if (isNoteCode(t)) {
-            rw.readNoteStruc(l2, st.lines, priv.get());
+            // The program's own export writes the narratives of the residence's dates (its
+            // address's) in notes below them, which go back into those dates.
+            rw.readNoteStruc(l2, st.lines, rw.dateNarrativeNote(l2, glob.get()) ? glob.get() : priv.get());
         } else if (t == tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
         } else if (rw.ownText(priv.get(), l2, st.lines, t)) {

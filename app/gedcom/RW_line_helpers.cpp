@@ -305,19 +305,21 @@ bool GedcomLoad::ownText(PA* r, const CharArray& line, BP& lines, uint64_t code)
     return ownValue(*r, concField(line, lines), lines, code);
 }
 
-bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code) {
+bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code, bool* taken) {
     if (!ownfile) return false;
     const std::u16string_view v = fieldView(value, 0);
     if (const owntexts::OwnCode* c = owntexts::findCode(r.type, code)) {
         if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) {
             owntexts::setValue(r, *c, k);
             if (r.type == PC::GLOBALEVIDENCE && c->field == 5) endOfLoad_.ownCategory(r.iid);
+            if (taken) *taken = true;
         }
         return true;
     }
     if (code != tc("_DATES") && code != tc("_PDATES")) return false;
     // The dates as held, in place of what a DATE line above made of them; their narratives below.
     if (!owntexts::takeDatesValue(v, r)) return true;
+    if (taken) *taken = true;
     const int below = cur.currlevel + 1;
     CharArray sl;
     LineTag t;
@@ -325,6 +327,40 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
         for (int k = 0; k < 4; ++k)
             if (t.code == owntexts::kNarrativeCodes[k]) owntexts::setNarrative(r, k, concField(sl, lines).clone());
     return true;
+}
+
+bool GedcomLoad::ownAddressLine(OwnAddressLines& into, const CharArray& line, BP& lines, uint64_t code) {
+    if (!ownfile) return false;
+    const owntexts::OwnText* text = owntexts::findArchiveAddressText(code);
+    const owntexts::OwnCode* c = text ? nullptr : owntexts::findCode(PC::GLOBALADDRESS, code);
+    if (!text && !c && code != tc("_DATES")) return false;
+    if (!into.held) into.held = make<PA>(PC::GLOBALADDRESS);
+    if (text) {
+        setUser(*into.held, text->line, concField(line, lines));
+        into.texts |= 1u << text->line;
+        return true;
+    }
+    bool taken = false;
+    ownValue(*into.held, concField(line, lines), lines, code, &taken);
+    if (taken && c)
+        into.codes |= uint64_t{1} << (c - owntexts::kOwnCodes);
+    else if (taken)
+        into.dated = true;
+    return true;
+}
+
+void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address) {
+    if (!from.held) return;
+    const PA& held = *from.held;
+    for (int k = 0; k < rec::globaladdress::user::COUNT; ++k)
+        if (from.texts & (1u << k)) setUser(address, k, getUser(held, k));
+    for (size_t i = 0; i < std::size(owntexts::kOwnCodes); ++i)
+        if (from.codes & (uint64_t{1} << i))
+            owntexts::setValue(address, owntexts::kOwnCodes[i], owntexts::valueOf(held, owntexts::kOwnCodes[i]));
+    if (from.dated) {
+        address.editSdp() = *held.sdp;
+        address.editEdp() = *held.edp;
+    }
 }
 
 bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code) {

@@ -23,13 +23,13 @@ struct GedcomLoad::ArchiveLists {
     BP recnotes{5, 5};
     BP evidname{10, 5};
     BP evidbp{10, 5};
-    /// The texts of a repository's address in the program's own file, by user line.
-    std::vector<std::pair<int, CharArray>> recadtexts;
+    /// The lines of a repository's address's own in the program's own file.
+    GedcomLoad::OwnAddressLines recadown;
 
     /// Empties the address and contact lines a REPO record gathers.
     void clearAddress() {
         for (BP* l : {&recad, &recphon, &recemail, &recfax, &recwww, &recnotes}) l->removeAll();
-        recadtexts.clear();
+        recadown.clear();
     }
 };
 
@@ -562,7 +562,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
         if (t.is(tc("NAME"))) {
             setUser(r, rec::archive::user::NAME, concField(line, lines));
         } else if (t.is(tc("ADDR"))) {
-            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes, &own.recadtexts);
+            addressRead = readAddressStruc(line, lines, &r, own.recad, struc, own.recnotes, &own.recadown);
         } else if (t.is(tc("PHON"))) {
             if (hv) own.recphon.add(line, cur.aftertagpos);
         } else if (t.in({tc("EMAIL"), tc("EMAL"), tc("_EMAIL"), tc("_EMAL")})) {
@@ -597,7 +597,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     store()->stamp(*ga);
     r.fwdiid = ga->iid;
     ga->editRefby().add(r.iid);
-    ga->type4 = rec::code::exclusive::EXCLUSIVE;
+    owntexts::giveMadeChoices(*ga, owntexts::AddressUse::Archive, false, true);
     linked(r, *ga);
     BP* addr = &ga->editLines(rec::globaladdress::slot::ADDRESS_LINES);
     addr->append(own.recad);
@@ -613,8 +613,8 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
     ga->editNotes().append(own.recnotes);
     own.recnotes.removeAll();
-    for (const auto& [k, text] : own.recadtexts) setUser(*ga, k, text);
-    own.recadtexts.clear();
+    giveOwnAddressLines(own.recadown, *ga);
+    own.recadown.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,11 @@
 
 namespace stirpola {
 
+namespace owntexts {
+struct OwnText;
+struct OwnCode;
+}  // namespace owntexts
+
 using vexomir::BH;
 using vexomir::BJ;
 
@@ -374,8 +379,19 @@ private:
     /// True when the import gives evidence v the category "unknown" itself (`citingEvent`).
     bool categoryMadeByImport(PA& v);
     /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
-    /// is not the value the import gives.
-    void writeOwnCodes(PA& r, int level);
+    /// is not the value the import gives: that of `made` where given (an address as the import
+    /// makes it there, owntexts::madeAddress), else that of a new record of r's type.
+    void writeOwnCodes(PA& r, int level, const PA* made = nullptr);
+    /// True when writeOwnTexts writes text t of r, and writeOwnCodes code c.
+    bool ownTextToWrite(PA& r, const owntexts::OwnText& t);
+    bool ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made);
+    /// An address's own texts, codes (against `made`) and dates at `level`, below its PLAC or
+    /// ADDR line; `standard` where a DATE line above holds its dates (writeOwnDates).
+    void writeOwnAddressValues(PA& g, int level, const PA& made, bool standard);
+    /// True when writeOwnAddressValues writes a line.
+    bool ownAddressValuesToWrite(PA& g, const PA& made, bool standard);
+    /// True when g has address lines, or parts, to write (writeAddress).
+    bool addressToWrite(const BP* lines, PA& g);
     /// r's dates on `tag` (owntexts::kDatesTag) at `level`, with their narratives below, where
     /// they hold something and, when `standard`, the DATE line and its narrative notes that
     /// writeAttributeDate wrote do not give them back (datesReadBack).

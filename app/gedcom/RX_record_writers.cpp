@@ -1027,6 +1027,8 @@ void RX::writeResidences(PA& p) {
         writeCitations(*n, 2);
         writeNotes(n, 2);
         writeOwnTexts(*n, 2);
+        writeOwnCodes(*n, 2);
+        writeOwnDates(*n, 2, owntexts::kDatesTag, false);
         line_.reset();
     }
 }

@@ -119,17 +119,44 @@ bool RX::categoryMadeByImport(PA& v) {
     return len(other) == 0 || carriedElsewhere(v, VU::OTHER_CATEGORY, other);
 }
 
-void RX::writeOwnCodes(PA& r, int level) {
-    for (const owntexts::OwnCode* own : owntexts::codesOfType(r.type)) {
-        const owntexts::OwnCode& c = *own;
-        const int v = owntexts::valueOf(r, c);
-        // A source cited by one event alone is given the category "unknown" by the import, also
-        // where it had none: there "unknown" needs no line and no category does.
-        const bool madeUnknown = r.type == GLOBALEVIDENCE && c.field == 5 && categoryMadeByImport(r);
-        if (v == (madeUnknown ? rec::code::evidcategory::UNKNOWN : owntexts::importedCode(c))) continue;
+inline bool RX::ownTextToWrite(PA& r, const owntexts::OwnText& t) {
+    // (the lines past those a record holds read empty)
+    if (!r.user || t.line >= r.user->heldCount()) return false;
+    const CharArray& v = line(r, t.line);
+    return len(v) > 0 && (*t.blank == '\0' || !equals2(v, t.blank)) && !carriedElsewhere(r, t.line, v);
+}
+
+inline bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
+    if (c.type != r.type) return false;
+    const int v = owntexts::valueOf(r, c);
+    // A source cited by one event alone is given the category "unknown" by the import, also
+    // where it had none: there "unknown" needs no line and no category does.
+    const bool madeUnknown = r.type == GLOBALEVIDENCE && c.field == 5 && categoryMadeByImport(r);
+    return v != (madeUnknown ? rec::code::evidcategory::UNKNOWN
+                 : made      ? owntexts::valueOf(*made, c)
+                             : owntexts::importedCode(c));
+}
+
+void RX::writeOwnCodes(PA& r, int level, const PA* made) {
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(r.type)) {
+        if (!ownCodeToWrite(r, *c, made)) continue;
         flushPending();
-        num(level).lit(" ").lit(c.tag).lit(" ").num(v).writeLine();
+        num(level).lit(" ").lit(c->tag).lit(" ").num(owntexts::valueOf(r, *c)).writeLine();
     }
+}
+
+void RX::writeOwnAddressValues(PA& g, int level, const PA& made, bool standard) {
+    writeOwnTexts(g, level);
+    writeOwnCodes(g, level, &made);
+    writeOwnDates(g, level, owntexts::kDatesTag, standard);
+}
+
+bool RX::ownAddressValuesToWrite(PA& g, const PA& made, bool standard) {
+    for (const owntexts::OwnText* t : owntexts::ofType(g.type))
+        if (ownTextToWrite(g, *t)) return true;
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
+        if (ownCodeToWrite(g, *c, &made)) return true;
+    return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
 bool RX::datesReadBack(PA& r) {
@@ -234,12 +261,9 @@ void RX::writeOwnTexts(PA& r, int level) {
     const int held = r.user ? r.user->heldCount() : 0;
     if (held <= 1) return;
     for (const owntexts::OwnText* own : owntexts::ofType(r.type)) {
-        const owntexts::OwnText& t = *own;
-        if (t.line >= held) continue;
-        const CharArray& v = line(r, t.line);
-        if (len(v) == 0 || (*t.blank && equals2(v, t.blank)) || carriedElsewhere(r, t.line, v)) continue;
+        if (!ownTextToWrite(r, *own)) continue;
         flushPending();
-        num(level).lit(" ").lit(t.tag).lit(" ").writeTextLine(v);
+        num(level).lit(" ").lit(own->tag).lit(" ").writeTextLine(line(r, own->line));
     }
 }
 
@@ -423,20 +447,44 @@ void RX::writeEventAddress(PA& r, int level) {
     if (!b) return;
     // A private event reaches its address through its global event; an education or an
     // occupation links its address itself.
-    PA* c = b->type == GLOBALADDRESS ? b : rec(b->fwdiid);
+    const bool career = b->type == GLOBALADDRESS;
+    PA* c = career ? b : rec(b->fwdiid);
     if (!c) return;
     CharArray place = line(*c, rec::globaladdress::user::GEDCOM_PLAC);
-    if (len(place) > 0) {
+    const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
+    const bool placed = len(place) > 0, lined = addressToWrite(lines, *c);
+    // What the import makes of the address these lines give: an event's PLAC alone is a shared
+    // place, an ADDR or FORM line (or no PLAC) an address of the event's own.
+    using owntexts::AddressUse;
+    const AddressUse use = career ? AddressUse::Career
+                           : !placed || lined || len(line(*c, rec::globaladdress::user::GEDCOM_FORM)) > 0
+                               ? AddressUse::EventAddress
+                               : AddressUse::Place;
+    const PA& made = owntexts::madeAddress(use, placed, lined);
+    if (placed) {
         flushPending();
         num(level).lit(" PLAC ").val(place).writeLine();
         writePlaceForm(*c, level + 1);
-        // The notes and other texts of an event's place, two links away, and of an education's
+        // The notes and other values of an event's place, two links away, and of an education's
         // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
-        writeOwnTexts(*c, level + 1);
+        writeOwnAddressValues(*c, level + 1, made, false);
+        writeAddress(level, lines, *c);
+        return;
     }
-    const BP* lines = c->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
-    writeAddress(level, lines, *c);
+    // Without a place they go under the ADDR line, a bare one where the address has no lines.
+    if (!writeAddress(level, lines, *c)) {
+        if (!ownAddressValuesToWrite(*c, made, false)) return;
+        flushPending();
+        num(level).lit(" ADDR").writeLine();
+    }
+    writeOwnAddressValues(*c, level + 1, made, false);
+}
+
+bool RX::addressToWrite(const BP* lines, PA& g) {
+    for (int i = 0; lines && i < lines->size(); ++i)
+        if (len(lines->get(i)) > 0) return true;
+    return hasAddressParts(g);
 }
 
 // An identity number kept as an address of category "other" holds the number, not an address
@@ -512,16 +560,27 @@ void RX::writeResiAddress(PA& n, int level) {
     if (g) {
         writeDateLine(reformatDate(g, nullptr), level, level);
         CharArray place = line(*g, rec::globaladdress::user::GEDCOM_PLAC);
+        const BP* lines = g->linesIn(rec::globaladdress::slot::ADDRESS_LINES);
+        // The import makes a locality of a residence's place, and an address again of one with
+        // address lines; its own values go under the PLAC line, or else under the ADDR line.
+        bool lined = false;
+        for (int i = 0; lines && i < lines->size() && !lined; ++i) lined = len(lines->get(i)) > 0;
+        const PA& made = owntexts::madeAddress(owntexts::AddressUse::Residence, len(place) > 0, lined);
         if (len(place) > 0) {
             flushPending();
             num(level).lit(" PLAC ").val(place).writeLine();
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
-            writeOwnTexts(*g, level + 1);
-            writeAddress(level, g->linesIn(rec::globaladdress::slot::ADDRESS_LINES), *g);
+            writeOwnAddressValues(*g, level + 1, made, true);
+            writeAddress(level, lines, *g);
             return;
         }
-        writeAddressLines(*g, level);
+        if (!writeAddressLines(*g, level)) {
+            if (!ownAddressValuesToWrite(*g, made, true)) return;
+            flushPending();
+            num(level).lit(" ADDR").writeLine();
+        }
+        writeOwnAddressValues(*g, level + 1, made, true);
         return;
     }
     CharArray location = line(n, rec::privateaddress::user::LOCATION);
@@ -536,7 +595,7 @@ void RX::writeArchiveAddress(PA* g, int level) {
     if (!g) return;
     if (!writeAddressLines(*g, level)) num(level).lit(" ADDR");
     // (the bare line stays pending until a line below it comes)
-    writeOwnTexts(*g, level + 1);
+    writeOwnAddressValues(*g, level + 1, owntexts::madeAddress(owntexts::AddressUse::Archive, false, true), false);
     for (const owntexts::OwnText& t : owntexts::kOwnArchiveAddressTexts) {
         const CharArray& v = line(*g, t.line);
         if (len(v) == 0) continue;

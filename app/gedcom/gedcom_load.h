@@ -171,7 +171,23 @@ public:
     bool ownText(PA* r, const CharArray& line, BP& lines, uint64_t code);
     /// In the program's own file, a choice or flag of r (owntexts::kOwnCodes) or r's dates
     /// (`_DATES`, `_PDATES` with their narratives below) from a line's value; false for any other tag.
-    bool ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code);
+    /// `taken`, where given, is set when the value was of the line's form and is now r's.
+    bool ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code, bool* taken = nullptr);
+    /// The lines of the program's own under an address's place or ADDR line in its own export
+    /// (the address's texts, choices and dates: owntexts), gathered until the address is known.
+    struct OwnAddressLines {
+        Ref<PA> held;        ///< the values given, on an address of their own; null while none came
+        uint32_t texts = 0;  ///< the user lines given, a bit each
+        uint64_t codes = 0;  ///< the owntexts::kOwnCodes entries given, a bit each
+        bool dated = false;
+        void clear() { *this = OwnAddressLines(); }
+    };
+    /// In the program's own file, a line of an address's own (a text of kOwnTexts or of an
+    /// archive's address, a code of kOwnCodes, `_DATES`) into `into`; false, nothing read, for any
+    /// other line or file.
+    bool ownAddressLine(OwnAddressLines& into, const CharArray& line, BP& lines, uint64_t code);
+    /// Gives the address the values gathered, over what the import made of it.
+    static void giveOwnAddressLines(const OwnAddressLines& from, PA& address);
     /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
     /// its key names (made with the block's texts and links at the key's first block) linked to r,
     /// through a private group of the block's notes, dates and links (`_PGROUP`) for a group; r
@@ -264,10 +280,10 @@ public:
     bool originalNameNote(const CharArray& line, BP& lines, int level, PA& file);
     /// _SSHOW of a multimedia link in place (its lines at `level`), into the evidence's notes.
     void multimediaSlideShow(const CharArray& line, BP& lines, int level, PA& ge);
-    /// `texts`, where given, takes the texts of an archive's address that the program's own file
-    /// writes under its ADDR line (owntexts::findArchiveAddressText), by user line.
+    /// `ownLines`, where given, takes the lines of the address's own that the program's own file
+    /// writes under its ADDR line (ownAddressLine).
     bool readAddressStruc(const CharArray& line, BP& lines, PA* owner, BP& addr, BP& struc, BP& notes,
-                          std::vector<std::pair<int, CharArray>>* texts = nullptr);
+                          OwnAddressLines* ownLines = nullptr);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
     /// Gives a person or a couple, once its record is read, the kind the TYPE line of its own

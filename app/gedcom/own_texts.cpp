@@ -2,7 +2,9 @@
 #include "app/gedcom/own_texts.h"
 
 #include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/model/RB_qualified_date.h"
 
@@ -63,6 +65,43 @@ int relationCode(std::u16string_view word) {
     for (const auto& [w, code] : words)
         if (w == word) return code;
     return -1;
+}
+
+void giveMadeChoices(PA& address, AddressUse use, bool placed, bool lined) {
+    namespace code = rec::code;
+    switch (use) {
+        case AddressUse::Place:
+            address.type2 = code::addrcat::GENERAL_LOCALITY;
+            break;
+        case AddressUse::EventAddress:
+            address.type2 = code::UNSET;
+            break;
+        case AddressUse::Career:
+            address.type4 = code::exclusive::EXCLUSIVE;
+            if (placed) address.type2 = code::addrcat::GENERAL_LOCALITY;
+            break;
+        case AddressUse::Residence:
+            // The place makes a locality of it, its address lines an address again.
+            address.type2 = placed && !lined ? code::addrcat::GENERAL_LOCALITY : code::UNSET;
+            break;
+        case AddressUse::Archive:
+            address.type4 = code::exclusive::EXCLUSIVE;
+            break;
+    }
+}
+
+const PA& madeAddress(AddressUse use, bool placed, bool lined) {
+    constexpr int kUses = static_cast<int>(AddressUse::Archive) + 1;
+    static const std::vector<std::unique_ptr<PA>> made = [] {
+        std::vector<std::unique_ptr<PA>> out;
+        for (int u = 0; u < kUses; ++u)
+            for (int k = 0; k < 4; ++k) {
+                out.push_back(std::make_unique<PA>(PC::GLOBALADDRESS));
+                giveMadeChoices(*out.back(), static_cast<AddressUse>(u), (k & 1) != 0, (k & 2) != 0);
+            }
+        return out;
+    }();
+    return *made[static_cast<size_t>(static_cast<int>(use) * 4 + (placed ? 1 : 0) + (lined ? 2 : 0))];
 }
 
 bool holdsDates(const PA& r) {

@@ -141,7 +141,18 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALEVIDENCE, 0, "_DIRE", rec::globalevidence::slot::DIRECTNESS},
     {PC::GLOBALEVIDENCE, 0, "_VCOND", rec::globalevidence::slot::CONDITION},
     {PC::GLOBALEVIDENCE, 0, "_SECU", rec::globalevidence::slot::SECURITY},
+    // A residence's category and "Use this" (its type goes on its TYPE line).
+    {PC::PRIVATEADDRESS, 2, "_CAT"},
+    {PC::PRIVATEADDRESS, 5, "_USE"},
+    // An address's category, type, exclusive flag and style, under its place or ADDR line where
+    // they are not what the import makes of the address there (madeAddress).
+    {PC::GLOBALADDRESS, 2, "_CAT"},
+    {PC::GLOBALADDRESS, 0, "_ATYPE", rec::globaladdress::slot::ADDRESS_TYPE},
+    {PC::GLOBALADDRESS, 4, "_EXCL"},
+    {PC::GLOBALADDRESS, 5, "_STYLE"},
 };
+
+static_assert(std::size(kOwnCodes) <= 64, "the import gathers an address's codes a bit each");
 
 /// The value an entry names in a record, and its setting.
 int valueOf(const PA& r, const OwnCode& c);
@@ -149,6 +160,33 @@ void setValue(PA& r, const OwnCode& c, int value);
 /// The value a new record of the entry's type holds: what the import gives a record that has no
 /// line of the entry's tag.
 int importedCode(const OwnCode& c);
+
+/// Where the export writes an address, which tells what the import makes of it: an event's place
+/// of a PLAC line alone (shared by every event of the place text), an event's address of its own
+/// (an ADDR or FORM line beside or in place of PLAC), an education's or occupation's address, a
+/// residence's, an archive's.
+enum class AddressUse { Place, EventAddress, Career, Residence, Archive };
+
+/// Gives a new address the choices the import gives an address of that use, where it has a place
+/// text (`placed`) and address or contact lines (`lined`). The import sets them so, and the export
+/// writes an address's own codes only where they differ from them (madeAddress).
+void giveMadeChoices(PA& address, AddressUse use, bool placed, bool lined);
+/// A new address as the import makes it there (giveMadeChoices), the same record at every call.
+const PA& madeAddress(AddressUse use, bool placed, bool lined);
+
+/// The entries of kOwnCodes of a record type, in table order (an export asks at every record).
+inline std::span<const OwnCode* const> codesOfType(char16_t type) {
+    struct Index {
+        std::vector<const OwnCode*> of[128];
+        Index() {
+            for (const OwnCode& e : kOwnCodes)
+                if (e.type < 128) of[e.type].push_back(&e);
+        }
+    };
+    static const Index index;
+    if (type >= 128) return {};
+    return index.of[type];
+}
 
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnCode* findCode(char16_t type, uint64_t code) {

@@ -19,6 +19,7 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/two_list_tab.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/R3_parents_tab.h"
 #include "tests/app/frame/editor_tour.h"
@@ -35,6 +36,8 @@ namespace {
 struct Page {
     std::string name;
     std::function<AA*(tour::Tourist&, PD*, const tour::Cast&)> show;
+    /// The inputs the user changes there; every input where not given.
+    std::function<bool(const Input&)> changes = {};
 };
 
 class MainRoadEveryValueExport : public tour::Tourist {
@@ -56,6 +59,36 @@ protected:
                     return p6->card(k);
                 }};
     }
+    /// The global address editor of the place of the rich person's first event that has one
+    /// (shared by another event where one is), opened from the whole file's Addresses tab: every
+    /// choice and the dates with their narratives changed.
+    static Page eventPlace() {
+        auto show = [](tour::Tourist& t, PD* pd, const tour::Cast& c) -> AA* {
+            PL& pl = *pd->getFile();
+            Ref<PA> person = pl.get(c.rich);
+            Ref<BB> events = person ? person->peekIds(rec::person::slot::PRIVATE_EVENTS) : nullptr;
+            Ref<PA> place;
+            for (int i = 0; events && i < events->size(); ++i) {
+                Ref<PA> own = pl.get(events->get(i));
+                Ref<PA> event = own ? pl.get(own->fwdiid) : nullptr;
+                Ref<PA> at = event ? pl.get(event->fwdiid) : nullptr;
+                if (!at || at->type != PC::GLOBALADDRESS) continue;
+                if (!place || (place->refby->size() < 2 && at->refby->size() >= 2)) place = at;
+            }
+            if (!place) return nullptr;
+            t.wholeFile(pd, u'A');
+            auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+            if (!two) return nullptr;
+            t.backToLists(two->cards());
+            t.openShown(two->leftList(), place->iid);
+            return two->globalEditor();
+        };
+        auto choiceOrDate = [](const Input& in) {
+            return in.kind == Kind::Choice || (in.kind == Kind::Parts && in.name.find("YYYY") == 0) ||
+                   (in.kind == Kind::Text && in.name.find("Date Narrative") == 0);
+        };
+        return {"event place", show, choiceOrDate};
+    }
     static std::vector<Page> pages() {
         std::vector<Page> v = {card(7, 0, "nationality"), card(7, 1, "religion"), card(8, 0, "education"),
                                card(8, 1, "occupation")};
@@ -72,6 +105,7 @@ protected:
                                  own.married = couples->get(0);
                                  return show(t, pd, own);
                              }});
+        v.push_back(eventPlace());
         return v;
     }
     /// One line to `out` for each field of the page `name` whose text after the round trip is
@@ -101,7 +135,9 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         AA* shownPage = page.show(*this, pd, cast);
         ASSERT_TRUE(shownPage);
         ASSERT_FALSE(edited(shownPage).empty());
-        changeEveryInput(shownPage, page.name, untaken);
+        Edits edits;
+        if (page.changes) edits = [&page](AA*, const Input& in) { return page.changes(in); };
+        changeEveryInput(shownPage, page.name, untaken, 1, edits);
         given.push_back(shownOn(shownPage));
         leave(shownPage);
     }
@@ -120,6 +156,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         const std::vector<std::string> back = shownPage ? shownOn(shownPage) : std::vector<std::string>{};
         notBackOn(page.name, given[k++], back, notBack);
         if (page.name == "occupation") picture("every-value-occupation");
+        if (page.name == "event place") picture("every-value-event-place");
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";

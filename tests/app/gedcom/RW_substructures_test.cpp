@@ -261,8 +261,9 @@ TEST(RWAttribute, PlacesChurchesAddressesAndTheAttributesOwnLines) {
     auto ga = addressOf(b, person(b, "I2"));
     ASSERT_TRUE(ga);
     EXPECT_EQ(user(*ga, rec::globaladdress::user::GEDCOM_PLAC), "Wesley Chapel");
+    // (a residence of the person, made as a RESI line's address is: a locality, not exclusive)
     EXPECT_EQ(ga->type2, rec::code::addrcat::GENERAL_LOCALITY);
-    EXPECT_EQ(ga->type4, rec::code::exclusive::EXCLUSIVE);
+    EXPECT_EQ(ga->type4, rec::code::UNSET);
 
     b.feed({{"0 @I3@ INDI", "1 OCCU Miner", "2 TYPE Senior", "2 PLAC Pit", "2 EMAIL a@b", "2 NATI x"}});
     auto m = first("I3", rec::person::slot::OCCUPATIONS);

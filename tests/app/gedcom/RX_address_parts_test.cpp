@@ -49,6 +49,7 @@ TEST_F(RXAddressParts, RepositoryLinesThenNonEmptyPartsWithAtDoubled) {
     auto x = add(PC::ARCHIVE, 3);
     text(*x, 1, "Archives");
     auto s = add(PC::GLOBALADDRESS, 4);
+    s->type4 = rec::code::exclusive::EXCLUSIVE;  // as the import makes an archive's address
     x->fwdiid = 4;
     lines(*s, 0, {"2 Avenue de Lunca", "", "+33 161 373 630"});
     parts(*s, {"", "Bat@B", "Montigny-le-Bretonneux", "", "78180", "France"});
@@ -85,6 +86,7 @@ TEST_F(RXAddressParts, ResidenceAndEventAddresses) {
     c->edp = make<RB>(RB::TO, String("1860--").toCharArray(), String("").toCharArray(), 0,
                       String("").toCharArray(), String("").toCharArray());
     text(*c, 7, "Mill Lane,Leeds");
+    c->type2 = rec::code::addrcat::GENERAL_LOCALITY;  // as the import makes a residence's place
     parts(*c, {"", "", "", "", "LS1", ""});
     // An event address of parts only, below its PLAC line.
     auto e = event(20, "CENS");
@@ -104,7 +106,8 @@ TEST_F(RXAddressParts, ResidenceAndEventAddresses) {
 TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {
     auto p = add(PC::PERSON, 1);
     // An identity number that cannot be written as its own line (its residence has a note) keeps
-    // the number out of the address parts.
+    // the number out of the address parts; its kind, number and category go below a bare ADDR
+    // line, as the texts and choices of any address without a place do.
     auto priv = add(PC::PRIVATEADDRESS, 30);
     auto glob = add(PC::GLOBALADDRESS, 31);
     priv->fwdiid = 31;
@@ -114,7 +117,8 @@ TEST_F(RXAddressParts, IdentityNumberIsNoAddressPartAndLongPartIsContinued) {
     glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
     note(*priv, {"checked"});
     link(*p, 13, 30);
-    EXPECT_EQ(indiBody(), (Lines{"1 RESI", "2 NOTE checked"}));
+    EXPECT_EQ(indiBody(), (Lines{"1 RESI", "2 ADDR", "3 _OCAT IDNO", "3 _OTYPE 495-50-5300", "3 _CAT 11",
+                                 "2 NOTE checked"}));
 
     // A part longer than a line goes on as CONC lines like every other value, nothing cut.
     p->getObjIds(rec::person::slot::PRIVATE_ADDRESSES)->removeAll();

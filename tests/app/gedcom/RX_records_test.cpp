@@ -897,6 +897,7 @@ TEST_F(RXNoteRepo, RepositoryRecords) {
     text(*x, 2, "Parish registers");
     text(*x, 4, "clerk");
     auto s = add(PC::GLOBALADDRESS, 4);
+    s->type4 = rec::code::exclusive::EXCLUSIVE;  // as the import makes an archive's address
     text(*s, 7, "Wakefield,Yorkshire");
     x->fwdiid = 4;
     auto nr = add(PC::NOTESRECORD, 5);
@@ -916,6 +917,7 @@ TEST_F(RXNoteRepo, RepositoryRecords) {
     auto z = add(PC::ARCHIVE, 10);
     text(*z, 1, "Town Hall");
     auto g = add(PC::GLOBALADDRESS, 11);
+    g->type4 = rec::code::exclusive::EXCLUSIVE;
     z->fwdiid = 11;
     EXPECT_EQ(record("0 @R10@ REPO"), (Lines{"0 @R10@ REPO", "1 NAME Town Hall"}));
     note(*g, {"open on Mondays", "ring twice"});

@@ -432,3 +432,39 @@ TEST(GedcomMadeTexts, AnEventsTypeTextGoesOutOnlyWhereTheImportWouldNotMakeIt) {
     EXPECT_EQ(std::count(types.begin(), types.end(), "BIRT"), 0);
     EXPECT_EQ(comparable(exportStore(*again)), comparable(exported));
 }
+
+// Another program's addresses of every kind the import makes (an event's place, with and without a
+// form, and its address, a career's place and address, a residence's place and address, a
+// residence made of a religion's place, an archive's address) go out without a line of the
+// program's own for their choices and dates, which the import makes again as they were.
+TEST(GedcomMadeTexts, AForeignFilesAddressesGoOutWithoutTheirChoicesAndDates) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n2 NAME Another Program\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n"
+        "1 BIRT\n2 DATE 1600\n2 PLAC Fontainebleau\n1 DEAT\n2 PLAC Versailles\n3 FORM Town\n"
+        "1 BURI\n2 ADDR 1 rue Royale\n3 CITY Paris\n1 EVEN\n2 TYPE Voyage\n2 PLAC Fontainebleau\n"
+        "1 EDUC School\n2 PLAC Poissy\n1 OCCU Lady\n2 ADDR Louvre\n"
+        "1 RESI\n2 DATE FROM 1620 TO 1630\n2 PLAC Paris\n1 RESI\n2 ADDR 3 quai\n3 CITY Paris\n"
+        "1 RELI Old faith\n2 PLAC Reims\n1 SOUR @S1@\n"
+        "0 @S1@ SOUR\n1 TITL Registre\n1 REPO @R1@\n0 @R1@ REPO\n1 NAME Archives\n1 ADDR Soubise\n2 CITY Paris\n"
+        "0 TRLR\n";
+    Ref<PL> pl = importText(ged);
+    const Lines once = exportStore(*pl);
+    Lines own;
+    for (const char* tag : {" _CAT ", " _ATYPE ", " _EXCL ", " _STYLE ", " _DATES ", " _USE "})
+        for (const std::string& l : once)
+            if (l.find(tag) != std::string::npos) own.push_back(l);
+    EXPECT_EQ(own, Lines{});
+    auto choices = [](PL& p) {
+        Lines out;
+        for (const Ref<PA>& a : all(p, PC::GLOBALADDRESS))
+            out.push_back(str(a->user->get(rec::globaladdress::user::GEDCOM_PLAC)) + " " + std::to_string(a->type2) +
+                          "/" + std::to_string(a->peekIntValue(rec::globaladdress::slot::ADDRESS_TYPE)) + "/" +
+                          std::to_string(a->type4) + "/" + std::to_string(a->type5));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Ref<PL> again = importText(joined(once));
+    EXPECT_EQ(choices(*again), choices(*pl));
+    EXPECT_EQ(comparable(exportStore(*again)), comparable(once));
+}

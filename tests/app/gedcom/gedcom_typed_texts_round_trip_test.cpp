@@ -537,6 +537,50 @@ std::vector<ValueCase> valueCases() {
     };
 }
 
+/// The choices and dates of an address where the export writes it: an event's place (shared by
+/// her birth and her own event), a career's, a residence's (and the residence's own), an
+/// archive's; each value is not the one the import makes of such an address, "unset" among them.
+std::vector<ValueCase> addressValueCases() {
+    namespace code = rec::code;
+    const int type = rec::globaladdress::slot::ADDRESS_TYPE;
+    auto birthPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::BIRTH_EVENT))); };
+    auto deathPlace = [](const Records& r) { return r.forward(r.forward(r.event(PS::DEATH_EVENT))); };
+    auto educationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); };
+    auto occupationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); };
+    auto residence = [](const Records& r) { return r.inSlot(PS::PRIVATE_ADDRESSES); };
+    auto residencePlace = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
+    auto archiveAddress = [](const Records& r) { return r.forward(r.first(PC::ARCHIVE)); };
+    return {
+        {"global address (birth place)", "Category", birthPlace, ValueCase::Code, 2, 8},
+        {"global address (birth place)", "Type", birthPlace, ValueCase::Code, 0, 3, type},
+        {"global address (birth place)", "Exclusiveness", birthPlace, ValueCase::Code, 4,
+         code::exclusive::EXCLUSIVE},
+        {"global address (birth place)", "Address Style", birthPlace, ValueCase::Code, 5, 1},
+        {"global address (birth place)", "Dates", birthPlace, ValueCase::Dates},
+        {"global address (death place)", "Category (unset)", deathPlace, ValueCase::Code, 2, code::UNSET},
+        {"global address (education)", "Category", educationPlace, ValueCase::Code, 2, 4},
+        {"global address (education)", "Type", educationPlace, ValueCase::Code, 0, 2, type},
+        {"global address (education)", "Exclusiveness", educationPlace, ValueCase::Code, 4, 1},
+        {"global address (education)", "Address Style", educationPlace, ValueCase::Code, 5, 2},
+        {"global address (education)", "Dates", educationPlace, ValueCase::Dates},
+        {"global address (occupation)", "Category (unset)", occupationPlace, ValueCase::Code, 2, code::UNSET},
+        {"global address (occupation)", "Dates", occupationPlace, ValueCase::Dates},
+        {"global address (residence)", "Category", residencePlace, ValueCase::Code, 2, 2},
+        {"global address (residence)", "Type", residencePlace, ValueCase::Code, 0, 2, type},
+        {"global address (residence)", "Exclusiveness", residencePlace, ValueCase::Code, 4, 3},
+        {"global address (residence)", "Address Style", residencePlace, ValueCase::Code, 5, 1},
+        {"global address (residence)", "Dates", residencePlace, ValueCase::Dates},
+        {"private address", "Category", residence, ValueCase::Code, 2, 2},
+        {"private address", "Use this", residence, ValueCase::Code, 5, code::nameuse::NO},
+        {"private address", "Dates", residence, ValueCase::Dates},
+        {"global address (archive)", "Category", archiveAddress, ValueCase::Code, 2, 9},
+        {"global address (archive)", "Type", archiveAddress, ValueCase::Code, 0, 1, type},
+        {"global address (archive)", "Exclusiveness (unset)", archiveAddress, ValueCase::Code, 4, code::UNSET},
+        {"global address (archive)", "Address Style", archiveAddress, ValueCase::Code, 5, 2},
+        {"global address (archive)", "Dates", archiveAddress, ValueCase::Dates},
+    };
+}
+
 /// The ids of a couple's twins lists, each list its children's first forenames.
 std::vector<std::string> twinsOf(PL& pl, PA& c) {
     std::vector<std::string> out;
@@ -734,6 +778,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
         // Every choice, flag and date beside them, and a twins list of the couple's one child and
         // an empty one.
         std::vector<ValueCase> values = valueCases();
+        for (ValueCase& v : addressValueCases()) values.push_back(std::move(v));
         std::vector<std::string> given;
         for (size_t i = 0; i < values.size(); ++i) {
             const ValueCase& v = values[i];
@@ -1015,4 +1060,106 @@ TEST(GedcomTypedTexts, APrivateGroupOfNoGlobalGroupComesBack) {
     EXPECT_EQ(datesOf(*back), dates);
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), 0u);
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
+// One place of two events (her birth and her own event at Fontainebleau) comes back one place
+// with its values once; a second place of the same place text with other values (the window
+// made it for her death at Versailles, renamed) comes back a place of its own, each with its own
+// values, and the export of the import is the export.
+TEST(GedcomTypedTexts, TwoPlacesOfOnePlaceTextStayTwoAndOneSharedPlaceStaysOne) {
+    namespace SU = rec::globaladdress::user;
+    Ref<PL> first = importText(kFile);
+    Records before(*first);
+    ASSERT_TRUE(before.person);
+    auto placeOf = [](const Records& r, PA* own) { return r.forward(r.forward(own)); };
+    PA* shared = placeOf(before, before.event(PS::BIRTH_EVENT));
+    PA* other = placeOf(before, before.event(PS::DEATH_EVENT));
+    ASSERT_TRUE(shared && other && shared == placeOf(before, before.ownEvent()) && shared != other);
+    setText(*shared, user(SU::DESCRIPTION), {"the palace"});
+    shared->type2 = 8;
+    setDates(*shared, 0, "");
+    setText(*other, user(SU::GEDCOM_PLAC), {"Fontainebleau"});
+    setText(*other, user(SU::DESCRIPTION), {"the town"});
+    setText(*other, notes(), {"a place of its own"});
+    other->type4 = rec::code::exclusive::EXCLUSIVE;
+    const std::string sharedDates = datesOf(*shared);
+
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Records after(*second);
+    ASSERT_TRUE(after.person);
+    PA* birthPlace = placeOf(after, after.event(PS::BIRTH_EVENT));
+    PA* deathPlace = placeOf(after, after.event(PS::DEATH_EVENT));
+    ASSERT_TRUE(birthPlace && deathPlace);
+    EXPECT_EQ(placeOf(after, after.ownEvent()), birthPlace);
+    EXPECT_NE(deathPlace, birthPlace);
+    EXPECT_EQ(textIn(*birthPlace, user(SU::DESCRIPTION)), Lines{"the palace"});
+    EXPECT_EQ(birthPlace->type2, 8);
+    EXPECT_EQ(birthPlace->type4, 0);
+    EXPECT_EQ(datesOf(*birthPlace), sharedDates);
+    EXPECT_EQ(textIn(*birthPlace, notes()), Lines{});
+    EXPECT_EQ(textIn(*deathPlace, user(SU::GEDCOM_PLAC)), Lines{"Fontainebleau"});
+    EXPECT_EQ(textIn(*deathPlace, user(SU::DESCRIPTION)), Lines{"the town"});
+    EXPECT_EQ(textIn(*deathPlace, notes()), Lines{"a place of its own"});
+    EXPECT_EQ(deathPlace->type2, rec::code::addrcat::GENERAL_LOCALITY);
+    EXPECT_EQ(deathPlace->type4, rec::code::exclusive::EXCLUSIVE);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
+// An address without a place text (an event's, a career's, a residence's) has its texts, choices
+// and dates below its ADDR line, a bare one where it has no address lines either: they come back,
+// and the export of the import is the export.
+TEST(GedcomTypedTexts, AnAddressWithoutAPlaceHasItsValuesUnderItsAddrLine) {
+    namespace SU = rec::globaladdress::user;
+    namespace SS = rec::globaladdress::slot;
+    const struct Case {
+        const char* name;
+        std::function<PA*(const Records&)> locate;
+        bool lined;
+    } cases[] = {
+        {"an event's address with lines", [](const Records& r) { return r.forward(r.forward(r.event(PS::BURIAL_EVENT))); },
+         true},
+        {"an event's address of nothing else", [](const Records& r) { return r.forward(r.forward(r.event(PS::DEATH_EVENT))); },
+         false},
+        {"an education's address with lines", [](const Records& r) { return r.forward(r.inSlot(PS::EDUCATIONS)); }, true},
+        {"an occupation's address of nothing else", [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); },
+         false},
+        {"a residence's address with lines", [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); },
+         true},
+    };
+    for (const Case& c : cases)
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", residence of nothing else" : ""));
+            Ref<PL> first = importText(kFile);
+            Records before(*first);
+            ASSERT_TRUE(before.person);
+            PA* a = round ? before.forward(before.inSlot(PS::PRIVATE_ADDRESSES)) : c.locate(before);
+            ASSERT_TRUE(a);
+            setText(*a, user(SU::GEDCOM_PLAC), {""});
+            if (c.lined && !round)
+                setText(*a, list(SS::ADDRESS_LINES), {"12 rue Royale"});
+            else
+                a->editLines(SS::ADDRESS_LINES).removeAll();
+            setText(*a, user(SU::DESCRIPTION), {"without a place"});
+            a->type2 = 3;
+            a->setObjInt(SS::ADDRESS_TYPE, 4);
+            a->type4 = rec::code::exclusive::EXCLUSIVE_FIXED;
+            a->type5 = 1;
+            setDates(*a, 7, "");
+            const std::string dates = datesOf(*a);
+            const Lines once = exportStore(*first);
+            Ref<PL> second = importText(joined(once));
+            Records after(*second);
+            ASSERT_TRUE(after.person);
+            PA* back = round ? after.forward(after.inSlot(PS::PRIVATE_ADDRESSES)) : c.locate(after);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(textIn(*back, user(SU::DESCRIPTION)), Lines{"without a place"});
+            EXPECT_EQ(textIn(*back, list(SS::ADDRESS_LINES)), c.lined && !round ? Lines{"12 rue Royale"} : Lines{});
+            EXPECT_EQ(back->type2, 3);
+            EXPECT_EQ(back->peekIntValue(SS::ADDRESS_TYPE), 4);
+            EXPECT_EQ(back->type4, rec::code::exclusive::EXCLUSIVE_FIXED);
+            EXPECT_EQ(back->type5, 1);
+            EXPECT_EQ(datesOf(*back), dates);
+            EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+        }
 }
