@@ -174,20 +174,6 @@ void giveMadeChoices(PA& address, AddressUse use, bool placed, bool lined);
 /// A new address as the import makes it there (giveMadeChoices), the same record at every call.
 const PA& madeAddress(AddressUse use, bool placed, bool lined);
 
-/// The entries of kOwnCodes of a record type, in table order (an export asks at every record).
-inline std::span<const OwnCode* const> codesOfType(char16_t type) {
-    struct Index {
-        std::vector<const OwnCode*> of[128];
-        Index() {
-            for (const OwnCode& e : kOwnCodes)
-                if (e.type < 128) of[e.type].push_back(&e);
-        }
-    };
-    static const Index index;
-    if (type >= 128) return {};
-    return index.of[type];
-}
-
 /// The entry of a record type that a tag code names; null when none.
 inline const OwnCode* findCode(char16_t type, uint64_t code) {
     for (const OwnCode& e : kOwnCodes)
