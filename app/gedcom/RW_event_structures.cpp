@@ -747,8 +747,9 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         eventOverride(e, sl);
     } else if (t.is(tc("_NAME")) && rw.ownFile()) {
         e.name = rw.concField(sl, e.lines);
-    } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code)) {
-        // a text of the program's own
+    } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code) ||
+               rw.ownGroupOrTask(&e.ge, sl, e.lines, t.code, e.pe)) {
+        // a text, group or task of the program's own
     } else {
         eventOtherLine(e, sl, t);
     }
@@ -1056,8 +1057,8 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             target.editLines(rec::culture::slot::SPELLINGS).addNoCopy(concField(sl, lines));
         } else if (ownfile && target.type == MEDICAL && t.is(tc("_COND"))) {
             target.editLines(rec::medical::slot::CONDITIONS).addNoCopy(concField(sl, lines));
-        } else if (ownText(&target, sl, lines, t.code)) {
-            // a text of the program's own
+        } else if (ownText(&target, sl, lines, t.code) || ownGroupOrTask(&target, sl, lines, t.code)) {
+            // a text, group or task of the program's own
         } else {
             unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", t.text, sl);
         }

@@ -884,8 +884,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             rw.readNoteStruc(l2, st.lines, rw.dateNarrativeNote(l2, glob.get()) ? glob.get() : priv.get());
         } else if (t == tc("OBJE")) {
             rw.readMultimediaStruc(l2, st.lines, priv.get());
-        } else if (rw.ownText(priv.get(), l2, st.lines, t)) {
-            // a text of the program's own
+        } else if (rw.ownText(priv.get(), l2, st.lines, t) ||
+                   rw.ownGroupOrTask(priv.get(), l2, st.lines, t)) {
+            // a text, group or task of the program's own
         } else {
             misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
         }
@@ -950,8 +951,9 @@ bool readFamilyChild(GedcomLoad& rw, Indi& st, const CharArray& line) {
             // The program's own file writes the parentage's notes there; another file's are the
             // person's.
             rw.readNoteStruc(l2, st.lines, rw.ownFile() ? f.get() : &person);
-        } else if (rw.ownText(f.get(), l2, st.lines, rw.line().cur.tagcode)) {
-            // a text of the program's own
+        } else if (rw.ownText(f.get(), l2, st.lines, rw.line().cur.tagcode) ||
+                   rw.ownGroupOrTask(f.get(), l2, st.lines, rw.line().cur.tagcode)) {
+            // a text, group or task of the program's own
         } else if (rw.line().cur.tagcode == tc("ADOP")) {
             rw.setPedigree(*f, true, rec::code::parentage::ADOPTED);
             rw.setPedigree(*f, false, rec::code::parentage::ADOPTED);

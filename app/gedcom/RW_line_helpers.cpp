@@ -363,11 +363,11 @@ void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address) {
     }
 }
 
-bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code) {
+bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, PA* marked) {
     const bool group = code == tc("_GROUP");
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
-    const int slot = group && r ? PA::groupSlot(r->type) : 0;
-    if (slot < 0) return false;
+    if (group && r && PA::groupSlot(r->type) < 0 && !(marked && PA::groupSlot(marked->type) >= 0))
+        return false;
     // The block's line holds the group's name or the task's description; its _KEY line the key
     // every holder's block shares. (An export of an earlier version wrote the key on the block's
     // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the
@@ -380,11 +380,19 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
     CharArray sl;
     LineTag t;
     {
+        // (a block marked _OWN belongs to `marked`, the private record of a pair one line stands
+        // for, such as an event's)
         const GedcomLineCursor start = cur;
-        while (key.isNull() && cur.nextTagLine(lines, below, sl, t))
-            if (t.is(tc("_KEY"))) key = concField(sl, lines).clone();
+        bool own = false;
+        while ((key.isNull() || (marked && !own)) && cur.nextTagLine(lines, below, sl, t)) {
+            if (t.is(tc("_KEY")) && key.isNull()) key = concField(sl, lines).clone();
+            own = own || t.is(tc("_OWN"));
+        }
         cur = start;
+        if (own && marked) r = marked;
     }
+    const int slot = group && r ? PA::groupSlot(r->type) : 0;
+    if (slot < 0) return true;
     const bool oldForm = key.isNull();
     if (oldForm) {
         key = title;
@@ -445,7 +453,7 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
         }
         // (a long text goes on CONC lines below its line)
         CharArray value = concField(sl, lines).clone();
-        if (t.is(tc("_KEY")))
+        if (t.is(tc("_KEY")) || t.is(tc("_OWN")))
             continue;
         else if (t.is(tc("_DATES")))
             globalDated = ownValue(globalDates, value, lines, t.code);

@@ -356,12 +356,17 @@ private:
     /// (the group's name or the task's description on the block's line, a key shared by every
     /// holder of the global group or task, then their texts); a person's alias group as the
     /// ALIA lines the import made it of (writeAliasLines).
-    void writeGroupsAndTasks(PA& r);
+    /// At `level` (one below the structure that stands for r) for a record written inside another
+    /// structure; `marked` puts an `_OWN` line in each block, for the private record of a pair that
+    /// one structure stands for (an event line's private event beside its global event).
+    void writeGroupsAndTasks(PA& r, int level = 1, bool marked = false);
+    /// True where r holds a group membership or a task (of a record the store may no longer hold).
+    static bool holdsGroupsOrTasks(PA& r);
     /// A global group's block at `level` (the private group `own` of the record it stands under,
     /// none for a block of its own at level 0), and a task's: its line, key and texts, and in the
     /// first block of the record its links (writeBlockLinks).
-    void writeGroupBlock(PA& global, PA* own, int level);
-    void writeTaskBlock(PA& task, int level);
+    void writeGroupBlock(PA& global, PA* own, int level, bool marked = false);
+    void writeTaskBlock(PA& task, int level, bool marked = false);
     /// The links r holds that the import makes of nothing else: its notes records (NOTE pointers),
     /// its evidence (SOUR citations), its tasks (`_TASKKEY`), and for a global group or a task its
     /// parent and sub-records (`_UPKEY`, `_SUBKEY`), each by the key of its block. A link to a

@@ -800,7 +800,10 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
         writeEventName(*global, owner, tag, typeValue);
         madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
+        writeGroupsAndTasks(*global, 2);
     }
+    // The private event's memberships are marked apart from its global event's.
+    writeGroupsAndTasks(e, 2, true);
 }
 
 // The import of any file names each event it reads of its kind, its TYPE words and its owner's
@@ -981,6 +984,10 @@ void RX::writeMedical(PA& p) {
                 header();
                 writeSourceDetail(*v, 2);
             }
+    if (holdsGroupsOrTasks(*m)) {
+        header();
+        writeGroupsAndTasks(*m, 2);
+    }
 }
 
 void RX::writeAttributes(PA& p, int slot, const char* tag) {
@@ -1029,6 +1036,7 @@ void RX::writeResidences(PA& p) {
         writeOwnTexts(*n, 2);
         writeOwnCodes(*n, 2);
         writeOwnDates(*n, 2, owntexts::kDatesTag, false);
+        writeGroupsAndTasks(*n, 2);
         line_.reset();
     }
 }
@@ -1113,6 +1121,7 @@ void RX::writeFamiliesAsChild(PA& p) {
         writeOwnTexts(*f, 2);
         writeOwnDates(*f, 2, owntexts::kDatesTag, false);
         writeOwnCodes(*f, 2);
+        writeGroupsAndTasks(*f, 2);
     }
 }
 

@@ -108,6 +108,7 @@ void RX::writeAttributeDetail(PA& r, int level) {
     writeOwnTexts(r, level);
     writeOwnDates(r, level, owntexts::kDatesTag, true);
     writeOwnCodes(r, level);
+    writeGroupsAndTasks(r, level);
 }
 
 // True when the import gives evidence v the category "unknown" of its own: cited by one event and
@@ -318,7 +319,14 @@ bool RX::writeAliasLines(PA& r, PA& own, PA& global) {
 // categories and notes. The import of the program's own file makes each global group and task
 // once and links every record that names its key. A person's alias group goes back as the ALIA
 // lines it was made of.
-void RX::writeGroupsAndTasks(PA& r) {
+bool RX::holdsGroupsOrTasks(PA& r) {
+    const int slot = PA::groupSlot(r.type);
+    const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
+    const BB* tasks = r.taskid.ifHeld();
+    return (groups && groups->size() > 0) || (tasks && tasks->size() > 0);
+}
+
+void RX::writeGroupsAndTasks(PA& r, int level, bool marked) {
     int slot = PA::groupSlot(r.type);
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
@@ -328,28 +336,30 @@ void RX::writeGroupsAndTasks(PA& r) {
         if (!global) {
             // A private group of no global group (the window makes one so): a block without a key.
             flushPending();
-            lit("1 _GROUP").writeLine();
-            writeLinesOn(own->notes.ifHeld(), 2, "_PNOTE");
-            writeOwnDates(*own, 2, owntexts::kPrivateDatesTag, false);
-            writeBlockLinks(*own, 2);
+            num(level).lit(" _GROUP").writeLine();
+            if (marked) num(level + 1).lit(" _OWN").writeLine();
+            writeLinesOn(own->notes.ifHeld(), level + 1, "_PNOTE");
+            writeOwnDates(*own, level + 1, owntexts::kPrivateDatesTag, false);
+            writeBlockLinks(*own, level + 1);
             continue;
         }
-        if (writeAliasLines(r, *own, *global)) {
+        if (level == 1 && writeAliasLines(r, *own, *global)) {
             blocked_.insert(global->iid);
             continue;
         }
-        writeGroupBlock(*global, own, 1);
+        writeGroupBlock(*global, own, level, marked);
     }
     const BB* tasks = r.taskid.ifHeld();
     for (int i = 0; tasks && i < tasks->size(); ++i)
-        if (PA* task = rec(tasks->get(i), TASK)) writeTaskBlock(*task, 1);
+        if (PA* task = rec(tasks->get(i), TASK)) writeTaskBlock(*task, level, marked);
 }
 
-void RX::writeGroupBlock(PA& global, PA* own, int level) {
+void RX::writeGroupBlock(PA& global, PA* own, int level, bool marked) {
     namespace GU = rec::globalgroup::user;
     const int below = level + 1;
     flushPending();
     writeBlockLine(level, " _GROUP", line(global, GU::NAME));
+    if (marked) num(below).lit(" _OWN").writeLine();
     num(below).lit(" _KEY ").num(ownKey(global.iid)).writeLine();
     const std::pair<int, const char*> texts[] = {{GU::PURPOSE, " _PURP "}, {GU::OTHER_TYPE, " _OTYPE "}};
     for (const auto& [k, tag] : texts)
@@ -363,10 +373,11 @@ void RX::writeGroupBlock(PA& global, PA* own, int level) {
     if (own) writeBlockLinks(*own, below);
 }
 
-void RX::writeTaskBlock(PA& task, int level) {
+void RX::writeTaskBlock(PA& task, int level, bool marked) {
     const int below = level + 1;
     flushPending();
     writeBlockLine(level, " _TASK", line(task, rec::task::user::DESCRIPTION));
+    if (marked) num(below).lit(" _OWN").writeLine();
     num(below).lit(" _KEY ").num(ownKey(task.iid)).writeLine();
     if (int priority = task.peekIntValue(rec::task::slot::PRIORITY); priority != 0)
         num(below).lit(" _PRIO ").num(priority).writeLine();

@@ -193,7 +193,9 @@ public:
     /// through a private group of the block's notes, dates and links (`_PGROUP`) for a group; r
     /// null for a level-0 block of a group or task that no record holds. False, nothing read, for
     /// any other line or file.
-    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code);
+    /// A block marked by an `_OWN` line belongs to `marked` where it is given (the private event
+    /// of an event line, whose global event holds the unmarked blocks).
+    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, PA* marked = nullptr);
     /// The links by key that the blocks gave (`_TASKKEY`, `_UPKEY`, `_SUBKEY`), now that every
     /// block is read; a key of no block is reported.
     void takeOwnKeyLinks();

@@ -219,3 +219,107 @@ TEST(GedcomGroupTaskLinks, OneWriterExportsTheSameFileTwice) {
     EXPECT_EQ(String(texts[1]).toUtf8(), String(texts[0]).toUtf8());
     EXPECT_NE(texts[0].find(u"0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::u16string::npos);
 }
+
+namespace {
+
+// A person of every record kind the export writes inside her INDI record, a parentage of the
+// family she is a child of, and the family's marriage.
+const char* const kHeld =
+    "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n"
+    "1 DEAT\n2 DATE 1900\n2 CAUS fever\n1 EVEN\n2 TYPE Journey\n2 DATE 1870\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC School\n2 PLAC Lyon\n1 OCCU Baker\n2 PLAC Lyon\n"
+    "1 RESI\n2 ADDR 1 Rue Haute\n1 DSCR tall\n1 FAMC @F1@\n"
+    "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 TRLR\n";
+
+// The n-th record of a type, in the order of ids (the import's order, the same at every load).
+PA* nth(PL& pl, char16_t type, size_t n) {
+    std::vector<Ref<PA>> v = all(pl, type);
+    std::sort(v.begin(), v.end(), [](const Ref<PA>& a, const Ref<PA>& b) { return a->iid < b->iid; });
+    return n < v.size() ? v[n].get() : nullptr;
+}
+
+// The names of r's groups and the descriptions of its tasks.
+std::string membershipsOf(PL& pl, PA& r) {
+    std::string out;
+    if (const int slot = PA::groupSlot(r.type); slot >= 0)
+        if (const BB* groups = r.idsIn(slot))
+            for (int i = 0; i < groups->size(); ++i)
+                if (Ref<PA> own = pl.get(groups->get(i)))
+                    out += "group " + (own->fwdiid ? titleOf(pl, own->fwdiid) : "(none)") + ";";
+    if (const BB* tasks = r.taskid.ifHeld())
+        for (int i = 0; i < tasks->size(); ++i) out += "task " + titleOf(pl, tasks->get(i)) + ";";
+    return out;
+}
+
+}  // namespace
+
+// A group and a task given to each record the export writes inside another record's structure (an
+// event's private and global halves, a culture, a career, a residence, a medical record, a
+// parentage) go out under that structure and come back to that very record; one group shared by
+// all of them comes back one, and the export of the import is the export.
+TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
+    struct Row {
+        const char* kind;
+        char16_t type;
+        size_t n;
+    };
+    const Row rows[] = {
+        {"birth, private event", PC::PRIVATEEVENT, 0},
+        {"birth, global event", PC::GLOBALEVENT, 0},
+        {"death, private event", PC::PRIVATEEVENT, 1},
+        {"death, global event", PC::GLOBALEVENT, 1},
+        {"other event, private", PC::PRIVATEEVENT, 2},
+        {"other event, global", PC::GLOBALEVENT, 2},
+        {"marriage, private event", PC::PRIVATEEVENT, 3},
+        {"marriage, global event", PC::GLOBALEVENT, 3},
+        {"nationality", PC::NATIONALITY, 0},
+        {"religion", PC::RELIGION, 0},
+        {"education", PC::EDUCATION, 0},
+        {"occupation", PC::OCCUPATION, 0},
+        {"residence", PC::PRIVATEADDRESS, 0},
+        {"medical record", PC::MEDICAL, 0},
+        {"parentage", PC::PARENTAGE, 0},
+    };
+    Ref<PL> first = importText(kHeld);
+    Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
+    std::vector<std::string> given;
+    {
+        RecordEdits edits(*first, nullptr);
+        for (const Row& row : rows) {
+            PA* r = nth(*first, row.type, row.n);
+            ASSERT_TRUE(r) << row.kind;
+            const std::string kind = row.kind;
+            // A group of its own and the shared one; a task, one with a sub-task.
+            for (Ref<PA> global : {made(*first, PC::GLOBALGROUP, "Group of " + kind), shared}) {
+                Ref<PA> own = first->create(nullptr, PC::PRIVATEGROUP);
+                own->user->set(rec::MAIN_TEXT, String::fromUtf8("own " + kind));
+                edits.link(*r, RecordEdits::Place::ids(PA::groupSlot(r->type)), *own);
+                edits.link(*own, RecordEdits::Place::forward(), *global);
+            }
+            Ref<PA> task = made(*first, PC::TASK, "Task of " + kind);
+            edits.link(*r, RecordEdits::Place::tasks(), *task);
+            given.push_back(membershipsOf(*first, *r));
+            ASSERT_EQ(given.back(),
+                      "group Group of " + kind + ";group Shared group;task Task of " + kind + ";");
+        }
+    }
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    std::string notBack;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        PA* r = nth(*second, rows[i].type, rows[i].n);
+        const std::string back = r ? membershipsOf(*second, *r) : "(no record)";
+        if (back != given[i]) notBack += std::string("\n  ") + rows[i].kind + ": " + back;
+    }
+    EXPECT_EQ(notBack, "");
+    EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), all(*first, PC::GLOBALGROUP).size());
+    EXPECT_EQ(all(*second, PC::TASK).size(), all(*first, PC::TASK).size());
+    // Nothing goes out as a block of no record.
+    EXPECT_EQ(joined(once).find("0 _GROUP"), std::string::npos);
+    EXPECT_EQ(joined(once).find("0 _TASK"), std::string::npos);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    const Lines report = loadReport(*second);
+    EXPECT_NE(std::find(report.begin(), report.end(), "Nothing to report"), report.end()) << joined(report);
+}
