@@ -3,7 +3,8 @@
 // user does, a sub-task, a sub-group and a task of the group added in the window, applied, saved with
 // the file window's Save As (GEDCOM), loaded again with File > Load: the editors show every value
 // again and the links stand as they were made (the group's source and notes record, and a task of a
-// person's private group, added in the window too).
+// person's private group, added in the window too); a task added to an event and to a global event
+// comes back to that event.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/edit/record_edits.h"
+#include "app/editors/events/PQ_events_tab.h"
 #include "app/editors/links/R4_link_evidence.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/harness/scripted_boxes.h"
@@ -60,7 +62,7 @@ protected:
     }
     /// A record added to the group selected on the Groups tab through its task or notes list
     /// ("View Task List..." or "View Notes List...", then Add there and Return).
-    void addThroughList(PN* pn, bool tasks) {
+    void addThroughList(TwoListTab* pn, bool tasks) {
         clickCentre(tasks ? pn->taskListButton() : pn->notesListButton());
         AttachmentPanel* panel = tasks ? static_cast<AttachmentPanel*>(pn->taskPanel())
                                        : static_cast<AttachmentPanel*>(pn->notesPanel());
@@ -209,6 +211,69 @@ TEST_F(MainRoadGroupsTasksExport, AGroupAndATaskMadeInTheWindowComeBackWithTheir
     const tour::Cast castAgain(back);
     EXPECT_EQ(linksOf(back, privateGroupOf(back, castAgain.rich)), privateLinks);
     closeFile(fileWindow("groups.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// A task added in the window to an event of the rich person (her Events tab: a private event) and
+// to the global event of another of her events (the whole file's Events tab), each through the
+// event's "View Task List..." and Add, saved as GEDCOM and loaded again: each event holds its task
+// again, and no other.
+TEST_F(MainRoadGroupsTasksExport, ATaskOfAnEventComesBackToThatEvent) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    PL& pl = *pd->getFile();
+    const tour::Cast cast(pl);
+    // Her private events, in the list's order, and the task titles of each and of its global event.
+    auto eventsOf = [this](PD* at, int who) {
+        person(at, who, u'E');
+        std::vector<int> ids;
+        auto* pq = dynamic_cast<PQ*>(at->page(NavTab::Events));
+        for (int i = 0; pq && i < pq->leftList()->dataSize(); ++i) ids.push_back(pq->leftList()->getId(i));
+        return ids;
+    };
+    auto tasksOf = [](PL& file, const std::vector<int>& events) {
+        std::string out;
+        for (int id : events) {
+            Ref<PA> o = file.get(id);
+            out += "[" + linksOf(file, id) + " / " + (o ? linksOf(file, o->fwdiid) : std::string()) + "]";
+        }
+        return out;
+    };
+    const std::vector<int> events = eventsOf(pd, cast.rich);
+    ASSERT_GE(events.size(), 2u);
+    const std::string before = tasksOf(pl, events);
+    auto* pq = dynamic_cast<PQ*>(pd->page(NavTab::Events));
+    ASSERT_TRUE(pq);
+    pq->leftList()->setSelectedIndex(0);
+    settle();
+    addThroughList(pq, true);
+    // The second event's global event, on the whole file's list.
+    const int global = pl.get(events[1])->fwdiid;
+    wholeFile(pd, u'E');
+    bool found = false;
+    for (int i = 0; i < pq->leftList()->dataSize() && !found; ++i)
+        if (pq->leftList()->getId(i) == global) {
+            pq->leftList()->setSelectedIndex(i);
+            settle();
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    addThroughList(pq, true);
+    const std::string held = tasksOf(pl, events);
+    ASSERT_NE(held, before);
+    EXPECT_EQ(pl.get(events[0])->taskid->size(), 1);
+    EXPECT_EQ(pl.get(global)->taskid->size(), 1);
+
+    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "event-tasks.ged").empty());
+    closeFile(fileWindow("event-tasks.ged"), boxes);
+    PD* again = loadNavigator("event-tasks.ged", boxes);
+    ASSERT_TRUE(again);
+    PL& back = *again->getFile();
+    const tour::Cast castAgain(back);
+    EXPECT_EQ(tasksOf(back, eventsOf(again, castAgain.rich)), held);
+    closeFile(fileWindow("event-tasks.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
 
