@@ -360,6 +360,7 @@ private:
     /// structure; `marked` puts an `_OWN` line in each block, for the private record of a pair that
     /// one structure stands for (an event line's private event beside its global event).
     void writeGroupsAndTasks(PA& r, int level = 1, bool marked = false);
+    void writeHeldBlocks(PA& r, int level, bool marked);
     /// True where r holds a group membership or a task (of a record the store may no longer hold).
     static bool holdsGroupsOrTasks(PA& r);
     /// A global group's block at `level` (the private group `own` of the record it stands under,
@@ -459,6 +460,7 @@ private:
     /// of their first blocks (so the key of a re-import's export is the same).
     std::unordered_map<int, int> ownKeys_;
     std::vector<int> keyOrder_;        ///< the ids of ownKeys_ in the order of their keys
+    std::vector<int> heldOpen_;        ///< the records whose group and task blocks are being written
     std::unordered_set<int> blocked_;  ///< the global groups and tasks whose first block is written
     int ownKey(int id) {
         auto [at, added] = ownKeys_.try_emplace(id, static_cast<int>(ownKeys_.size()) + 1);

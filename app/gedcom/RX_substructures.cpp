@@ -327,6 +327,16 @@ bool RX::holdsGroupsOrTasks(PA& r) {
 }
 
 void RX::writeGroupsAndTasks(PA& r, int level, bool marked) {
+    // (a record's blocks stand inside its own blocks where a damaged file links a citation of a
+    // private group back to the group's holder: written once, at the outer place)
+    if (!holdsGroupsOrTasks(r) || std::find(heldOpen_.begin(), heldOpen_.end(), r.iid) != heldOpen_.end())
+        return;
+    heldOpen_.push_back(r.iid);
+    writeHeldBlocks(r, level, marked);
+    heldOpen_.pop_back();
+}
+
+void RX::writeHeldBlocks(PA& r, int level, bool marked) {
     int slot = PA::groupSlot(r.type);
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
@@ -646,6 +656,7 @@ void RX::writeSourceDetail(PA& v, int level) {
     if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
     writeNotes(&v, level + 1);
     writeAssessmentNote(v, v.linesIn(rec::privateevidence::slot::RELEVANCE), level + 1);
+    writeGroupsAndTasks(v, level + 1);
 }
 
 void RX::writeAssessmentNote(PA& r, const BP* lines, int level) {

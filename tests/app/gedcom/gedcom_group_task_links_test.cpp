@@ -226,12 +226,13 @@ namespace {
 // family she is a child of, and the family's marriage.
 const char* const kHeld =
     "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
-    "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n"
+    "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n2 SOUR @S1@\n3 PAGE "
+    "12\n"
     "1 DEAT\n2 DATE 1900\n2 CAUS fever\n1 EVEN\n2 TYPE Journey\n2 DATE 1870\n"
     "1 NATI French\n1 RELI Catholic\n1 EDUC School\n2 PLAC Lyon\n1 OCCU Baker\n2 PLAC Lyon\n"
     "1 RESI\n2 ADDR 1 Rue Haute\n1 DSCR tall\n1 FAMC @F1@\n"
     "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 SEX M\n1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 TRLR\n";
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 @S1@ SOUR\n1 TITL Register\n0 TRLR\n";
 
 // The n-th record of a type, in the order of ids (the import's order, the same at every load).
 PA* nth(PL& pl, char16_t type, size_t n) {
@@ -257,7 +258,7 @@ std::string membershipsOf(PL& pl, PA& r) {
 
 // A group and a task given to each record the export writes inside another record's structure (an
 // event's private and global halves, a culture, a career, a residence, a medical record, a
-// parentage) go out under that structure and come back to that very record; one group shared by
+// parentage, a citation) go out under that structure and come back to that very record; one group shared by
 // all of them comes back one, and the export of the import is the export.
 TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
     struct Row {
@@ -281,6 +282,7 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         {"residence", PC::PRIVATEADDRESS, 0},
         {"medical record", PC::MEDICAL, 0},
         {"parentage", PC::PARENTAGE, 0},
+        {"citation", PC::PRIVATEEVIDENCE, 0},
     };
     Ref<PL> first = importText(kHeld);
     Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
@@ -322,4 +324,29 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
     const Lines report = loadReport(*second);
     EXPECT_NE(std::find(report.begin(), report.end(), "Nothing to report"), report.end()) << joined(report);
+}
+
+// A damaged file where a citation's private group cites the group's holder again: the blocks of
+// each record go out once, the export ends, and the import of it holds the membership.
+TEST(GedcomGroupTaskLinks, ACitationOfItsOwnGroupIsWrittenOnce) {
+    Ref<PL> pl = importText(kHeld);
+    PA* citation = nth(*pl, PC::PRIVATEEVIDENCE, 0);
+    ASSERT_TRUE(citation);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> global = made(*pl, PC::GLOBALGROUP, "Looped group");
+    Ref<PA> own = pl->create(nullptr, PC::PRIVATEGROUP);
+    edits.link(*citation, RecordEdits::Place::ids(0), *own);
+    edits.link(*own, RecordEdits::Place::forward(), *global);
+    // (the edit service links no citation to a group of its own; a damaged data file may)
+    own->editEvidid().add(citation->iid);
+    const std::string text = joined(exportStore(*pl));
+    size_t blocks = 0;
+    for (size_t at = text.find("_GROUP Looped group"); at != std::string::npos;
+         at = text.find("_GROUP Looped group", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 1u) << text;
+    Ref<PL> back = importText(text);
+    PA* again = nth(*back, PC::PRIVATEEVIDENCE, 0);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(membershipsOf(*back, *again), "group Looped group;");
 }
