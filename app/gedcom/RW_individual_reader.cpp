@@ -76,6 +76,13 @@ struct Indi {
         int place;                                          // 0-based, among the person's names of that kind
         std::vector<std::pair<uint64_t, CharArray>> texts;  // by tag code
         std::vector<CharArray> spellings;
+        /// Its `_GROUP` and `_TASK` blocks: where each starts, read once the name is known.
+        struct Block {
+            GedcomLineCursor at;
+            CharArray line;
+            uint64_t code;
+        };
+        std::vector<Block> blocks;
     };
     std::vector<OwnName> ownNames = {};
     std::vector<std::u16string> ownPrefixes = {};
@@ -483,10 +490,14 @@ CharArray withoutOwnPrefixes(const Indi& st, const CharArray& value, int start) 
 /// its lines, kept for the end of the record.
 void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
     const int place = gedtext::smallNumber(gedtext::fieldView(line, rw.line().cur.aftertagpos), 1000000);
-    Indi::OwnName name{slot, place - 1, {}, {}};
+    Indi::OwnName name{slot, place - 1, {}, {}, {}};
     CharArray l3;
     while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
         const uint64_t t = rw.line().cur.tagcode;
+        if (t == tc("_GROUP") || t == tc("_TASK")) {
+            name.blocks.push_back({rw.line().cur, l3.clone(), t});
+            continue;
+        }
         CharArray text = rw.concField(l3, st.lines);
         if (t == tc("_SPELL"))
             name.spellings.push_back(text);
@@ -506,6 +517,12 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
         for (const auto& [code, text] : n.texts)
             if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code))
                 GedcomLoad::setUser(*r, t->line, text);
+        for (const Indi::OwnName::Block& b : n.blocks) {
+            const GedcomLineCursor after = rw.line().cur;
+            rw.line().cur = b.at;
+            rw.ownGroupOrTask(r.get(), b.line, st.lines, b.code);
+            rw.line().cur = after;
+        }
         if (n.spellings.empty()) continue;
         BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
         spellings.removeAll();

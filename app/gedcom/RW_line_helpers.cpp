@@ -425,7 +425,9 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
     }
     // The links of a record (its notes records, citations and the keys of the groups and tasks
     // it links to, which are taken at the end of the load, when every block is read): the private
-    // group's in its _PGROUP block, the shared record's at its first block.
+    // group's in its _PGROUP block, the shared record's in the one block that holds them (the
+    // first written, which need not be the first read: a name's blocks are read at the end of its
+    // INDI record).
     auto readLink = [&](PA* to, const CharArray& l, const LineTag& tag) {
         if (tag.is(tc("NOTE"))) {
             if (to) readNoteStruc(l, lines, to);
@@ -439,7 +441,7 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
         }
         return true;
     };
-    PA* shared = fresh ? held.get() : nullptr;
+    PA* shared = held.get();
     std::vector<std::pair<uint64_t, CharArray>> texts;
     PA globalDates(group ? PC::GLOBALGROUP : PC::TASK), ownDates(PC::PRIVATEGROUP);
     bool globalDated = false, ownDated = false;

@@ -689,7 +689,7 @@ void RX::writeOwnNameTexts(PA& p) {
                     return PA::zerochar();
                 return v;
             };
-            bool any = PA::holdsText(spellings);
+            bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
             if (!any) continue;
             flushPending();
@@ -698,6 +698,7 @@ void RX::writeOwnNameTexts(PA& p) {
                 if (const CharArray& v = own(*t); len(v) > 0) lit("3 ").lit(t->tag).lit(" ").writeTextLine(v);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
+            writeGroupsAndTasks(*r, 3);
         }
     }
 }

@@ -226,8 +226,8 @@ namespace {
 // family she is a child of, and the family's marriage.
 const char* const kHeld =
     "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
-    "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n2 SOUR @S1@\n3 PAGE "
-    "12\n"
+    "0 @I1@ INDI\n1 NAME Ann /Lee/\n2 NPFX Dr\n1 SEX F\n"
+    "1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n2 SOUR @S1@\n3 PAGE 12\n"
     "1 DEAT\n2 DATE 1900\n2 CAUS fever\n1 EVEN\n2 TYPE Journey\n2 DATE 1870\n"
     "1 NATI French\n1 RELI Catholic\n1 EDUC School\n2 PLAC Lyon\n1 OCCU Baker\n2 PLAC Lyon\n"
     "1 RESI\n2 ADDR 1 Rue Haute\n1 DSCR tall\n1 FAMC @F1@\n"
@@ -258,8 +258,8 @@ std::string membershipsOf(PL& pl, PA& r) {
 
 // A group and a task given to each record the export writes inside another record's structure (an
 // event's private and global halves, a culture, a career, a residence, a medical record, a
-// parentage, a citation) go out under that structure and come back to that very record; one group shared by
-// all of them comes back one, and the export of the import is the export.
+// parentage, a citation, a forename, a surname, a title) go out under that structure and come back to that
+// very record; one group shared by all of them comes back one, and the export of the import is the export.
 TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
     struct Row {
         const char* kind;
@@ -283,6 +283,9 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         {"medical record", PC::MEDICAL, 0},
         {"parentage", PC::PARENTAGE, 0},
         {"citation", PC::PRIVATEEVIDENCE, 0},
+        {"forename", PC::FORENAME, 0},
+        {"surname", PC::SURNAME, 0},
+        {"title", PC::TITLE, 0},
     };
     Ref<PL> first = importText(kHeld);
     Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
