@@ -1464,6 +1464,7 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
         num(level + 1).lit(" _FNOTE").writeLine();
     }
     writeNotes(&f, level + 1);
+    writeGroupsAndTasks(f, level + 1);
     return true;
 }
 

@@ -232,7 +232,8 @@ const char* const kHeld =
     "1 NATI French\n1 RELI Catholic\n1 EDUC School\n2 PLAC Lyon\n1 OCCU Baker\n2 PLAC Lyon\n"
     "1 RESI\n2 ADDR 1 Rue Haute\n1 DSCR tall\n1 FAMC @F1@\n"
     "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 SEX M\n1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 @S1@ SOUR\n1 TITL Register\n0 TRLR\n";
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 @S1@ SOUR\n1 TITL Register\n"
+    "1 OBJE\n2 FORM jpeg\n2 FILE scan.jpg\n0 TRLR\n";
 
 // The n-th record of a type, in the order of ids (the import's order, the same at every load).
 PA* nth(PL& pl, char16_t type, size_t n) {
@@ -258,8 +259,9 @@ std::string membershipsOf(PL& pl, PA& r) {
 
 // A group and a task given to each record the export writes inside another record's structure (an
 // event's private and global halves, a culture, a career, a residence, a medical record, a
-// parentage, a citation, a forename, a surname, a title) go out under that structure and come back to that
-// very record; one group shared by all of them comes back one, and the export of the import is the export.
+// parentage, a citation, a forename, a surname, a title, a source's computer file) go out under that
+// structure and come back to that very record; one group shared by all of them comes back one, and the export
+// of the import is the export.
 TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
     struct Row {
         const char* kind;
@@ -286,6 +288,7 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         {"forename", PC::FORENAME, 0},
         {"surname", PC::SURNAME, 0},
         {"title", PC::TITLE, 0},
+        {"computer file", PC::COMPUTERFILE, 0},
     };
     Ref<PL> first = importText(kHeld);
     Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
