@@ -79,6 +79,10 @@ struct Indi {
     };
     std::vector<OwnName> ownNames = {};
     std::vector<std::u16string> ownPrefixes = {};
+    /// Whose residences the record's RESI lines are: a person's, or a couple's (FAM.RESI), with
+    /// the path its report and note lines name and the slot of its address list.
+    const char* resiPath = "INDI.RESI";
+    int resiSlot = PS::PRIVATE_ADDRESSES;
 };
 
 // A handler's verdict: go on with the next level-1 line, or drop the rest of the record.
@@ -165,14 +169,14 @@ Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines
 }
 
 // A private address of the person with its global address behind it; false when refused.
-bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
+bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob, int slot = PS::PRIVATE_ADDRESSES) {
     priv = rw.create(PC::PRIVATEADDRESS);
     if (!priv) return false;
     glob = rw.create(PC::GLOBALADDRESS);
     if (!glob) return false;
     stamp(rw, *priv);
     stamp(rw, *glob);
-    person.editIds(PS::PRIVATE_ADDRESSES).add(priv->iid);
+    person.editIds(slot).add(priv->iid);
     addRef(*priv, person.iid);
     priv->fwdiid = glob->iid;
     addRef(*glob, priv->iid);
@@ -765,7 +769,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
             // a text, choice or date of the residence's place's own, as under an event's PLAC line
         } else {
             rw.line().bz.reset();
-            rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
+            rw.line().bz.append("UNRECOGNISED ").append(st.resiPath).append(".PLAC TAG: ").append3(st.tag);
             rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(l3, &priv, true);
         }
@@ -818,7 +822,8 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
-    if (!addressPair(rw, person, priv, glob)) return END;
+    if (!addressPair(rw, person, priv, glob, st.resiSlot)) return END;
+    const std::string path = st.resiPath;
     own.resiad.removeAll();
     auto struc = make<BP>();
     own.resiphon.removeAll();
@@ -846,9 +851,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("CAUS")) {
             if (hv) GedcomLoad::setUser(*priv, rec::privateaddress::user::CAUSE, rw.concField(l2, st.lines));
         } else if (t == tc("AGE")) {
-            rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
+            rw.noteValue(*priv, (path + ".AGE: ").c_str(), l2);
         } else if (t == tc("AGNC")) {
-            rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
+            rw.noteValue(*priv, (path + ".AGNC: ").c_str(), l2);
         } else if (t == tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
             rw.dated(glob.get());
@@ -871,7 +876,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
                 rw.line().bz.reset();
-                rw.line().bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
+                rw.line().bz.append(st.resiPath).append(".").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, SharedTexts::of(rw.bzText()));
             }
         } else if (t == tc("SITE")) {
@@ -887,7 +892,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (rw.ownText(priv.get(), l2, st.lines, t)) {
             // a text of the program's own
         } else {
-            misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
+            misplaced(rw, st, st.resiPath, l2, *priv, (path + " UNIDENTIFIED OR MISPLACED TAG:").c_str());
         }
     }
     residenceAddress(rw, *glob, struc);
@@ -1455,6 +1460,13 @@ void sortCouples(GedcomLoad& rw, PA& person) {
 }
 
 }  // namespace
+
+void GedcomLoad::readCoupleResidence(PA& couple, const CharArray& line, BP& lines) {
+    Indi st{lines, couple, tag, std::u16string(countedView(recid)), nullptr, nullptr, {}, false};
+    st.resiPath = "FAM.RESI";
+    st.resiSlot = ES::PRIVATE_ADDRESSES;
+    readResidence(*this, st, line);
+}
 
 void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     IndiLists& own = indiLists();

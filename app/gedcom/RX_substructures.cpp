@@ -575,11 +575,14 @@ void RX::writeResiAddress(PA& n, int level) {
             writeAddress(level, lines, *g);
             return;
         }
+        // Without a place the address's notes go under its ADDR line, which every import reads
+        // as the address's notes (under RESI they would be read as the residence's).
         if (!writeAddressLines(*g, level)) {
-            if (!ownAddressValuesToWrite(*g, made, true)) return;
+            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0) return;
             flushPending();
             num(level).lit(" ADDR").writeLine();
         }
+        writePlaceNotes(*g, level + 1);
         writeOwnAddressValues(*g, level + 1, made, true);
         return;
     }
@@ -660,8 +663,10 @@ void RX::writePlaceNotes(PA& place, int level) {
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
     if (r.type == ARCHIVE) return linked.type == GLOBALADDRESS;
-    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
-           linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
+    // A residence's address has its notes under its PLAC or ADDR line (writeResiAddress).
+    if (r.type == PRIVATEADDRESS) return linked.type == GLOBALADDRESS;
+    return (r.type == EDUCATION || r.type == OCCUPATION) && linked.type == GLOBALADDRESS &&
+           len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }
 
 bool RX::hasNotesToWrite(PA& r) {

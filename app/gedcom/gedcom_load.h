@@ -606,6 +606,8 @@ private:
     void familyQuay(PA& couple, const CharArray& line, BP& lines);
     void familySealing(PA& couple, BP& lines);
     void familyAddress(PA& couple, const CharArray& line, BP& lines);
+    /// FAM.RESI: a residence of the couple, read as a person's RESI is (RW_individual_reader.cpp).
+    void readCoupleResidence(PA& couple, const CharArray& line, BP& lines);
     void familyEnd(PA& couple, const CharArray& line);
     void familyReport(PA& couple, const char* path, const CharArray& line);
     void familyNote(PA& couple, const char* prefix, const CharArray& line);
