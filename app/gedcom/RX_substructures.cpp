@@ -244,7 +244,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // marriage (or the text the import makes of the marriage's tag).
     if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
         return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
-    if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
+    // (A residence's location, written as its address lines where it has no global address, is
+    // not read back as its location: the import makes a global address of those lines.)
     if (r.type == GLOBALADDRESS && k == rec::globaladdress::user::SHORT_FORM)
         return gedtext::equals(text, line(r, rec::globaladdress::user::GEDCOM_PLAC));
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)

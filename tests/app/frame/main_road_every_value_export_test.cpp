@@ -89,6 +89,21 @@ protected:
         };
         return {"event place", show, choiceOrDate};
     }
+    /// The Addresses tab of the rich person's first couple, its first address opened (made where
+    /// it has none): the couple's address and its global address, every input changed.
+    static Page coupleAddress() {
+        auto show = [](tour::Tourist& t, PD* pd, const tour::Cast& c) -> AA* {
+            Ref<PA> person = pd->getFile()->get(c.rich);
+            Ref<BB> couples = person ? person->peekIds(rec::person::slot::COUPLES) : nullptr;
+            if (!couples || couples->size() == 0) return nullptr;
+            t.ctrlKey(u'S');
+            t.openShown(pd->getCoupleList(), couples->get(0));
+            t.ctrlKey(u'A');
+            auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+            return two ? t.openOrAdd(two->leftList(), two->addButton(), two) : nullptr;
+        };
+        return {"couple address", show};
+    }
     static std::vector<Page> pages() {
         std::vector<Page> v = {card(7, 0, "nationality"), card(7, 1, "religion"), card(8, 0, "education"),
                                card(8, 1, "occupation")};
@@ -106,6 +121,7 @@ protected:
                                  return show(t, pd, own);
                              }});
         v.push_back(eventPlace());
+        v.push_back(coupleAddress());
         return v;
     }
     /// One line to `out` for each field of the page `name` whose text after the round trip is
@@ -157,6 +173,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         notBackOn(page.name, given[k++], back, notBack);
         if (page.name == "occupation") picture("every-value-occupation");
         if (page.name == "event place") picture("every-value-event-place");
+        if (page.name == "couple address") picture("every-value-couple-address");
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
