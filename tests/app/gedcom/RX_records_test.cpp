@@ -605,12 +605,14 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     link(*p, 13, 5);
     auto bare = add(PC::PRIVATEADDRESS, 6);
     link(*p, 13, 6);
+    // A residence of no global address: its location as address lines, and on a line of its own
+    // (the import makes a global address of those lines, and the location would be lost).
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
               (Lines{"1 DSCR Height 180 cm, Eyes blue", "2 _HEIGHT 180 cm", "2 _EYES blue",
                      "2 NOTE Medical Terms:", "3 CONT asthma", "2 _COND asthma", "1 EDUC Grammar school",
                      "1 OCCU Weaver", "2 DATE ABT 1881", "1 RESI", "2 TYPE MAIN RESIDENCE",
-                     "2 ADDR Mill Lane", "3 CONT  Leeds", "1 RESI"}));
+                     "2 ADDR Mill Lane", "3 CONT  Leeds", "2 _LOCN Mill Lane, Leeds", "1 RESI"}));
 
     text(*m, 1, "");
     text(*m, 4, "");
