@@ -755,7 +755,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         if (t3 == tc("FORM")) {
             if (hasValue(l3, r)) GedcomLoad::setUser(glob, SU::GEDCOM_FORM, rw.concField(l3, st.lines));
         } else if (t3 == tc("SOUR")) {
-            rw.readSourceStruc(l3, st.lines, &priv);
+            // The program's own export writes the citations of the residence's place there.
+            rw.readSourceStruc(l3, st.lines, rw.ownFile() ? &glob : &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
             // The program's own export writes the notes of the residence's place there.
             rw.readNoteStruc(l3, st.lines, rw.ownFile() && t3 == tc("NOTE") ? &glob : &priv);

@@ -470,16 +470,34 @@ void RX::writeEventAddress(PA& r, int level) {
         // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
         writeOwnAddressValues(*c, level + 1, made, false);
+        writeAddressCitations(*c, level + 1);
         writeAddress(level, lines, *c);
         return;
     }
     // Without a place they go under the ADDR line, a bare one where the address has no lines.
     if (!writeAddress(level, lines, *c)) {
-        if (!ownAddressValuesToWrite(*c, made, false)) return;
+        if (!ownAddressValuesToWrite(*c, made, false) && !addressCitationsToWrite(*c)) return;
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
     writeOwnAddressValues(*c, level + 1, made, false);
+    writeAddressCitations(*c, level + 1);
+}
+
+bool RX::addressCitationsToWrite(PA& g) {
+    if (g.evidid->size() == 0 || citedAddresses_.count(g.iid)) return false;
+    for (int i = 0; i < g.evidid->size(); ++i)
+        if (PA* v = rec(g.evidid->get(i)); v && rec(v->fwdiid, GLOBALEVIDENCE)) return true;
+    return false;
+}
+
+// The place structure takes source citations (so does an address's block in the program's own
+// import, which gives them back to the address).
+bool RX::writeAddressCitations(PA& g, int level) {
+    if (!addressCitationsToWrite(g)) return false;
+    citedAddresses_.insert(g.iid);
+    writeCitations(g, level);
+    return true;
 }
 
 bool RX::addressToWrite(const BP* lines, PA& g) {
@@ -573,18 +591,22 @@ void RX::writeResiAddress(PA& n, int level) {
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
             writeOwnAddressValues(*g, level + 1, made, true);
+            writeAddressCitations(*g, level + 1);
             writeAddress(level, lines, *g);
             return;
         }
         // Without a place the address's notes go under its ADDR line, which every import reads
         // as the address's notes (under RESI they would be read as the residence's).
         if (!writeAddressLines(*g, level)) {
-            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0) return;
+            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0 &&
+                !addressCitationsToWrite(*g))
+                return;
             flushPending();
             num(level).lit(" ADDR").writeLine();
         }
         writePlaceNotes(*g, level + 1);
         writeOwnAddressValues(*g, level + 1, made, true);
+        writeAddressCitations(*g, level + 1);
         return;
     }
     CharArray location = line(n, rec::privateaddress::user::LOCATION);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/gedcom/own_texts.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 
@@ -205,3 +206,90 @@ TEST(GedcomCoupleAddress, EveryValueOfACouplesAddressComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The titles of the sources a record's evidence links name, with each link's reference.
+std::string sourcesOf(PL& pl, const PA* r) {
+    std::string out;
+    for (int i = 0; r && i < r->evidid->size(); ++i) {
+        Ref<PA> q = pl.get(r->evidid->get(i));
+        Ref<PA> v = q ? pl.get(q->fwdiid) : nullptr;
+        out += (v ? str(v->user->get(rec::globalevidence::user::DESCRIPTION)) : "?") + "/" +
+               (q ? str(q->user->get(rec::privateevidence::user::REFERENCE)) : "?") + ";";
+    }
+    return out;
+}
+
+const std::string kPlaces =
+    "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Anne /Capet/\n1 SEX F\n"
+    "1 BIRT\n2 DATE 1600\n2 PLAC Reims\n1 EVEN\n2 TYPE Voyage\n2 PLAC Reims\n"
+    "1 DEAT\n2 ADDR 1 rue Haute\n"
+    "1 OCCU Weaver\n2 PLAC Lyon\n1 RESI\n2 PLAC Paris\n1 RESI\n2 ADDR 3 rue Basse\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 ADDR 5 place Royale\n"
+    "0 @S1@ SOUR\n1 TITL Registre\n0 @S2@ SOUR\n1 TITL Cadastre\n0 TRLR\n";
+
+/// The addresses of the fixture a user links sources to, found by their texts.
+struct Places {
+    PL& pl;
+    explicit Places(PL& p) : pl(p) {}
+    PA* byText(const char* text) const {
+        for (const Ref<PA>& a : all(pl, PC::GLOBALADDRESS)) {
+            if (str(a->user->get(SU::GEDCOM_PLAC)) == text) return a.get();
+            const BP* lines = a->linesIn(SS::ADDRESS_LINES);
+            if (lines && lines->size() > 0 && str(lines->get(0)) == text) return a.get();
+        }
+        return nullptr;
+    }
+    PA* source(const char* title) const {
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+            if (str(v->user->get(rec::globalevidence::user::DESCRIPTION)) == title) return v.get();
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+// The sources linked to an address (its "Assigned Evidence Records") go out as citations under
+// its PLAC line, or its ADDR line where it has no place, and come back to the address, not to
+// the events or residences that use it; a place shared by two events has them once.
+TEST(GedcomAddressEvidence, AnAddresssSourcesComeBackToTheAddressOnce) {
+    const char* const addresses[] = {"Reims", "1 rue Haute", "Lyon",
+                                     "Paris", "3 rue Basse", "5 place Royale"};
+    Ref<PL> first = importText(kPlaces);
+    Places before(*first);
+    {
+        RecordEdits edits(*first, nullptr);
+        for (const char* a : addresses) {
+            PA* place = before.byText(a);
+            ASSERT_TRUE(place) << a;
+            for (const char* s : {"Registre", "Cadastre"}) {
+                Ref<PA> q = edits.assignEvidence(*place, *before.source(s));
+                ASSERT_TRUE(q) << a;
+                q->user->set(rec::privateevidence::user::REFERENCE, String(std::string("folio ") + a));
+            }
+        }
+    }
+    ASSERT_EQ(before.byText("Reims")->refby->size(), 2);
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    Places after(*second);
+    for (const char* a : addresses) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(sourcesOf(*second, after.byText(a)), sourcesOf(*first, before.byText(a)));
+    }
+    // The shared place is one again, and no event, career or residence took its sources.
+    EXPECT_EQ(after.byText("Reims")->refby->size(), 2);
+    for (char16_t type :
+         {PC::PRIVATEEVENT, PC::GLOBALEVENT, PC::OCCUPATION, PC::PRIVATEADDRESS, PC::PERSON, PC::COUPLE})
+        for (const Ref<PA>& r : all(*second, type)) EXPECT_EQ(sourcesOf(*second, r.get()), "") << char(type);
+    EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    // Another program's citation below a place stays the event's.
+    Ref<PL> other = importText(
+        "0 HEAD\n1 SOUR OTHER\n0 @I1@ INDI\n1 BIRT\n2 PLAC Reims\n3 SOUR @S1@\n"
+        "0 @S1@ SOUR\n1 TITL Registre\n0 TRLR\n");
+    EXPECT_EQ(sourcesOf(*other, Places(*other).byText("Reims")), "");
+}
