@@ -1,5 +1,6 @@
 // tests/app/frame/main_road_every_value_export_test.cpp - every value a user gives the editors of a
-// nationality, a religion, an education, an occupation and a couple of bourbon.ged (each text, date,
+// nationality, a religion, an education, an occupation, a couple and a couple's address of bourbon.ged
+// (with a source linked to a place shared by many events) (each text, date,
 // narrative, choice and check box changed as a user does), applied, saved with the file window's
 // Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the same editor.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
@@ -19,9 +20,11 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
-#include "app/editors/two_list_tab.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/links/R4_link_evidence.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/R3_parents_tab.h"
+#include "app/editors/two_list_tab.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/harness/scripted_boxes.h"
@@ -124,6 +127,40 @@ protected:
         v.push_back(coupleAddress());
         return v;
     }
+    /// The descriptions of the sources linked to the event place, as its editor's evidence panel
+    /// lists them.
+    std::vector<std::string> sourcesOfEventPlace(PD* pd, const tour::Cast& c) {
+        auto* p4 = dynamic_cast<P4*>(eventPlace().show(*this, pd, c));
+        R1* r1 = p4 ? p4->evidencePanel() : nullptr;
+        std::vector<std::string> out;
+        PL& pl = *pd->getFile();
+        for (int i = 0; r1 && i < r1->list()->dataSize(); ++i) {
+            Ref<PA> q = pl.get(r1->list()->getId(i));
+            Ref<PA> v = q ? pl.get(q->fwdiid) : nullptr;
+            out.push_back(v ? String::fromChars(v->user->get(rec::globalevidence::user::DESCRIPTION)).toUtf8()
+                            : "(no source)");
+        }
+        if (p4) leave(p4);
+        return out;
+    }
+    /// "Link..." in the event place's evidence panel, the first source the dialog offers linked;
+    /// the place's sources then.
+    std::vector<std::string> linkSourceToEventPlace(PD* pd, const tour::Cast& c) {
+        auto* p4 = dynamic_cast<P4*>(eventPlace().show(*this, pd, c));
+        R1* r1 = p4 ? p4->evidencePanel() : nullptr;
+        if (!r1 || !r1->isShowing()) return {};
+        const int before = r1->list()->dataSize();
+        clickCentre(r1->linkButton());
+        R4* r4 = r1->linkDialog();
+        if (!r4 || !r4->isShowing() || r4->availableList()->dataSize() == 0) return {};
+        chooseLine(r4->availableList(), 0);
+        clickCentre(r4->linkButton());
+        clickCentre(r4->returnButton());
+        if (r1->list()->dataSize() != before + 1) return {};
+        picture("every-value-event-place-source");
+        leave(p4);
+        return sourcesOfEventPlace(pd, c);
+    }
     /// One line to `out` for each field of the page `name` whose text after the round trip is
     /// not the one given.
     static void notBackOn(const std::string& name, const std::vector<std::string>& wanted,
@@ -158,6 +195,9 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         leave(shownPage);
     }
     RecordProperty("unchanged-inputs", untaken.str());
+    // A source linked to the event place in its editor's "Assigned Evidence Records".
+    const std::vector<std::string> placeSources = linkSourceToEventPlace(pd, cast);
+    ASSERT_FALSE(placeSources.empty());
 
     // Saved as GEDCOM, closed, loaded again: each page shows what it showed.
     ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "values.ged").empty());
@@ -177,6 +217,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
+    EXPECT_EQ(sourcesOfEventPlace(again, castAgain), placeSources);
     closeFile(fileWindow("values.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
