@@ -1,8 +1,8 @@
 // tests/app/frame/main_road_every_value_export_test.cpp - every value a user gives the editors of a
 // nationality, a religion, an education, an occupation, a couple and a couple's address of bourbon.ged
-// (with a source linked to a place shared by many events) (each text, date,
-// narrative, choice and check box changed as a user does), applied, saved with the file window's
-// Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the same editor.
+// (each text, date, narrative, choice and check box changed as a user does), applied, saved with the
+// file window's Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the
+// same editor; so does a source linked to a place that many events share, once.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
 // the texts of a place only a career names.
