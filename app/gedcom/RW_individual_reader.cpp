@@ -188,9 +188,8 @@ bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob, int s
 // An identity number kept as an address of category "other" (IDNO, SSN, SSI).
 void identityAddress(PA& glob, const char* label, const CharArray& value) {
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).add(value);
-    glob.type2 = rec::code::addrcat::OTHER;
+    owntexts::giveMadeChoices(glob, owntexts::AddressUse::Identity, false, false);
     GedcomLoad::setUser(glob, SU::OTHER_CATEGORY, chars(label));
-    glob.setObjInt(SS::ADDRESS_TYPE, rec::code::addr2type::OTHER);
     GedcomLoad::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
@@ -802,6 +801,15 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     own.resinotes.removeAll();
     GedcomLoad::giveOwnAddressLines(own.resiown, glob);
     own.resiown.clear();
+    // An identity number that the program's own export wrote as a residence (it held more than
+    // its IDNO or SSN line carries) has its number as its type text; its structured list, which
+    // holds the number too, is not written (RX::isIdentityAddress).
+    const BP* parts = glob.linesIn(SS::STRUCTURED_ADDRESS);
+    const CharArray kind = GedcomLoad::getUser(glob, SU::OTHER_CATEGORY);
+    if (rw.ownFile() && glob.type2 == rec::code::addrcat::OTHER &&
+        (gedtext::equals2(kind, "IDNO") || gedtext::equals2(kind, "SSN/SSI")) && !PA::holdsText(parts))
+        glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10)
+            .add(GedcomLoad::getUser(glob, SU::OTHER_TYPE).clone());
 }
 
 /// Sets the residence's kind that a TYPE text names in capitals; false when it names none.

@@ -347,6 +347,7 @@ private:
     /// before it looks).
     static bool readAsPointer(const CharArray& text);
     bool writeIdentityNumber(PA& n);
+    bool identityAsImported(PA& n, PA& g, const vexomir::CharArray& number);
     /// True for the record types that the export writes as level-0 records of their own.
     static bool writtenAsRecord(char16_t type);
     bool hasNotesToWrite(PA& r);

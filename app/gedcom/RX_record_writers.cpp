@@ -1051,7 +1051,7 @@ bool RX::writeIdentityNumber(PA& n) {
         len(line(*g, SU::GEDCOM_PLAC)) > 0)
         return false;
     CharArray number = line(*g, SU::OTHER_TYPE);
-    if (len(number) == 0) return false;
+    if (len(number) == 0 || !identityAsImported(n, *g, number)) return false;
     lit(tag).val(number).writeLine();
     return true;
 }

@@ -159,6 +159,29 @@ bool RX::ownAddressValuesToWrite(PA& g, const PA& made, bool standard) {
     return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
+// True when the identity's two records hold nothing but what the import makes of its IDNO or SSN
+// line (its number and kind); else it goes out as a residence, which carries the rest.
+bool RX::identityAsImported(PA& n, PA& g, const CharArray& number) {
+    for (const owntexts::OwnText* t : owntexts::ofType(n.type))
+        if (ownTextToWrite(n, *t)) return false;
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(n.type))
+        if (ownCodeToWrite(n, *c, nullptr)) return false;
+    for (const owntexts::OwnText* t : owntexts::ofType(g.type))
+        if (t->line != rec::globaladdress::user::OTHER_CATEGORY &&
+            t->line != rec::globaladdress::user::OTHER_TYPE && ownTextToWrite(g, *t))
+            return false;
+    const PA& made = owntexts::madeAddress(owntexts::AddressUse::Identity, false, false);
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
+        if (ownCodeToWrite(g, *c, &made)) return false;
+    if (owntexts::holdsDates(n) || owntexts::holdsDates(g) ||
+        len(line(g, rec::globaladdress::user::GEDCOM_FORM)) > 0)
+        return false;
+    const BP* parts = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    for (int i = 0; parts && i < parts->size(); ++i)
+        if (i == 0 ? !gedtext::equals(parts->get(i), number) : len(parts->get(i)) > 0) return false;
+    return true;
+}
+
 bool RX::datesReadBack(PA& r) {
     CharArray v = reformatDate(&r, nullptr);
     PA probe(r.type);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "app/gedcom/own_texts.h"
 #include "app/version.h"
 #include "platform/sys/clock.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
@@ -730,7 +731,8 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
         auto priv = add(PC::PRIVATEADDRESS, n.id);
         auto glob = add(PC::GLOBALADDRESS, n.id + 1);
         priv->fwdiid = glob->iid;
-        glob->type2 = rec::code::addrcat::OTHER;
+        // (as the import makes it of the IDNO or SSN line)
+        owntexts::giveMadeChoices(*glob, owntexts::AddressUse::Identity, false, false);
         text(*glob, 6, n.kind);
         text(*glob, 10, "495-50-5300");
         glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));

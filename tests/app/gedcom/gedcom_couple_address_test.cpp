@@ -1,6 +1,7 @@
 // tests/app/gedcom/gedcom_couple_address_test.cpp - a couple's address (the family's ADDR of another
 // program's file, or one made in the window) goes out in the GEDCOM export and comes back to the
-// couple whole in the program's own import of that export.
+// couple whole in the program's own import of that export; so do an address's sources and an
+// identity number's values.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -292,4 +293,71 @@ TEST(GedcomAddressEvidence, AnAddresssSourcesComeBackToTheAddressOnce) {
         "0 HEAD\n1 SOUR OTHER\n0 @I1@ INDI\n1 BIRT\n2 PLAC Reims\n3 SOUR @S1@\n"
         "0 @S1@ SOUR\n1 TITL Registre\n0 TRLR\n");
     EXPECT_EQ(sourcesOf(*other, Places(*other).byText("Reims")), "");
+}
+
+// An identity number (IDNO, SSN) given a value its line has no room for (a choice, dates, a text
+// of its residence or its address) goes out as a residence, which carries it, and comes back whole
+// with its number; one as the import made it still goes out as its IDNO or SSN line.
+TEST(GedcomIdentityNumber, ItsChoicesDatesAndTextsComeBack) {
+    const std::string ged =
+        "0 HEAD\n1 SOUR OTHER\n0 @I1@ INDI\n1 NAME Anne /Capet/\n1 IDNO 12-34\n"
+        "1 SSN 495-50-5300\n0 TRLR\n";
+    struct Edit {
+        const char* name;
+        bool global;
+        std::function<void(PA&)> give;
+    };
+    const Edit edits[] = {
+        {"residence category", false, [](PA& r) { r.type2 = 3; }},
+        {"residence use", false, [](PA& r) { r.type5 = rec::code::nameuse::NO; }},
+        {"residence cause", false, [](PA& r) { r.user->set(NU::CAUSE, String("a cause")); }},
+        {"residence dates", false,
+         [](PA& r) {
+             r.editSdp() = RB(RB::ABT, String("1850-03-12").toCharArray(), String("when").toCharArray(), 0,
+                              CharArray(0), CharArray(0));
+         }},
+        {"address description", true, [](PA& r) { r.user->set(SU::DESCRIPTION, String("a passport")); }},
+        {"address style", true, [](PA& r) { r.type5 = 1; }},
+        {"address exclusiveness", true, [](PA& r) { r.type4 = rec::code::exclusive::EXCLUSIVE; }},
+        {"address dates", true,
+         [](PA& r) {
+             r.editEdp() = RB(RB::TO, String("1860--").toCharArray(), String("until").toCharArray(), 0,
+                              CharArray(0), CharArray(0));
+         }},
+    };
+    auto identities = [](PL& pl) {
+        std::vector<std::pair<PA*, PA*>> out;
+        for (const Ref<PA>& p : all(pl, PC::PERSON)) {
+            const BB* ids = p->idsIn(rec::person::slot::PRIVATE_ADDRESSES);
+            for (int i = 0; ids && i < ids->size(); ++i) {
+                PA* n = pl.get(ids->get(i)).get();
+                out.emplace_back(n, n ? pl.get(n->fwdiid).get() : nullptr);
+            }
+        }
+        return out;
+    };
+    {
+        TextRoundTrip asRead(ged);
+        const Lines indi = TextRoundTrip::record(asRead.exported, "0 @I");
+        EXPECT_NE(std::find(indi.begin(), indi.end(), "1 IDNO 12-34"), indi.end()) << joined(indi);
+        EXPECT_NE(std::find(indi.begin(), indi.end(), "1 SSN 495-50-5300"), indi.end()) << joined(indi);
+    }
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        Ref<PL> first = importText(ged);
+        auto before = identities(*first);
+        ASSERT_EQ(before.size(), 2u);
+        ASSERT_TRUE(before[0].second);
+        e.give(e.global ? *before[0].second : *before[0].first);
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        auto after = identities(*second);
+        ASSERT_EQ(after.size(), 2u) << joined(once);
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(after[i].first && after[i].second);
+            EXPECT_EQ(valuesOf(*after[i].first), valuesOf(*before[i].first)) << joined(once);
+            EXPECT_EQ(valuesOf(*after[i].second), valuesOf(*before[i].second)) << joined(once);
+        }
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
 }
