@@ -949,7 +949,9 @@ bool GedcomLoad::readAddressStruc(const CharArray& line, BP& lines, PA* owner, B
         } else if (t.is(tc("NOTE"))) {
             if (addressNote(sl, lines, L + 1, notes) || hv) result = true;
         } else if (t.is(tc("SOUR"))) {
-            readSourceStruc(sl, lines, owner);
+            // (the program's own file: the address's own evidence, once the address is known)
+            if (!ownLines || !ownAddressCitation(*ownLines, sl, lines, *owner))
+                readSourceStruc(sl, lines, owner);
         } else if (t.is(tc("_NAME")) || t.is(tc("_SORT"))) {
             bz.reset();
             bz.append(t.is(tc("_NAME")) ? "ADDR._NAME: " : "ADDR._SORT: ");

@@ -467,7 +467,8 @@ void eventPlace(EventRead& e, const CharArray& sl, bool hv) {
         } else if (t3.is(tc("FORM"))) {
             if (hasValue(rw, l3)) e.form = rw.concField(l3, e.lines);
         } else if (t3.is(tc("SOUR"))) {
-            rw.readSourceStruc(l3, e.lines, &e.ge);
+            if (!rw.ownAddressCitation(rw.eventLists().placeown, l3, e.lines, e.ge))
+                rw.readSourceStruc(l3, e.lines, &e.ge);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             int before = e.ge.notes->size();
             rw.readNoteStruc(l3, e.lines, &e.ge);
@@ -801,7 +802,9 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    if (Ref<PA> place = own.placeown.held && ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr)
+    if (Ref<PA> place = (own.placeown.held || own.placeown.citedBy) && ge->fwdiid > 0
+                            ? store()->get(ge->fwdiid)
+                            : nullptr)
         if (place->type == GLOBALADDRESS) giveOwnAddressLines(own.placeown, *place);
     // Every file's event is named as it is read; where the program's own file gives it another
     // name (its _NAME line), that one stands, once the name is whole at the end of the load.
@@ -873,7 +876,9 @@ void GedcomLoad::attributePlace(BP& lines, const CharArray& sl, bool hv, PA& per
         if (t3.is(tc("CONC"))) {
             if (hasValue(*this, l3)) place.append(l3.data() + cur.aftertagpos, l3.data() + l3.length());
         } else if (t3.is(tc("SOUR"))) {
-            readSourceStruc(l3, lines, &target);
+            if (!((target.type == EDUCATION || target.type == OCCUPATION) &&
+                  ownAddressCitation(eventLists().placeown, l3, lines, target)))
+                readSourceStruc(l3, lines, &target);
         } else if (t3.in({tc("NOTE"), tc("INFO"), tc("COMM")})) {
             // The program's own file has an education's or occupation's address's notes there.
             int before = target.notes->size();

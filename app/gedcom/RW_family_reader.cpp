@@ -339,6 +339,8 @@ bool GedcomLoad::familyOther(PA& couple, const CharArray& line, BP& lines, uint6
                 [&](const LineTag&, const CharArray& l2) { g.familyReport(c, "FAM.REFN", l2); }, &g.tag);
         });
         add(tc("ADDR"), [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.familyAddress(c, l, ls); });
+        add(tc("RESI"),
+            [](GedcomLoad& g, PA& c, const CharArray& l, BP& ls, int) { g.readCoupleResidence(c, l, ls); });
         for (uint64_t tag : {tc("UID"), tc("_UID"), tc("HTML"), tc("_HTML")}) add(tag, ignored);
         add(tc("_STAT"), otherType);
         add(tc("_MSTAT"), otherType);

@@ -86,6 +86,10 @@ struct Indi {
     };
     std::vector<OwnName> ownNames = {};
     std::vector<std::u16string> ownPrefixes = {};
+    /// Whose residences the record's RESI lines are: a person's, or a couple's (FAM.RESI), with
+    /// the path its report and note lines name and the slot of its address list.
+    const char* resiPath = "INDI.RESI";
+    int resiSlot = PS::PRIVATE_ADDRESSES;
 };
 
 // A handler's verdict: go on with the next level-1 line, or drop the rest of the record.
@@ -172,14 +176,14 @@ Found findOrMake(GedcomLoad& rw, const CharArray& xref, char16_t type, BP& lines
 }
 
 // A private address of the person with its global address behind it; false when refused.
-bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
+bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob, int slot = PS::PRIVATE_ADDRESSES) {
     priv = rw.create(PC::PRIVATEADDRESS);
     if (!priv) return false;
     glob = rw.create(PC::GLOBALADDRESS);
     if (!glob) return false;
     stamp(rw, *priv);
     stamp(rw, *glob);
-    person.editIds(PS::PRIVATE_ADDRESSES).add(priv->iid);
+    person.editIds(slot).add(priv->iid);
     addRef(*priv, person.iid);
     priv->fwdiid = glob->iid;
     addRef(*glob, priv->iid);
@@ -191,9 +195,8 @@ bool addressPair(GedcomLoad& rw, PA& person, Ref<PA>& priv, Ref<PA>& glob) {
 // An identity number kept as an address of category "other" (IDNO, SSN, SSI).
 void identityAddress(PA& glob, const char* label, const CharArray& value) {
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).add(value);
-    glob.type2 = rec::code::addrcat::OTHER;
+    owntexts::giveMadeChoices(glob, owntexts::AddressUse::Identity, false, false);
     GedcomLoad::setUser(glob, SU::OTHER_CATEGORY, chars(label));
-    glob.setObjInt(SS::ADDRESS_TYPE, rec::code::addr2type::OTHER);
     GedcomLoad::setUser(glob, SU::OTHER_TYPE, value.clone());
 }
 
@@ -768,7 +771,8 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
         if (t3 == tc("FORM")) {
             if (hasValue(l3, r)) GedcomLoad::setUser(glob, SU::GEDCOM_FORM, rw.concField(l3, st.lines));
         } else if (t3 == tc("SOUR")) {
-            rw.readSourceStruc(l3, st.lines, &priv);
+            // The program's own export writes the citations of the residence's place there.
+            rw.readSourceStruc(l3, st.lines, rw.ownFile() ? &glob : &priv);
         } else if (t3 == tc("NOTE") || t3 == tc("_MEN") || t3 == tc("COMM")) {
             // The program's own export writes the notes of the residence's place there.
             rw.readNoteStruc(l3, st.lines, rw.ownFile() && t3 == tc("NOTE") ? &glob : &priv);
@@ -782,7 +786,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
             // a text, choice or date of the residence's place's own, as under an event's PLAC line
         } else {
             rw.line().bz.reset();
-            rw.line().bz.append("UNRECOGNISED INDI.RESI.PLAC TAG: ").append3(st.tag);
+            rw.line().bz.append("UNRECOGNISED ").append(st.resiPath).append(".PLAC TAG: ").append3(st.tag);
             rw.line().bz.append(" in ").append(person.iid).append(u'/').appendView(st.xref);
             rw.reportWithLine(l3, &priv, true);
         }
@@ -814,6 +818,15 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     own.resinotes.removeAll();
     GedcomLoad::giveOwnAddressLines(own.resiown, glob);
     own.resiown.clear();
+    // An identity number that the program's own export wrote as a residence (it held more than
+    // its IDNO or SSN line carries) has its number as its type text; its structured list, which
+    // holds the number too, is not written (RX::isIdentityAddress).
+    const BP* parts = glob.linesIn(SS::STRUCTURED_ADDRESS);
+    const CharArray kind = GedcomLoad::getUser(glob, SU::OTHER_CATEGORY);
+    if (rw.ownFile() && glob.type2 == rec::code::addrcat::OTHER &&
+        (gedtext::equals2(kind, "IDNO") || gedtext::equals2(kind, "SSN/SSI")) && !PA::holdsText(parts))
+        glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10)
+            .add(GedcomLoad::getUser(glob, SU::OTHER_TYPE).clone());
 }
 
 /// Sets the residence's kind that a TYPE text names in capitals; false when it names none.
@@ -835,7 +848,8 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
     bool value = realValue(line, p);
     if (!value && !subordinateFollows(rw, st.lines)) return NEXT;
     Ref<PA> priv, glob;
-    if (!addressPair(rw, person, priv, glob)) return END;
+    if (!addressPair(rw, person, priv, glob, st.resiSlot)) return END;
+    const std::string path = st.resiPath;
     own.resiad.removeAll();
     auto struc = make<BP>();
     own.resiphon.removeAll();
@@ -863,9 +877,9 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("CAUS")) {
             if (hv) GedcomLoad::setUser(*priv, rec::privateaddress::user::CAUSE, rw.concField(l2, st.lines));
         } else if (t == tc("AGE")) {
-            rw.noteValue(*priv, "INDI.RESI.AGE: ", l2);
+            rw.noteValue(*priv, (path + ".AGE: ").c_str(), l2);
         } else if (t == tc("AGNC")) {
-            rw.noteValue(*priv, "INDI.RESI.AGNC: ", l2);
+            rw.noteValue(*priv, (path + ".AGNC: ").c_str(), l2);
         } else if (t == tc("DATE")) {
             parseDate(rw, l2, q, *glob, RU::DATE1);
             rw.dated(glob.get());
@@ -888,7 +902,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
         } else if (t == tc("TOWN") || t == tc("DWEL")) {
             if (hv) {
                 rw.line().bz.reset();
-                rw.line().bz.append("INDI.RESI.").append3(st.tag).append(": ").append(l2, q);
+                rw.line().bz.append(st.resiPath).append(".").append3(st.tag).append(": ").append(l2, q);
                 addNote(*priv, SharedTexts::of(rw.bzText()));
             }
         } else if (t == tc("SITE")) {
@@ -905,7 +919,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
                    rw.ownGroupOrTask(priv.get(), l2, st.lines, t)) {
             // a text, group or task of the program's own
         } else {
-            misplaced(rw, st, "INDI.RESI", l2, *priv, "INDI.RESI UNIDENTIFIED OR MISPLACED TAG:");
+            misplaced(rw, st, st.resiPath, l2, *priv, (path + " UNIDENTIFIED OR MISPLACED TAG:").c_str());
         }
     }
     residenceAddress(rw, *glob, struc);
@@ -1474,6 +1488,13 @@ void sortCouples(GedcomLoad& rw, PA& person) {
 }
 
 }  // namespace
+
+void GedcomLoad::readCoupleResidence(PA& couple, const CharArray& line, BP& lines) {
+    Indi st{lines, couple, tag, std::u16string(countedView(recid)), nullptr, nullptr, {}, false};
+    st.resiPath = "FAM.RESI";
+    st.resiSlot = ES::PRIVATE_ADDRESSES;
+    readResidence(*this, st, line);
+}
 
 void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf) {
     IndiLists& own = indiLists();

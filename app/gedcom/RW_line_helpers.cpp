@@ -349,7 +349,27 @@ bool GedcomLoad::ownAddressLine(OwnAddressLines& into, const CharArray& line, BP
     return true;
 }
 
+bool GedcomLoad::ownAddressCitation(OwnAddressLines& into, const CharArray& line, BP& lines, PA& holder) {
+    if (!ownfile) return false;
+    const int before = holder.evidid->size();
+    readSourceStruc(line, lines, &holder);
+    for (int i = before; i < holder.evidid->size(); ++i)
+        if (Ref<PA> q = store()->get(holder.evidid->get(i))) into.cited.push_back(q);
+    if (!into.cited.empty()) into.citedBy = store()->get(holder.iid);
+    return true;
+}
+
 void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address) {
+    if (from.citedBy && from.citedBy.get() != &address) {
+        PA& by = *from.citedBy;
+        for (const Ref<PA>& q : from.cited) {
+            if (BB* ids = by.evidid.ifHeld()) ids->removeValue(q->iid);
+            BB& refby = q->editRefby();
+            for (int i = 0; i < refby.size(); ++i)
+                if (refby.get(i) == by.iid) refby.set(i, address.iid);
+            address.editEvidid().add(q->iid);
+        }
+    }
     if (!from.held) return;
     const PA& held = *from.held;
     for (int k = 0; k < rec::globaladdress::user::COUNT; ++k)

@@ -200,6 +200,9 @@ private:
     /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
     /// it out. Null when none.
     const PA* yesNoteOf_ = nullptr;
+    /// The global addresses whose citations (its evidence links) the export wrote: a place
+    /// written under many events has them under its first PLAC or ADDR line only.
+    std::unordered_set<int> citedAddresses_;
     /// Writes chars[0, n) and a newline.
     void emit(const char16_t* chars, int n);
 
@@ -344,6 +347,7 @@ private:
     /// before it looks).
     static bool readAsPointer(const CharArray& text);
     bool writeIdentityNumber(PA& n);
+    bool identityAsImported(PA& n, PA& g, const vexomir::CharArray& number);
     /// True for the record types that the export writes as level-0 records of their own.
     static bool writtenAsRecord(char16_t type);
     bool hasNotesToWrite(PA& r);
@@ -396,6 +400,11 @@ private:
     void writeOwnAddressValues(PA& g, int level, const PA& made, bool standard);
     /// True when writeOwnAddressValues writes a line.
     bool ownAddressValuesToWrite(PA& g, const PA& made, bool standard);
+    /// The citations of a global address below its PLAC or ADDR line (level), where it has any
+    /// and they were not written yet (citedAddresses_); true when they are written now.
+    bool writeAddressCitations(PA& g, int level);
+    /// True when writeAddressCitations would write a line.
+    bool addressCitationsToWrite(PA& g);
     /// True when g has address lines, or parts, to write (writeAddress).
     bool addressToWrite(const BP* lines, PA& g);
     /// r's dates on `tag` (owntexts::kDatesTag) at `level`, with their narratives below, where

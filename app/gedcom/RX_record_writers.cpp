@@ -1009,14 +1009,17 @@ void RX::writeAttributes(PA& p, int slot, const char* tag) {
     }
 }
 
+// A person's residences, and a couple's addresses (FAM.RESI, which the import reads as it reads a
+// person's; a FAM record has no identity numbers).
 void RX::writeResidences(PA& p) {
-    auto ids = p.idsIn(PS::PRIVATE_ADDRESSES);
-    if (!ids) return;
+    const bool person = p.type == PERSON;
+    auto ids = p.idsIn(person ? PS::PRIVATE_ADDRESSES : ES::PRIVATE_ADDRESSES);
+    if (!ids || ids->size() == 0) return;
     for (int i = 0; i < ids->size(); ++i) {
         PA* n = rec(ids->get(i));
         if (!n) continue;
         line_.reset();
-        if (writeIdentityNumber(*n)) continue;
+        if (person && writeIdentityNumber(*n)) continue;
         lit("1 RESI");
         // The TYPE line holds the residence's kind, else its other type, which the import reads
         // from it; beside a kind, the other type is a line of the program's own.
@@ -1049,7 +1052,7 @@ void RX::writeResidences(PA& p) {
 bool RX::writeIdentityNumber(PA& n) {
     PA* g = rec(n.fwdiid);
     if (!g || g->type2 != code::addrcat::OTHER || n.type3 > code::UNSET || n.evidid->size() > 0 ||
-        hasNotesToWrite(n))
+        hasNotesToWrite(n) || noteCount(*g) > 0)
         return false;
     CharArray kind = line(*g, SU::OTHER_CATEGORY);
     const char* tag = equals2(kind, "IDNO") ? "1 IDNO " : equals2(kind, "SSN/SSI") ? "1 SSN " : nullptr;
@@ -1057,7 +1060,7 @@ bool RX::writeIdentityNumber(PA& n) {
         len(line(*g, SU::GEDCOM_PLAC)) > 0)
         return false;
     CharArray number = line(*g, SU::OTHER_TYPE);
-    if (len(number) == 0) return false;
+    if (len(number) == 0 || !identityAsImported(n, *g, number)) return false;
     lit(tag).val(number).writeLine();
     return true;
 }
@@ -1233,6 +1236,7 @@ void RX::writeGEDCouple(PA& c) {
             writeEventBody(*e, c, tag, type, nullptr);
         }
     }
+    writeResidences(c);
     // The other end reason, a text of the program's own.
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));

@@ -160,6 +160,29 @@ bool RX::ownAddressValuesToWrite(PA& g, const PA& made, bool standard) {
     return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
+// True when the identity's two records hold nothing but what the import makes of its IDNO or SSN
+// line (its number and kind); else it goes out as a residence, which carries the rest.
+bool RX::identityAsImported(PA& n, PA& g, const CharArray& number) {
+    for (const owntexts::OwnText* t : owntexts::ofType(n.type))
+        if (ownTextToWrite(n, *t)) return false;
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(n.type))
+        if (ownCodeToWrite(n, *c, nullptr)) return false;
+    for (const owntexts::OwnText* t : owntexts::ofType(g.type))
+        if (t->line != rec::globaladdress::user::OTHER_CATEGORY &&
+            t->line != rec::globaladdress::user::OTHER_TYPE && ownTextToWrite(g, *t))
+            return false;
+    const PA& made = owntexts::madeAddress(owntexts::AddressUse::Identity, false, false);
+    for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
+        if (ownCodeToWrite(g, *c, &made)) return false;
+    if (owntexts::holdsDates(n) || owntexts::holdsDates(g) ||
+        len(line(g, rec::globaladdress::user::GEDCOM_FORM)) > 0)
+        return false;
+    const BP* parts = g.linesIn(rec::globaladdress::slot::STRUCTURED_ADDRESS);
+    for (int i = 0; parts && i < parts->size(); ++i)
+        if (i == 0 ? !gedtext::equals(parts->get(i), number) : len(parts->get(i)) > 0) return false;
+    return true;
+}
+
 bool RX::datesReadBack(PA& r) {
     CharArray v = reformatDate(&r, nullptr);
     PA probe(r.type);
@@ -245,7 +268,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
     // marriage (or the text the import makes of the marriage's tag).
     if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
         return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
-    if (r.type == PRIVATEADDRESS && k == rec::privateaddress::user::LOCATION) return !rec(r.fwdiid);
+    // (A residence's location, written as its address lines where it has no global address, is
+    // not read back as its location: the import makes a global address of those lines.)
     if (r.type == GLOBALADDRESS && k == rec::globaladdress::user::SHORT_FORM)
         return gedtext::equals(text, line(r, rec::globaladdress::user::GEDCOM_PLAC));
     if (r.type == PRIVATEEVENT && k == rec::privateevent::user::OTHER_EVENT_TYPE)
@@ -490,16 +514,34 @@ void RX::writeEventAddress(PA& r, int level) {
         // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
         writeOwnAddressValues(*c, level + 1, made, false);
+        writeAddressCitations(*c, level + 1);
         writeAddress(level, lines, *c);
         return;
     }
     // Without a place they go under the ADDR line, a bare one where the address has no lines.
     if (!writeAddress(level, lines, *c)) {
-        if (!ownAddressValuesToWrite(*c, made, false)) return;
+        if (!ownAddressValuesToWrite(*c, made, false) && !addressCitationsToWrite(*c)) return;
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
     writeOwnAddressValues(*c, level + 1, made, false);
+    writeAddressCitations(*c, level + 1);
+}
+
+bool RX::addressCitationsToWrite(PA& g) {
+    if (g.evidid->size() == 0 || citedAddresses_.count(g.iid)) return false;
+    for (int i = 0; i < g.evidid->size(); ++i)
+        if (PA* v = rec(g.evidid->get(i)); v && rec(v->fwdiid, GLOBALEVIDENCE)) return true;
+    return false;
+}
+
+// The place structure takes source citations (so does an address's block in the program's own
+// import, which gives them back to the address).
+bool RX::writeAddressCitations(PA& g, int level) {
+    if (!addressCitationsToWrite(g)) return false;
+    citedAddresses_.insert(g.iid);
+    writeCitations(g, level);
+    return true;
 }
 
 bool RX::addressToWrite(const BP* lines, PA& g) {
@@ -593,15 +635,22 @@ void RX::writeResiAddress(PA& n, int level) {
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
             writeOwnAddressValues(*g, level + 1, made, true);
+            writeAddressCitations(*g, level + 1);
             writeAddress(level, lines, *g);
             return;
         }
+        // Without a place the address's notes go under its ADDR line, which every import reads
+        // as the address's notes (under RESI they would be read as the residence's).
         if (!writeAddressLines(*g, level)) {
-            if (!ownAddressValuesToWrite(*g, made, true)) return;
+            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0 &&
+                !addressCitationsToWrite(*g))
+                return;
             flushPending();
             num(level).lit(" ADDR").writeLine();
         }
+        writePlaceNotes(*g, level + 1);
         writeOwnAddressValues(*g, level + 1, made, true);
+        writeAddressCitations(*g, level + 1);
         return;
     }
     CharArray location = line(n, rec::privateaddress::user::LOCATION);
@@ -682,8 +731,10 @@ void RX::writePlaceNotes(PA& place, int level) {
 
 bool RX::notesUnderPlace(const PA& r, const PA& linked) {
     if (r.type == ARCHIVE) return linked.type == GLOBALADDRESS;
-    return (r.type == PRIVATEADDRESS || r.type == EDUCATION || r.type == OCCUPATION) &&
-           linked.type == GLOBALADDRESS && len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
+    // A residence's address has its notes under its PLAC or ADDR line (writeResiAddress).
+    if (r.type == PRIVATEADDRESS) return linked.type == GLOBALADDRESS;
+    return (r.type == EDUCATION || r.type == OCCUPATION) && linked.type == GLOBALADDRESS &&
+           len(line(linked, rec::globaladdress::user::GEDCOM_PLAC)) > 0;
 }
 
 bool RX::hasNotesToWrite(PA& r) {

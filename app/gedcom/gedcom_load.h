@@ -180,13 +180,22 @@ public:
         uint32_t texts = 0;  ///< the user lines given, a bit each
         uint64_t codes = 0;  ///< the owntexts::kOwnCodes entries given, a bit each
         bool dated = false;
+        /// The citations written below the address's lines, read for `citedBy` (the record the
+        /// lines stand in) until the address is known.
+        Ref<PA> citedBy;
+        std::vector<Ref<PA>> cited;
         void clear() { *this = OwnAddressLines(); }
     };
     /// In the program's own file, a line of an address's own (a text of kOwnTexts or of an
     /// archive's address, a code of kOwnCodes, `_DATES`) into `into`; false, nothing read, for any
     /// other line or file.
     bool ownAddressLine(OwnAddressLines& into, const CharArray& line, BP& lines, uint64_t code);
-    /// Gives the address the values gathered, over what the import made of it.
+    /// In the program's own file, a citation below an address's PLAC or ADDR line (its evidence
+    /// link), read for `holder` and kept in `into` until the address is known; false, nothing
+    /// read, in any other file.
+    bool ownAddressCitation(OwnAddressLines& into, const CharArray& line, BP& lines, PA& holder);
+    /// Gives the address the values gathered, over what the import made of it, and the citations
+    /// (taken from the record they were read for).
     static void giveOwnAddressLines(const OwnAddressLines& from, PA& address);
     /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
     /// its key names (made with the block's texts and links at the key's first block) linked to r,
@@ -608,6 +617,8 @@ private:
     void familyQuay(PA& couple, const CharArray& line, BP& lines);
     void familySealing(PA& couple, BP& lines);
     void familyAddress(PA& couple, const CharArray& line, BP& lines);
+    /// FAM.RESI: a residence of the couple, read as a person's RESI is (RW_individual_reader.cpp).
+    void readCoupleResidence(PA& couple, const CharArray& line, BP& lines);
     void familyEnd(PA& couple, const CharArray& line);
     void familyReport(PA& couple, const char* path, const CharArray& line);
     void familyNote(PA& couple, const char* prefix, const CharArray& line);

@@ -87,11 +87,15 @@ void giveMadeChoices(PA& address, AddressUse use, bool placed, bool lined) {
         case AddressUse::Archive:
             address.type4 = code::exclusive::EXCLUSIVE;
             break;
+        case AddressUse::Identity:
+            address.type2 = code::addrcat::OTHER;
+            address.setObjInt(rec::globaladdress::slot::ADDRESS_TYPE, code::addr2type::OTHER);
+            break;
     }
 }
 
 const PA& madeAddress(AddressUse use, bool placed, bool lined) {
-    constexpr int kUses = static_cast<int>(AddressUse::Archive) + 1;
+    constexpr int kUses = static_cast<int>(AddressUse::Identity) + 1;
     static const std::vector<std::unique_ptr<PA>> made = [] {
         std::vector<std::unique_ptr<PA>> out;
         for (int u = 0; u < kUses; ++u)

@@ -164,8 +164,8 @@ int importedCode(const OwnCode& c);
 /// Where the export writes an address, which tells what the import makes of it: an event's place
 /// of a PLAC line alone (shared by every event of the place text), an event's address of its own
 /// (an ADDR or FORM line beside or in place of PLAC), an education's or occupation's address, a
-/// residence's, an archive's.
-enum class AddressUse { Place, EventAddress, Career, Residence, Archive };
+/// residence's, an archive's, an identity number's (IDNO, SSN: an address of category "other").
+enum class AddressUse { Place, EventAddress, Career, Residence, Archive, Identity };
 
 /// Gives a new address the choices the import gives an address of that use, where it has a place
 /// text (`placed`) and address or contact lines (`lined`). The import sets them so, and the export

@@ -1,7 +1,8 @@
 // tests/app/frame/main_road_every_value_export_test.cpp - every value a user gives the editors of a
-// nationality, a religion, an education, an occupation and a couple of bourbon.ged (each text, date,
-// narrative, choice and check box changed as a user does), applied, saved with the file window's
-// Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the same editor.
+// nationality, a religion, an education, an occupation, a couple and a couple's address of bourbon.ged
+// (each text, date, narrative, choice and check box changed as a user does), applied, saved with the
+// file window's Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the
+// same editor; so does a source linked to a place that many events share, once.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
 // the texts of a place only a career names.
@@ -19,9 +20,11 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
-#include "app/editors/two_list_tab.h"
+#include "app/editors/links/R1_evidence_panel.h"
+#include "app/editors/links/R4_link_evidence.h"
 #include "app/editors/person/P1_person_panel.h"
 #include "app/editors/person/R3_parents_tab.h"
+#include "app/editors/two_list_tab.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/app/frame/every_input.h"
 #include "tests/harness/scripted_boxes.h"
@@ -89,6 +92,21 @@ protected:
         };
         return {"event place", show, choiceOrDate};
     }
+    /// The Addresses tab of the rich person's first couple, its first address opened (made where
+    /// it has none): the couple's address and its global address, every input changed.
+    static Page coupleAddress() {
+        auto show = [](tour::Tourist& t, PD* pd, const tour::Cast& c) -> AA* {
+            Ref<PA> person = pd->getFile()->get(c.rich);
+            Ref<BB> couples = person ? person->peekIds(rec::person::slot::COUPLES) : nullptr;
+            if (!couples || couples->size() == 0) return nullptr;
+            t.ctrlKey(u'S');
+            t.openShown(pd->getCoupleList(), couples->get(0));
+            t.ctrlKey(u'A');
+            auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+            return two ? t.openOrAdd(two->leftList(), two->addButton(), two) : nullptr;
+        };
+        return {"couple address", show};
+    }
     static std::vector<Page> pages() {
         std::vector<Page> v = {card(7, 0, "nationality"), card(7, 1, "religion"), card(8, 0, "education"),
                                card(8, 1, "occupation")};
@@ -106,7 +124,42 @@ protected:
                                  return show(t, pd, own);
                              }});
         v.push_back(eventPlace());
+        v.push_back(coupleAddress());
         return v;
+    }
+    /// The descriptions of the sources linked to the event place, as its editor's evidence panel
+    /// lists them.
+    std::vector<std::string> sourcesOfEventPlace(PD* pd, const tour::Cast& c) {
+        auto* p4 = dynamic_cast<P4*>(eventPlace().show(*this, pd, c));
+        R1* r1 = p4 ? p4->evidencePanel() : nullptr;
+        std::vector<std::string> out;
+        PL& pl = *pd->getFile();
+        for (int i = 0; r1 && i < r1->list()->dataSize(); ++i) {
+            Ref<PA> q = pl.get(r1->list()->getId(i));
+            Ref<PA> v = q ? pl.get(q->fwdiid) : nullptr;
+            out.push_back(v ? String::fromChars(v->user->get(rec::globalevidence::user::DESCRIPTION)).toUtf8()
+                            : "(no source)");
+        }
+        if (p4) leave(p4);
+        return out;
+    }
+    /// "Link..." in the event place's evidence panel, the first source the dialog offers linked;
+    /// the place's sources then.
+    std::vector<std::string> linkSourceToEventPlace(PD* pd, const tour::Cast& c) {
+        auto* p4 = dynamic_cast<P4*>(eventPlace().show(*this, pd, c));
+        R1* r1 = p4 ? p4->evidencePanel() : nullptr;
+        if (!r1 || !r1->isShowing()) return {};
+        const int before = r1->list()->dataSize();
+        clickCentre(r1->linkButton());
+        R4* r4 = r1->linkDialog();
+        if (!r4 || !r4->isShowing() || r4->availableList()->dataSize() == 0) return {};
+        chooseLine(r4->availableList(), 0);
+        clickCentre(r4->linkButton());
+        clickCentre(r4->returnButton());
+        if (r1->list()->dataSize() != before + 1) return {};
+        picture("every-value-event-place-source");
+        leave(p4);
+        return sourcesOfEventPlace(pd, c);
     }
     /// One line to `out` for each field of the page `name` whose text after the round trip is
     /// not the one given.
@@ -142,6 +195,9 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         leave(shownPage);
     }
     RecordProperty("unchanged-inputs", untaken.str());
+    // A source linked to the event place in its editor's "Assigned Evidence Records".
+    const std::vector<std::string> placeSources = linkSourceToEventPlace(pd, cast);
+    ASSERT_FALSE(placeSources.empty());
 
     // Saved as GEDCOM, closed, loaded again: each page shows what it showed.
     ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "values.ged").empty());
@@ -157,9 +213,11 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         notBackOn(page.name, given[k++], back, notBack);
         if (page.name == "occupation") picture("every-value-occupation");
         if (page.name == "event place") picture("every-value-event-place");
+        if (page.name == "couple address") picture("every-value-couple-address");
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
+    EXPECT_EQ(sourcesOfEventPlace(again, castAgain), placeSources);
     closeFile(fileWindow("values.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "app/gedcom/own_texts.h"
 #include "app/version.h"
 #include "platform/sys/clock.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
@@ -605,12 +606,14 @@ TEST_F(RXIndividual, AttributesDescriptionAndResidences) {
     link(*p, 13, 5);
     auto bare = add(PC::PRIVATEADDRESS, 6);
     link(*p, 13, 6);
+    // A residence of no global address: its location as address lines, and on a line of its own
+    // (the import makes a global address of those lines, and the location would be lost).
     Lines l = record("0 @I1@ INDI");
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
               (Lines{"1 DSCR Height 180 cm, Eyes blue", "2 _HEIGHT 180 cm", "2 _EYES blue",
                      "2 NOTE Medical Terms:", "3 CONT asthma", "2 _COND asthma", "1 EDUC Grammar school",
                      "1 OCCU Weaver", "2 DATE ABT 1881", "1 RESI", "2 TYPE MAIN RESIDENCE",
-                     "2 ADDR Mill Lane", "3 CONT  Leeds", "1 RESI"}));
+                     "2 ADDR Mill Lane", "3 CONT  Leeds", "2 _LOCN Mill Lane, Leeds", "1 RESI"}));
 
     text(*m, 1, "");
     text(*m, 4, "");
@@ -728,7 +731,8 @@ TEST_F(RXIndividual, LinesThatReadBackAsTheyWere) {
         auto priv = add(PC::PRIVATEADDRESS, n.id);
         auto glob = add(PC::GLOBALADDRESS, n.id + 1);
         priv->fwdiid = glob->iid;
-        glob->type2 = rec::code::addrcat::OTHER;
+        // (as the import makes it of the IDNO or SSN line)
+        owntexts::giveMadeChoices(*glob, owntexts::AddressUse::Identity, false, false);
         text(*glob, 6, n.kind);
         text(*glob, 10, "495-50-5300");
         glob->getObjLines(rec::globaladdress::slot::STRUCTURED_ADDRESS)->add(String("495-50-5300"));
