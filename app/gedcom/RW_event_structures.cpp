@@ -368,8 +368,9 @@ void setKind(PA& owner, const OwnersKind& k, int entry, const CharArray& value) 
 // or the one with a date or a place: RW_individual_reader.cpp), from that event's TYPE line, where
 // nothing else gave the owner a kind.
 void GedcomLoad::takeOwnersKinds(PA& owner) {
+    if (ownersKindTypes.empty()) return;
     for (const OwnersKind& k : kOwnersKinds) {
-        if (k.owner != owner.type || ownersKindTypes.empty()) continue;
+        if (k.owner != owner.type) continue;
         namespace PS = rec::person::slot;
         const int own = owner.type == PC::COUPLE ? owner.fwdiid
                         : k.field == 3           ? owner.peekIntValue(PS::BIRTH_EVENT)
@@ -381,7 +382,6 @@ void GedcomLoad::takeOwnersKinds(PA& owner) {
         if (kindField(owner, k) != rec::code::UNSET || getUser(owner, k.line).lengthOrZero() > 0) continue;
         setKind(owner, k, kindEntry(k, typed->second), typed->second);
     }
-    ownersKindTypes.clear();
 }
 
 namespace {
@@ -411,7 +411,7 @@ bool ownerKindType(EventRead& e, const CharArray& written) {
         setKind(e.owner, *k, entry, written);
     else if (e.pe && (entry > 0 || eventnames::typeWords(written).lengthOrZero() > 0))
         // (a line that names an event category is that category, not a kind: see eventType)
-        e.rw.ownersKindTypes.emplace_back(e.pe->iid, written);
+        e.rw.typedOwnersKind(e.pe->iid, written);
     return entry > 0;
 }
 

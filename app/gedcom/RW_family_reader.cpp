@@ -487,7 +487,7 @@ void GedcomLoad::readGEDCouple(BP& lines, CharArray& xref, CharArray&) {
     if (!couple) return;
     FamilyLists& own = familyLists();
     own.husbandNamed = own.wifeNamed = false;
-    ownersKindTypes.clear();
+    startOwnersKinds();
     Ref<BB>& cevents = own.cevents;
     if (!cevents || cevents->size() > 0) cevents = make<BB>(5, 10);
     try {

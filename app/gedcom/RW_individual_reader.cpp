@@ -1512,7 +1512,7 @@ void GedcomLoad::readGEDIndividual(BP& lines, CharArray& xref, CharArray& tagbuf
         return;
     }
     Indi st{lines, *person, tagbuf, std::u16string(countedView(xref)), nullptr, nullptr, {}, false};
-    ownersKindTypes.clear();
+    startOwnersKinds();
     own.events.removeAll();
     own.recad.removeAll();
     own.recstrad.removeAll();

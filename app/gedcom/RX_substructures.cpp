@@ -282,9 +282,8 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
 }
 
 void RX::writeOwnTexts(PA& r, int level) {
-    // (the lines past those a record holds read empty)
-    const int held = r.user ? r.user->heldCount() : 0;
-    if (held <= 1) return;
+    // (a record that holds no line past its stamp has none to write)
+    if (!r.user || r.user->heldCount() <= 1) return;
     for (const owntexts::OwnText* own : owntexts::ofType(r.type)) {
         if (!ownTextToWrite(r, *own)) continue;
         flushPending();

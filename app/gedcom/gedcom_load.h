@@ -1,4 +1,5 @@
-// app/gedcom/gedcom_load.h - GedcomLoad, the state of one GEDCOM load behind the record reader RW, and the readers of each record kind over it.
+// app/gedcom/gedcom_load.h - GedcomLoad, the state of one GEDCOM load behind the record reader RW, and the
+// readers of each record kind over it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -297,13 +298,19 @@ public:
                           OwnAddressLines* ownLines = nullptr);
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            const String& name, BB& ids);
-    /// Gives a person or a couple, once its record is read, the kind the TYPE line of its own
-    /// birth, death, burial or marriage named (RW_event_structures.cpp), and forgets the TYPE lines
-    /// of the record's events.
-    void takeOwnersKinds(PA& owner);
     /// The same with the event's label as a view.
     Ref<PA> readEventStruc(CharArray& tag, int type, const CharArray& line, BP& lines, PA* owner,
                            std::u16string_view name, BB& ids);
+    /// Another program's file: a TYPE line of a birth, death, burial or marriage (by its private
+    /// event) of the record being read, kept for takeOwnersKinds; forgotten at the next record.
+    void typedOwnersKind(int privateEvent, const CharArray& value) {
+        ownersKindTypes.emplace_back(privateEvent, value);
+    }
+    /// Gives a person or a couple, once its record is read, the kind the TYPE line of its own
+    /// birth, death, burial or marriage named (RW_event_structures.cpp).
+    void takeOwnersKinds(PA& owner);
+    /// Forgets the TYPE lines of the record before (one that ended early included).
+    void startOwnersKinds() { ownersKindTypes.clear(); }
     void processAttribute(const CharArray& tag, BP& lines, PA& person, PA& target);
     // Pieces of processAttribute.
     bool isChurch(const CharArray& v);
@@ -311,8 +318,8 @@ public:
     void attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
                         std::u16string& place, CharArray& form);
     bool attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext);
-    void attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag, const std::u16string& place,
-                          const CharArray& form);
+    void attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
+                          const std::u16string& place, const CharArray& form);
 
     // ---- report helpers ----
     /// Adds the text of `bz` as a line of the load report.
@@ -458,7 +465,8 @@ public:
     /// `block`, leaving out the cross-reference that names the record as it is now (as an import
     /// of this program's own export finds it).
     bool otherIdsAlreadyNoted(const PA& rec, const std::vector<CharArray>& block) const;
-    void applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table, const char* label);
+    void applyStatusReferences(const BE& refs, const std::unordered_map<int, CharArray>& table,
+                               const char* label);
     /// Fills an evidence record's empty description from its owner, files, text or notes.
     void completeEvidence(int id);
     void closeLoadReport();
@@ -487,7 +495,6 @@ public:
         int indi = 0, fam = 0, sour = 0, repo = 0, obje = 0, plac = 0, even = 0, note = 0, subm = 0,
             unrec = 0;
     };
-
 
     // ---- the readers' own working lists ----
     // Each set is defined in its reader's file alone (made at its first use, dropped by setFile and
@@ -542,11 +549,9 @@ private:
     };
     std::vector<OwnKeyLink> ownKeyLinks;
     PA* datedHolder = nullptr;
-public:
     /// The TYPE values of the births, deaths, burials and marriages of the record being read, by
     /// private event: the kind of the person or couple whose own event it is (takeOwnersKinds).
     std::vector<std::pair<int, CharArray>> ownersKindTypes;
-private:
     /// The evidence of an inline OBJE block of the program's own file that had no TITL line, and
     /// the record it stands under: the next block of that record adds its picture to it.
     struct ContinuedPicture {
@@ -612,7 +617,8 @@ private:
     bool familyOther(PA& couple, const CharArray& line, BP& lines, uint64_t t);
     // Address structure pieces.
     bool addressNote(const CharArray& line, BP& lines, int level, BP& notes);
-    void familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line, BP& lines);
+    void familyEvent(PA& couple, uint64_t t, int kind, const char16_t* label, const CharArray& line,
+                     BP& lines);
     void familyMarriageStatus(PA& couple, BP& lines);
     void familyQuay(PA& couple, const CharArray& line, BP& lines);
     void familySealing(PA& couple, BP& lines);
