@@ -802,8 +802,14 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    if (Ref<PA> place = own.placeown.any() && ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr)
-        if (place->type == GLOBALADDRESS) giveOwnAddressLines(own.placeown, *place, lines);
+    if (own.placeown.any()) {
+        Ref<PA> place = ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr;
+        if (place && place->type == GLOBALADDRESS)
+            giveOwnAddressLines(own.placeown, *place, lines);
+        else
+            // (a damaged file's PLAC line of no place: its blocks stay the event's)
+            for (const HeldBlock& b : own.placeown.blocks) readHeldBlock(*ge, b, lines);
+    }
     // Every file's event is named as it is read; where the program's own file gives it another
     // name (its _NAME line), that one stands, once the name is whole at the end of the load.
     nameEvent(*ge, name);
@@ -925,7 +931,11 @@ void GedcomLoad::attributeAddress(BP& lines, PA& person, PA& target, const Ref<B
     bool anyContact = own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
                           own.eventwww.size() + own.eventnotes.size() >
                       0;
-    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
+    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) {
+        // (a damaged file's PLAC line of no place: its blocks stay the attribute's)
+        for (const HeldBlock& b : own.placeown.blocks) readHeldBlock(target, b, lines);
+        return;
+    }
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
     store()->stamp(*a);

@@ -435,3 +435,25 @@ TEST(GedcomGroupTaskLinks, APlaceWhoseGroupCitesItsOwnCitationIsWrittenOnce) {
     EXPECT_EQ(membershipsOf(*back, *again), "group Looped group;");
     EXPECT_EQ(again->evidid->size(), 1);
 }
+
+// A place line of no place text (a damaged or hand-made file) whose blocks have no place to go to:
+// they stay the event's, or the education's, and nothing is lost.
+TEST(GedcomGroupTaskLinks, TheBlocksOfAPlaceOfNoTextStayTheRecordsOwn) {
+    Ref<PL> pl = importText(kPerson);
+    Lines file = exportStore(*pl);
+    Lines damaged;
+    for (const std::string& l : file) {
+        damaged.push_back(l);
+        if (l == "1 SEX F")
+            for (const char* extra :
+                 {"1 BIRT", "2 PLAC", "3 _GROUP Birth group", "4 _KEY 1", "3 _TASK Birth task", "4 _KEY 2",
+                  "1 EDUC School", "2 PLAC", "3 _TASK School task", "4 _KEY 3"})
+                damaged.push_back(extra);
+    }
+    Ref<PL> back = importText(joined(damaged));
+    PA* birth = nth(*back, PC::GLOBALEVENT, 0);
+    PA* school = nth(*back, PC::EDUCATION, 0);
+    ASSERT_TRUE(birth && school);
+    EXPECT_EQ(membershipsOf(*back, *birth), "group Birth group;task Birth task;");
+    EXPECT_EQ(membershipsOf(*back, *school), "task School task;");
+}
