@@ -262,6 +262,12 @@ PA* pictureFile(PL& pl) {
     return files && files->size() == 1 ? pl.get(files->get(0)).get() : nullptr;
 }
 
+// The citation of the picture the birth's source holds as evidence of its own (its OBJE block).
+PA* sourcePictureCitation(PL& pl) {
+    PA* source = forwardOf(pl, nth(pl, PC::PRIVATEEVIDENCE, 0));
+    return source && source->evidid->size() == 1 ? pl.get(source->evidid->get(0)).get() : nullptr;
+}
+
 // The names of r's groups and the descriptions of its tasks.
 std::string membershipsOf(PL& pl, PA& r) {
     std::string out;
@@ -329,6 +335,8 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         {"picture's evidence", [](PL& pl) { return forwardOf(pl, pictureCitation(pl)); }},
         {"picture's citation", pictureCitation},
         {"picture's file", pictureFile},
+        {"source's picture evidence", [](PL& pl) { return forwardOf(pl, sourcePictureCitation(pl)); }},
+        {"source's picture citation", sourcePictureCitation},
     };
     Ref<PL> first = importText(kHeld);
     Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
