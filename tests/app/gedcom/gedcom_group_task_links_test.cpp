@@ -287,9 +287,9 @@ std::string membershipsOf(PL& pl, PA& r) {
 // event's private and global halves, a culture, a career, a residence, a medical record, a
 // parentage, a citation, a forename, a surname, a title, a source's computer file, the place of
 // two events, the addresses of a career, a residence, a couple and an archive, an event's address
-// without a place, a picture's evidence, citation and file) go out under that structure and come
-// back to that very record; one group shared by all of them comes back one, the place of two events
-// one place, and the export of the import is the export.
+// without a place, a picture's evidence, citation and file, those of a picture a source holds) go
+// out under that structure and come back to that very record; one group shared by all of them comes
+// back one, the place of two events one place, and the export of the import is the export.
 TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
     struct Row {
         const char* kind;
