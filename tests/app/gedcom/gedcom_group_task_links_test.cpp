@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/edit/record_edits.h"
@@ -53,6 +54,21 @@ std::string tree(PL& pl, PA& r) {
     if (const BB* subs = r.idsIn(RecordEdits::subSlot(r.type)))
         for (int i = 0; i < subs->size(); ++i) out += " " + titleOf(pl, subs->get(i));
     return out;
+}
+
+// The store exported twice by one writer.
+std::pair<std::string, std::string> twoExports(PL& pl) {
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String("test.ged");
+    std::string texts[2];
+    for (std::string& text : texts) {
+        StringWriter out;
+        rx.setFiles(pl, file, out);
+        rx.writeGEDFile();
+        text = String(out.text).toUtf8();
+    }
+    return {texts[0], texts[1]};
 }
 
 Lines loadReport(PL& pl) {
@@ -207,18 +223,9 @@ TEST(GedcomGroupTaskLinks, OneWriterExportsTheSameFileTwice) {
     edits.linkSub(*held, *made(*pl, PC::TASK, "Its sub-task"));
     Ref<PA> group = made(*pl, PC::GLOBALGROUP, "Group of none");
     edits.link(*group, RecordEdits::Place::tasks(), *held);
-    RX rx;
-    GedcomExportFile file;
-    file.shortName = String("test.ged");
-    std::u16string texts[2];
-    for (std::u16string& text : texts) {
-        StringWriter out;
-        rx.setFiles(*pl, file, out);
-        rx.writeGEDFile();
-        text = out.text;
-    }
-    EXPECT_EQ(String(texts[1]).toUtf8(), String(texts[0]).toUtf8());
-    EXPECT_NE(texts[0].find(u"0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::u16string::npos);
+    const auto [first, second] = twoExports(*pl);
+    EXPECT_EQ(second, first);
+    EXPECT_NE(first.find("0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::string::npos);
 }
 
 namespace {
@@ -362,6 +369,9 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         }
     }
     const Lines once = exportStore(*first);
+    // (one writer exporting it again writes the places' blocks again)
+    const auto [again, twice] = twoExports(*first);
+    EXPECT_EQ(twice, again);
     Ref<PL> second = importText(joined(once));
     std::string notBack;
     for (size_t i = 0; i < std::size(rows); ++i) {
