@@ -1400,12 +1400,16 @@ void RX::writeGEDSource(PA& v) {
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)
             if (PA* f = rec(files->get(i))) writeMediaBlock(*f, 1, true, true);
-    // The media that the import gave this source as evidence of its own (an OBJE block of its SOUR
-    // record, or under a citation of it) come back as blocks of this record, as they were read.
+    // The citations this source holds of its own: the media that the import gave it as its
+    // evidence (an OBJE block of its SOUR record, or under a citation of it) come back as blocks
+    // of this record, as they were read; a citation that says something of its own (a page, a
+    // date, a quality, notes) is a citation block of the program's own. A bare link to a source
+    // that has a record of its own (the import's of a citation's OBJE pointer to an OBJE record)
+    // is no value an editor shows, nor one the program's own file keeps: it is left out.
     for (int i = 0; i < v.evidid->size(); ++i) {
         PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
         PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
-        if (w && w != &v && embeddedMedia(*w)) writePictureBlock(*w, 1);
+        if (w && (!citationSaysNothing(*q) || (w != &v && embeddedMedia(*w)))) writeSourceDetail(*q, 1, true);
     }
     writeNotes(&v, 1);
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
@@ -1501,7 +1505,9 @@ bool RX::embeddedMedia(PA& w) {
             }
             // Written inside its owners' records only when each owner lists the citation among
             // its evidence (which a native file does not keep for a source): otherwise no owner
-            // would write it, and the picture would be left out of the file.
+            // would write it, and the picture would be left out of the file. A citation that says
+            // something of its own is a citation block of the source's record (writeGEDSource).
+            if (!citationSaysNothing(*q)) return false;
             for (int k = 0; k < q->refby->size(); ++k) {
                 PA* owner = rec(q->refby->get(k), GLOBALEVIDENCE);
                 if (!owner || owner == &w || owner->evidid->index(q->iid) < 0) return false;
@@ -1593,15 +1599,18 @@ PA* RX::pictureOwner(PA& q) {
 }
 
 bool RX::pictureEvidence(PA& w, PA& q) {
-    namespace QU = rec::privateevidence::user;
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
+    return citationSaysNothing(q) && picturesChain(w);
+}
+
+bool RX::citationSaysNothing(PA& q) {
+    namespace QU = rec::privateevidence::user;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
-    if (len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
-        q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
-        return false;
-    return picturesChain(w);
+    return !(len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
+             len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
+             q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) ||
+             q.evidid->size() > 0);
 }
 
 bool RX::picturesChain(PA& w) {

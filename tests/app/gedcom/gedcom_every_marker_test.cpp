@@ -76,8 +76,7 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
                     << (slot.second < 0 ? std::string("notes") : "line " + std::to_string(slot.second)) << ": "
                     << lost << " of " << markers.size();
     }
-    // What does not come back, by design: the citations a source holds of its own (a SOUR record
-    // has no place for one; 2 of bourbon's) and the description of one picture's source (written
-    // as the picture's block, whose title is its file's).
-    EXPECT_EQ(missing.str(), "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  V line 1: 1 of 62");
+    // What does not come back: the description of a source of no title (bourbon's S6), whose
+    // record has no line for it.
+    EXPECT_EQ(missing.str(), "\n  V line 1: 1 of 62");
 }
