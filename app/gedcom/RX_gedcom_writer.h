@@ -215,6 +215,9 @@ private:
     void writeGEDSource(PA& v);
     /// True for a source whose title is its description alone (one made in the window).
     bool titledByDescription(PA& v);
+    /// The description the import of the program's own file gives source v where its record has
+    /// no TITL or _DESC line: its first file block's title, else derivedEvidenceDescription.
+    vexomir::CharArray madeDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
     /// `own`: a file of the source whose record holds the block, marked so for the program's own

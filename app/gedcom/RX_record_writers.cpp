@@ -1348,6 +1348,18 @@ bool RX::titledByDescription(PA& v) {
     return !gedtext::equals(description, derivedEvidenceDescription(*persons_, v));
 }
 
+CharArray RX::madeDescription(PA& v) {
+    // The first title of its own files' blocks (writeMediaBlock: a file without a name has none),
+    // else what the end of the load makes.
+    if (auto files = v.idsIn(VS::FILES))
+        for (int i = 0; i < files->size(); ++i)
+            if (PA* f = rec(files->get(i));
+                f && (len(line(*f, YU::FILE_NAME)) > 0 || len(line(*f, YU::ORIGINAL_NAME)) > 0) &&
+                len(line(*f, YU::DESCRIPTION)) > 0)
+                return line(*f, YU::DESCRIPTION);
+    return derivedEvidenceDescription(*persons_, v);
+}
+
 void RX::writeGEDSource(PA& v) {
     line_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
@@ -1363,15 +1375,19 @@ void RX::writeGEDSource(PA& v) {
     };
     put("1 AUTH ", VD::AUTHOR);
     put("1 TITL ", VD::TITLE);
-    if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
-        lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
+    const bool titled = entry(VD::TITLE).length() > 0;
+    const bool asTitle = !titled && titledByDescription(v);
+    if (asTitle) lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
     put("2 CONT ", VD::EDITION);
     // Beside a document title the TITL line is the title: a description of its own, which the
-    // import would not make, is a line of the program's own.
+    // import would not make, is a line of the program's own. So is that of a source of no title
+    // whose TITL line does not carry it (one the import made, then typed over), where the import
+    // would not make it again of the record's lines.
     CharArray description = line(v, VU::DESCRIPTION);
-    if (entry(VD::TITLE).length() > 0 && len(description) > 0 &&
-        !gedtext::equals(description, entry(VD::TITLE)) &&
+    if (titled && len(description) > 0 && !gedtext::equals(description, entry(VD::TITLE)) &&
         !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
+        lit("1 _DESC ").writeTextLine(description);
+    else if (!titled && !asTitle && len(description) > 0 && !gedtext::equals(description, madeDescription(v)))
         lit("1 _DESC ").writeTextLine(description);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
     // The publisher, then the other entries behind their labels, continuing its PUBL line (a

@@ -156,3 +156,48 @@ TEST(GedcomSourceCitations, ACitationUnderASourceRecordOnlyInTheOwnFile) {
     EXPECT_EQ(notes, (Lines{"UNRECOGNISED SOUR TAG: _SOUR in 1/S1", "1 _SOUR @S2@",
                             "UNRECOGNISED SOUR TAG: SOUR in 1/S1", "1 SOUR @S2@"}));
 }
+
+// The description of a source of no document title, after an export and the program's own import:
+// typed over the one the import made (a SOUR record of no TITL, an OBJE record's), it comes back on
+// a `_DESC` line; as the import made it (of a note, of an OBJE record's file it did not take in),
+// it is written on no line of its own and made again. In every case the export of that import is
+// the export.
+TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
+    const std::string body =
+        "0 @I1@ INDI\n1 NAME Louis /Capet/\n1 SOUR @S1@\n1 SOUR @S2@\n1 OBJE @M1@\n"
+        "0 @I2@ INDI\n1 NAME Anne /Autriche/\n1 SOUR @S1@\n1 OBJE @M2@\n"
+        "0 @S1@ SOUR\n1 DATA\n2 EVEN DEAT, MARR, BIRT\n"
+        "0 @S2@ SOUR\n1 NOTE Registre paroissial de Fontainebleau\n"
+        "0 @M1@ OBJE\n1 FILE c:\\pics\\louis.jpg\n"
+        "0 @M2@ OBJE\n1 FILE c:\\pics\\anne.jpg\n0 TRLR\n";
+    Ref<PL> first = importText(kOtherHead + body);
+    auto previd = [](PL& pl, const std::string& xref) -> Ref<PA> {
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+            for (int i = 0; i < v->previds->size(); ++i)
+                if (str(v->previds->get(i)) == xref) return v;
+        return nullptr;
+    };
+    ASSERT_TRUE(previd(*first, "S1") && previd(*first, "M2"));
+    for (const char* x : {"S1", "M2"}) {
+        Ref<PA> v = previd(*first, x);
+        v->user->set(VU::DESCRIPTION, String::fromUtf8(std::string("Typed for ") + x));
+    }
+    auto descriptions = [](PL& pl) {
+        Lines out;
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+            out.push_back(str(v->user->get(VU::DESCRIPTION)));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const Lines wanted = descriptions(*first);
+    ASSERT_EQ(wanted, (Lines{"Registre paroissial de Fontainebleau", "Typed for M2", "Typed for S1",
+                             "c:\\pics\\louis.jpg"}));
+    const Lines exported = exportStore(*first);
+    EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
+                            [](const std::string& l) { return l.rfind("1 _DESC ", 0) == 0; }),
+              2)
+        << joined(exported);
+    Ref<PL> second = importText(joined(exported));
+    EXPECT_EQ(descriptions(*second), wanted);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
+}
