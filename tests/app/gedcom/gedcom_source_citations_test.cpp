@@ -157,6 +157,23 @@ TEST(GedcomSourceCitations, ACitationUnderASourceRecordOnlyInTheOwnFile) {
                             "UNRECOGNISED SOUR TAG: SOUR in 1/S1", "1 SOUR @S2@"}));
 }
 
+// Sources that cite each other and themselves on `_SOUR` blocks (a loop a damaged file may hold):
+// each export writes every citation once, and the round trip settles.
+TEST(GedcomSourceCitations, SourcesCitingEachOtherAndThemselvesSettle) {
+    TextRoundTrip trip(std::string(kOwnHead) +
+                       "0 @S1@ SOUR\n1 TITL Registre\n1 _SOUR @S1@\n2 PAGE f. 1\n1 _SOUR @S2@\n2 PAGE f. 2\n"
+                       "0 @S2@ SOUR\n1 TITL Table\n1 _SOUR @S1@\n2 NOTE Vue 3\n0 TRLR\n");
+    for (PL* pl : {trip.first.get(), trip.second.get()}) {
+        EXPECT_EQ(citationsOf(*pl, *source(*pl, "Registre")),
+                  (Lines{"Registre | f. 1 |  | 0 |", "Table | f. 2 |  | 0 |"}));
+        EXPECT_EQ(citationsOf(*pl, *source(*pl, "Table")), (Lines{"Registre |  |  | 0 | Vue 3"}));
+    }
+    EXPECT_EQ(std::count_if(trip.exported.begin(), trip.exported.end(),
+                            [](const std::string& l) { return l.rfind("1 _SOUR ", 0) == 0; }),
+              3);
+    EXPECT_EQ(comparable(trip.again), comparable(trip.exported));
+}
+
 // The description of a source of no document title, after an export and the program's own import:
 // typed over the one the import made (a SOUR record of no TITL, an OBJE record's), it comes back on
 // a `_DESC` line; as the import made it (of a note, of an OBJE record's file it did not take in),
