@@ -195,10 +195,11 @@ TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
         return nullptr;
     };
     ASSERT_TRUE(previd(*first, "S1") && previd(*first, "M2"));
-    for (const char* x : {"S1", "M2"}) {
-        Ref<PA> v = previd(*first, x);
-        v->user->set(VU::DESCRIPTION, String::fromUtf8(std::string("Typed for ") + x));
-    }
+    // One of them longer than many lines (written on CONC lines below its own).
+    std::string longer = "Typed for S1";
+    while (longer.size() < 10000) longer += " et suivantes";
+    previd(*first, "S1")->user->set(VU::DESCRIPTION, String::fromUtf8(longer));
+    previd(*first, "M2")->user->set(VU::DESCRIPTION, String("Typed for M2"));
     auto descriptions = [](PL& pl) {
         Lines out;
         for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
@@ -207,8 +208,8 @@ TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
         return out;
     };
     const Lines wanted = descriptions(*first);
-    ASSERT_EQ(wanted, (Lines{"Registre paroissial de Fontainebleau", "Typed for M2", "Typed for S1",
-                             "c:\\pics\\louis.jpg"}));
+    ASSERT_EQ(wanted,
+              (Lines{"Registre paroissial de Fontainebleau", "Typed for M2", longer, "c:\\pics\\louis.jpg"}));
     const Lines exported = exportStore(*first);
     EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
                             [](const std::string& l) { return l.rfind("1 _DESC ", 0) == 0; }),
