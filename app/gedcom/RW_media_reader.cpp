@@ -2,6 +2,7 @@
 #include "app/gedcom/gedcom_load.h"
 #include "app/model/shared_texts.h"
 #include "app/gedcom/RW_line_tests.h"
+#include "app/gedcom/evidence_description.h"
 
 #include <random>
 #include <unordered_set>
@@ -158,7 +159,7 @@ void objeEnd(ObjeRecord& o) {
         // The load report's list takes the record's own text (shared, never written), not a copy.
         rw.fileNotIncluded(file);
     }
-    r.editNotes().addNoCopy(SharedTexts::of(u"This file was not included in the Gedcom file:"));
+    r.editNotes().addNoCopy(SharedTexts::of(kFileNotIncludedNote));
     if (!file.isNull()) r.editNotes().addNoCopy(SharedTexts::of(file, 0));
 }
 

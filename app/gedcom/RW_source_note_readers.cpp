@@ -475,6 +475,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             // kept among the record's other ids
         } else if (ownfile && t.is(tc("_DESC"))) {
             setUser(r, VU::DESCRIPTION, concField(line, lines));
+        } else if (ownfile && t.is(owntexts::kSourceCitationCode)) {
+            readSourceStruc(line, lines, &r);  // a citation the source holds of its own
         } else if (const owntexts::OwnEvidenceText* e =
                        ownfile ? owntexts::findEvidenceText(t.code) : nullptr) {
             CharArray text = concField(line, lines);

@@ -216,6 +216,9 @@ private:
     void writeGEDSource(PA& v);
     /// True for a source whose title is its description alone (one made in the window).
     bool titledByDescription(PA& v);
+    /// The description the import of the program's own file gives source v where its record has
+    /// no TITL or _DESC line: its first file block's title, else derivedEvidenceDescription.
+    vexomir::CharArray madeDescription(PA& v);
     /// The OBJE block of computer file f in a SOUR record; false (nothing written) for a file
     /// without a name.
     /// `own`: a file of the source whose record holds the block, marked so for the program's own
@@ -231,6 +234,9 @@ private:
     PA* pictureOwner(PA& q);
     /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
     bool pictureEvidence(PA& w, PA& q);
+    /// True when citation q holds nothing of its own that a citation block would carry (page,
+    /// date, quality, notes, relevance, evidence): an OBJE block in its place loses nothing.
+    bool citationSaysNothing(PA& q);
     /// True when w's pictures come back as w's from writePictureBlock's blocks: each has a name,
     /// the last has w's description, those before it a description the import gives them again.
     bool picturesChain(PA& w);
@@ -337,7 +343,10 @@ private:
     /// An archive's address g: its ADDR structure, then below the ADDR line its notes and its texts
     /// (`owntexts::kOwnArchiveAddressTexts` and the place texts of `kOwnTexts`).
     void writeArchiveAddress(PA* g, int level);
-    void writeSourceDetail(PA& v, int level);
+    /// Citation v as a block at `level` (on a SOUR line; a source's own citation, `ofSource`, on
+    /// owntexts::kSourceCitationTag), or as the OBJE blocks of its evidence where those are
+    /// written in its place (embeddedMedia).
+    void writeSourceDetail(PA& v, int level, bool ofSource = false);
     void writeCitations(PA& r, int level);
     void writeEventCitations(PA& e, int level);
     void writeNotes(PA* r, int level);

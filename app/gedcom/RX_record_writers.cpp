@@ -1348,6 +1348,18 @@ bool RX::titledByDescription(PA& v) {
     return !gedtext::equals(description, derivedEvidenceDescription(*persons_, v));
 }
 
+CharArray RX::madeDescription(PA& v) {
+    // The first title of its own files' blocks (writeMediaBlock: a file without a name has none),
+    // else what the end of the load makes.
+    if (auto files = v.idsIn(VS::FILES))
+        for (int i = 0; i < files->size(); ++i)
+            if (PA* f = rec(files->get(i));
+                f && (len(line(*f, YU::FILE_NAME)) > 0 || len(line(*f, YU::ORIGINAL_NAME)) > 0) &&
+                len(line(*f, YU::DESCRIPTION)) > 0)
+                return line(*f, YU::DESCRIPTION);
+    return derivedEvidenceDescription(*persons_, v);
+}
+
 void RX::writeGEDSource(PA& v) {
     line_.reset();
     lit("0 ").xref(u'S', v.iid).lit(" SOUR").writeLine();
@@ -1363,15 +1375,19 @@ void RX::writeGEDSource(PA& v) {
     };
     put("1 AUTH ", VD::AUTHOR);
     put("1 TITL ", VD::TITLE);
-    if (entry(VD::TITLE).length() == 0 && titledByDescription(v))
-        lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
+    const bool titled = entry(VD::TITLE).length() > 0;
+    const bool asTitle = !titled && titledByDescription(v);
+    if (asTitle) lit("1 TITL ").val(line(v, VU::DESCRIPTION)).writeLine();
     put("2 CONT ", VD::EDITION);
     // Beside a document title the TITL line is the title: a description of its own, which the
-    // import would not make, is a line of the program's own.
+    // import would not make, is a line of the program's own. So is that of a source of no title
+    // whose TITL line does not carry it (one the import made, then typed over), where the import
+    // would not make it again of the record's lines.
     CharArray description = line(v, VU::DESCRIPTION);
-    if (entry(VD::TITLE).length() > 0 && len(description) > 0 &&
-        !gedtext::equals(description, entry(VD::TITLE)) &&
+    if (titled && len(description) > 0 && !gedtext::equals(description, entry(VD::TITLE)) &&
         !gedtext::equals(description, derivedEvidenceDescription(*persons_, v)))
+        lit("1 _DESC ").writeTextLine(description);
+    else if (!titled && !asTitle && len(description) > 0 && !gedtext::equals(description, madeDescription(v)))
         lit("1 _DESC ").writeTextLine(description);
     if (len(line(v, VU::ARCHIVE_LOCATION)) > 0) lit("1 ABBR ").val(line(v, VU::ARCHIVE_LOCATION)).writeLine();
     // The publisher, then the other entries behind their labels, continuing its PUBL line (a
@@ -1400,12 +1416,16 @@ void RX::writeGEDSource(PA& v) {
     if (auto files = v.idsIn(VS::FILES))
         for (int i = 0; i < files->size(); ++i)
             if (PA* f = rec(files->get(i))) writeMediaBlock(*f, 1, true, true);
-    // The media that the import gave this source as evidence of its own (an OBJE block of its SOUR
-    // record, or under a citation of it) come back as blocks of this record, as they were read.
+    // The citations this source holds of its own: the media that the import gave it as its
+    // evidence (an OBJE block of its SOUR record, or under a citation of it) come back as blocks
+    // of this record, as they were read; a citation that says something of its own (a page, a
+    // date, a quality, notes) is a citation block of the program's own. A bare link to a source
+    // that has a record of its own (the import's of a citation's OBJE pointer to an OBJE record)
+    // is no value an editor shows, nor one the program's own file keeps: it is left out.
     for (int i = 0; i < v.evidid->size(); ++i) {
         PA* q = rec(v.evidid->get(i), PRIVATEEVIDENCE);
         PA* w = q ? rec(q->fwdiid, GLOBALEVIDENCE) : nullptr;
-        if (w && w != &v && embeddedMedia(*w)) writePictureBlock(*w, 1, q);
+        if (w && (!citationSaysNothing(*q) || (w != &v && embeddedMedia(*w)))) writeSourceDetail(*q, 1, true);
     }
     writeNotes(&v, 1);
     // (an Apply leaves an empty assessment as blank lines: nothing to write)
@@ -1501,7 +1521,9 @@ bool RX::embeddedMedia(PA& w) {
             }
             // Written inside its owners' records only when each owner lists the citation among
             // its evidence (which a native file does not keep for a source): otherwise no owner
-            // would write it, and the picture would be left out of the file.
+            // would write it, and the picture would be left out of the file. A citation that says
+            // something of its own is a citation block of the source's record (writeGEDSource).
+            if (!citationSaysNothing(*q)) return false;
             for (int k = 0; k < q->refby->size(); ++k) {
                 PA* owner = rec(q->refby->get(k), GLOBALEVIDENCE);
                 if (!owner || owner == &w || owner->evidid->index(q->iid) < 0) return false;
@@ -1595,15 +1617,18 @@ PA* RX::pictureOwner(PA& q) {
 }
 
 bool RX::pictureEvidence(PA& w, PA& q) {
-    namespace QU = rec::privateevidence::user;
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
+    return citationSaysNothing(q) && picturesChain(w);
+}
+
+bool RX::citationSaysNothing(PA& q) {
+    namespace QU = rec::privateevidence::user;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
-    if (len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-        len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
-        q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0)
-        return false;
-    return picturesChain(w);
+    return !(len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
+             len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
+             q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) ||
+             q.evidid->size() > 0);
 }
 
 bool RX::picturesChain(PA& w) {

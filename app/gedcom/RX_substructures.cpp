@@ -699,19 +699,21 @@ void RX::writeArchiveAddress(PA* g, int level) {
     line_.reset();
 }
 
-void RX::writeSourceDetail(PA& v, int level) {
+void RX::writeSourceDetail(PA& v, int level, bool ofSource) {
     // A citation points at the SOUR record of its global evidence; without one there is
     // nothing to point at, and the citation is left out.
     // Media written inside other sources' records have no record to point at either.
     PA* global = rec(v.fwdiid, GLOBALEVIDENCE);
     if (!global) return;
     if (embeddedMedia(*global)) {
-        // A picture of a person, couple or event: its OBJE block, as the file gave it.
-        if (pictureOwner(v)) writePictureBlock(*global, level, &v);
+        // A picture of a person, couple or event, or media a source holds: its OBJE block, as
+        // the file gave it.
+        if (ofSource || pictureOwner(v)) writePictureBlock(*global, level, &v);
         return;
     }
     flushPending();
-    num(level).lit(" SOUR ").xref(u'S', global->iid).writeLine();
+    num(level).lit(" ").lit(ofSource ? owntexts::kSourceCitationTag : "SOUR").lit(" ");
+    xref(u'S', global->iid).writeLine();
     CharArray ref = line(v, rec::privateevidence::user::REFERENCE);
     if (len(ref) > 0) num(level + 1).lit(" PAGE ").val(ref).writeLine();
     // A date of nothing but its separators ("--", what an empty date box saves) writes no DATE

@@ -26,6 +26,14 @@ Ref<PA> citingEvent(const PL& store, const PA& ge) {
 }
 
 CharArray derivedEvidenceDescription(const PL& store, const PA& ge) {
+    for (int i = 0; i + 1 < ge.notes->size(); ++i) {
+        const CharArray& note = ge.notes->get(i);
+        if (note.isNull() ||
+            std::u16string_view(note.data(), static_cast<size_t>(note.length())) != kFileNotIncludedNote)
+            continue;
+        if (ge.notes->get(i + 1).lengthOrZero() > 0) return ge.notes->get(i + 1);
+        break;
+    }
     if (ge.refby->size() == 1) {
         Ref<PA> pe = store.get(ge.refby->get(0));
         Ref<PA> owner = pe && pe->refby->size() == 1 ? store.get(pe->refby->get(0)) : nullptr;

@@ -210,6 +210,14 @@ bool sameDates(const PA& a, const PA& b);
 /// twins lists, one line a list, each a run of the children's cross-references.
 inline constexpr const char* kTwinsTag = "_TWINS";
 
+/// A citation a source holds of its own (GEDCOM 5.5 gives a SOUR record no source citation): a
+/// citation block under the SOUR record with this tag in place of SOUR, the citation's lines below
+/// it as under any other record, which the import of the program's own file gives back to the
+/// source. A source's own citation of media that its SOUR record gives back as OBJE blocks (the
+/// citation saying nothing of its own) is written as those blocks instead.
+inline constexpr const char* kSourceCitationTag = "_SOUR";
+inline constexpr uint64_t kSourceCitationCode = GedcomLineCursor::tc("_SOUR");
+
 /// The tag of a death event's own cause where it is not the CAUS line's text.
 inline constexpr const char* kEventCauseTag = "_CAUSE";
 

@@ -2,7 +2,8 @@
 // nationality, a religion, an education, an occupation, a couple and a couple's address of bourbon.ged
 // (each text, date, narrative, choice and check box changed as a user does), applied, saved with the
 // file window's Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the
-// same editor; so does a source linked to a place that many events share, once.
+// same editor; so does a source linked to a place that many events share, once, and the description
+// typed for a source of no title.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
 // the texts of a place only a career names.
@@ -561,6 +562,83 @@ TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBac
                 << "]";
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
     closeFile(fileWindow("road.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+// ---- A source of no title ----
+
+/// The source of bourbon.ged whose SOUR record has no title (its document title is empty), by the
+/// other id its record gave it; in the load of the export, the source whose other id is `xref`.
+int untitledSource(PL& pl, const std::string& xref = "") {
+    for (int id : pl.indexKeysToSortedIntArray(PC::GLOBALEVIDENCE)) {
+        Ref<PA> v = pl.get(id);
+        const BP* details = v->linesIn(rec::globalevidence::slot::DETAILS);
+        const bool titled = details && details->size() > rec::globalevidence::details::TITLE &&
+                            details->get(rec::globalevidence::details::TITLE).lengthOrZero() > 0;
+        for (int i = 0; v->previds.held() && i < v->previds->size(); ++i) {
+            const std::string x = everyinput::utf8(v->previds->get(i));
+            if (xref.empty() ? x.size() > 1 && x[0] == 'S' && !titled : x == xref) return id;
+        }
+    }
+    return 0;
+}
+
+// A description typed twice in a row on the Basic tab of the evidence editor of bourbon.ged's
+// source of no title, each applied; saved as GEDCOM, loaded again, shown at 16 pt: the editor shows
+// the description there, and the source still has no document title.
+TEST_F(MainRoadEveryValueExport, ADescriptionTypedForASourceOfNoTitleComesBackFromTheExport) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    const int id = untitledSource(*pd->getFile());
+    ASSERT_GT(id, 0);
+    auto open = [this](PD* on, int source) -> P8* {
+        wholeFile(on, u'V');
+        auto* p9 = dynamic_cast<P9*>(on->page(NavTab::Evidence));
+        if (!p9) return nullptr;
+        backToLists(p9->cards());
+        openShown(p9->evidenceList(), source);
+        P8* p8 = p9->globalEditor();
+        if (!p8 || !p8->isShowing() || p8->recordId() != source) return nullptr;
+        showTab(p8->tabs(), 0);
+        return p8;
+    };
+    auto description = [](P8* p8) { return dynamic_cast<CG*>(p8->form()->widget(PI::name1)); };
+    const std::u16string typed[] = {u"Registre de Geoffroy", u"Registre de Geoffroy II de Bretagne"};
+    for (const std::u16string& text : typed) {
+        P8* p8 = open(pd, id);
+        ASSERT_TRUE(p8);
+        CG* box = description(p8);
+        ASSERT_TRUE(box);
+        clickCentre(box);
+        box->selectAll();
+        typeText(text);
+        ASSERT_TRUE(p8->applyButton()->isEnabled());
+        clickCentre(p8->applyButton());
+        EXPECT_EQ(everyinput::utf8(pd->getFile()->get(id)->user->get(rec::globalevidence::user::DESCRIPTION)),
+                  String(text).toUtf8());
+        picture("untitled-source-description");
+        clickCentre(p8->returnButton());
+    }
+
+    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "untitled.ged").empty());
+    closeFile(fileWindow("untitled.ged"), boxes);
+    PD* again = loadNavigator("untitled.ged", boxes);
+    ASSERT_TRUE(again);
+    ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
+    const int back = untitledSource(*again->getFile(), "S" + std::to_string(id));
+    ASSERT_GT(back, 0);
+    P8* p8 = open(again, back);
+    ASSERT_TRUE(p8);
+    picture("untitled-source-description-16pt");
+    EXPECT_EQ(everyinput::utf8(description(p8)->getChars()), String(typed[1]).toUtf8());
+    const BP* details = again->getFile()->get(back)->linesIn(rec::globalevidence::slot::DETAILS);
+    EXPECT_TRUE(!details || details->size() <= rec::globalevidence::details::TITLE ||
+                details->get(rec::globalevidence::details::TITLE).lengthOrZero() == 0)
+        << "no document title";
+    clickCentre(p8->returnButton());
+    closeFile(fileWindow("untitled.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -1,7 +1,7 @@
 // tests/app/gedcom/gedcom_every_marker_test.cpp - bourbon.ged's store with every user line and a
 // note line of every record given a marker of its own: after the export and the program's own
-// import each marker is back in a record of its kind, but for the lines listed at the end, which
-// GEDCOM 5.5 has no place for or the import makes again of the standard lines.
+// import each marker is back in a record of its kind (the citations a source holds of its own and
+// the description of a source of no title among them).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -76,8 +76,5 @@ TEST(GedcomEveryMarker, EveryMarkedLineOfBourbonComesBackToItsKind) {
                     << (slot.second < 0 ? std::string("notes") : "line " + std::to_string(slot.second)) << ": "
                     << lost << " of " << markers.size();
     }
-    // What does not come back, by design: the citations a source holds of its own (a SOUR record
-    // has no place for one; 2 of bourbon's) and the description of one picture's source (written
-    // as the picture's block, whose title is its file's).
-    EXPECT_EQ(missing.str(), "\n  Q notes: 2 of 65\n  Q line 1: 2 of 65\n  V line 1: 1 of 62");
+    EXPECT_EQ(missing.str(), "");
 }

@@ -1,0 +1,221 @@
+// tests/app/gedcom/gedcom_source_citations_test.cpp - the citations a source holds of its own (the
+// import gives a source one for each OBJE block of its SOUR record or of a citation of it) and a
+// source's description come back from the GEDCOM export: a citation that says something of its own
+// on a `_SOUR` block under the SOUR record, read only in the program's own file; a description that
+// no line of the record gives on the record's TITL or `_DESC` line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/app/gedcom/gedcom_round_trip_support.h"
+#include "tests/app/gedcom/gedcom_text_round_trip.h"
+
+using namespace stirpola;
+using namespace vexomir;
+using stirpola::testing_support::all;
+using stirpola::testing_support::comparable;
+using stirpola::testing_support::exportStore;
+using stirpola::testing_support::importText;
+using stirpola::testing_support::joined;
+using stirpola::testing_support::str;
+using stirpola::testing_support::TextRoundTrip;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+namespace QU = rec::privateevidence::user;
+namespace VU = rec::globalevidence::user;
+
+const char* const kOwnHead = "0 HEAD\n1 SOUR STIRPOLA\n2 NAME Stirpola Suite\n1 CHAR UTF-8\n";
+const char* const kOtherHead = "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n";
+
+/// The source described `description`; null for none.
+Ref<PA> source(PL& pl, const std::string& description) {
+    for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+        if (str(v->user->get(VU::DESCRIPTION)) == description) return v;
+    return nullptr;
+}
+
+/// The citations a source holds, one line each: the cited source's description, then the page,
+/// date, quality and notes of the citation.
+Lines citationsOf(PL& pl, const PA& v) {
+    Lines out;
+    for (int i = 0; i < v.evidid->size(); ++i) {
+        Ref<PA> q = pl.get(v.evidid->get(i));
+        Ref<PA> w = q ? pl.get(q->fwdiid) : nullptr;
+        if (!w) {
+            out.push_back("(no citation)");
+            continue;
+        }
+        std::string s = str(w->user->get(VU::DESCRIPTION)) + " | " + str(q->user->get(QU::REFERENCE)) +
+                        " | " + str(q->sdp->date1) + " | " + std::to_string(q->gconfi) + " |";
+        for (int k = 0; k < q->notes->size(); ++k) s += " " + str(q->notes->get(k));
+        out.push_back(s);
+    }
+    return out;
+}
+
+/// A source of another program's file with three media of its own, which the import makes three
+/// citations of the source's (an OBJE block of the SOUR record, two under a citation of it).
+const char* const kThreeMedia =
+    "0 @I1@ INDI\n1 NAME Louis /Capet/\n1 BIRT\n2 DATE 1601\n2 SOUR @S1@\n3 PAGE f. 12\n"
+    "3 OBJE\n4 TITL Acte de naissance\n4 FILE actes/naissance.jpg\n5 FORM jpg\n"
+    "3 OBJE\n4 TITL Transcription\n4 FILE actes/transcription.pdf\n5 FORM pdf\n"
+    "0 @S1@ SOUR\n1 TITL Registre de Fontainebleau\n"
+    "1 OBJE\n2 TITL Couverture\n2 FILE actes/couverture.jpg\n3 FORM jpg\n"
+    "0 TRLR\n";
+
+}  // namespace
+
+// Two of the three citations given a page, a date, a quality and notes (the third left as the
+// import made it): the export writes those two as `_SOUR` blocks under the SOUR record (their
+// media as SOUR records of their own), the third as the OBJE block it was; the program's own
+// import gives the source its three citations back, and the export of that import is the export.
+TEST(GedcomSourceCitations, ASourcesOwnCitationsComeBackWithTheirValues) {
+    Ref<PL> first = importText(std::string(kOtherHead) + kThreeMedia);
+    Ref<PA> registre = source(*first, "Registre de Fontainebleau");
+    ASSERT_TRUE(registre);
+    ASSERT_EQ(registre->evidid->size(), 3);
+    struct Given {
+        const char* page;
+        const char* date;
+        int quality;
+        const char* note;
+    };
+    // The SOUR record's OBJE block comes after the citation's, which the INDI record gives first.
+    const Given given[] = {{"f. 12 recto", "1601-09-27", 4, "Copie du curé"},
+                           {"f. 12 verso", "", 2, "Transcrite en 1920"}};
+    for (int i = 0; i < 2; ++i) {
+        Ref<PA> q = first->get(registre->evidid->get(i));
+        while (q->user->size() <= QU::REFERENCE) q->user->add(PA::zerochar());
+        q->user->set(QU::REFERENCE, String::fromUtf8(given[i].page));
+        q->editSdp().date1 = String::fromUtf8(given[i].date).toCharArray();
+        q->gconfi = static_cast<int8_t>(given[i].quality);
+        q->editNotes().add(String::fromUtf8(given[i].note));
+        q->editNotes().add(String("second line"));
+    }
+    const Lines wanted = citationsOf(*first, *registre);
+    ASSERT_EQ(wanted, (Lines{"Acte de naissance | f. 12 recto | 1601-09-27 | 4 | Copie du curé second line",
+                             "Transcription | f. 12 verso |  | 2 | Transcrite en 1920 second line",
+                             "Couverture |  |  | 0 |"}));
+
+    const Lines exported = exportStore(*first);
+    const Lines record = TextRoundTrip::record(exported, "0 @S" + std::to_string(registre->iid) + "@ SOUR");
+    auto count = [&](const std::string& head) {
+        return std::count_if(record.begin(), record.end(),
+                             [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    };
+    EXPECT_EQ(count("1 _SOUR @S"), 2) << joined(record);
+    EXPECT_EQ(count("1 OBJE"), 1) << joined(record);
+    EXPECT_EQ(count("2 PAGE f. 12 "), 2) << joined(record);
+    EXPECT_EQ(count("2 QUAY "), 2) << joined(record);
+
+    Ref<PL> second = importText(joined(exported));
+    Ref<PA> back = source(*second, "Registre de Fontainebleau");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(citationsOf(*second, *back), wanted);
+    // Each cited source keeps its picture.
+    for (const char* d : {"Acte de naissance", "Transcription", "Couverture"}) {
+        Ref<PA> w = source(*second, d);
+        ASSERT_TRUE(w) << d;
+        EXPECT_EQ(w->idsIn(rec::globalevidence::slot::FILES)
+                      ? w->idsIn(rec::globalevidence::slot::FILES)->size()
+                      : 0,
+                  1)
+            << d;
+    }
+    EXPECT_EQ(all(*second, PC::GLOBALEVIDENCE).size(), all(*first, PC::GLOBALEVIDENCE).size());
+    EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
+}
+
+// A citation under a SOUR record: the program's own `_SOUR` block gives the source a citation in its
+// own file; another program's file (with a SOUR line there, or a `_SOUR` one) reads as before, each
+// line kept among the source's notes as not understood, and the source holds no citation.
+TEST(GedcomSourceCitations, ACitationUnderASourceRecordOnlyInTheOwnFile) {
+    const std::string body =
+        "0 @S1@ SOUR\n1 TITL Registre\n1 _SOUR @S2@\n2 PAGE f. 3\n2 QUAY 2\n2 NOTE Vue 14\n"
+        "1 SOUR @S2@\n2 PAGE f. 4\n"
+        "0 @S2@ SOUR\n1 TITL Table décennale\n0 TRLR\n";
+    Ref<PL> own = importText(kOwnHead + body);
+    Ref<PA> registre = source(*own, "Registre");
+    ASSERT_TRUE(registre);
+    EXPECT_EQ(citationsOf(*own, *registre), (Lines{"Table décennale | f. 3 |  | 3 | Vue 14"}));
+    Lines notes;
+    for (int i = 0; i < registre->notes->size(); ++i) notes.push_back(str(registre->notes->get(i)));
+    EXPECT_EQ(notes, (Lines{"UNRECOGNISED SOUR TAG: SOUR in 1/S1", "1 SOUR @S2@"}));
+
+    Ref<PL> other = importText(kOtherHead + body);
+    registre = source(*other, "Registre");
+    ASSERT_TRUE(registre);
+    EXPECT_EQ(registre->evidid->size(), 0);
+    notes.clear();
+    for (int i = 0; i < registre->notes->size(); ++i) notes.push_back(str(registre->notes->get(i)));
+    EXPECT_EQ(notes, (Lines{"UNRECOGNISED SOUR TAG: _SOUR in 1/S1", "1 _SOUR @S2@",
+                            "UNRECOGNISED SOUR TAG: SOUR in 1/S1", "1 SOUR @S2@"}));
+}
+
+// Sources that cite each other and themselves on `_SOUR` blocks (a loop a damaged file may hold):
+// each export writes every citation once, and the round trip settles.
+TEST(GedcomSourceCitations, SourcesCitingEachOtherAndThemselvesSettle) {
+    TextRoundTrip trip(std::string(kOwnHead) +
+                       "0 @S1@ SOUR\n1 TITL Registre\n1 _SOUR @S1@\n2 PAGE f. 1\n1 _SOUR @S2@\n2 PAGE f. 2\n"
+                       "0 @S2@ SOUR\n1 TITL Table\n1 _SOUR @S1@\n2 NOTE Vue 3\n0 TRLR\n");
+    for (PL* pl : {trip.first.get(), trip.second.get()}) {
+        EXPECT_EQ(citationsOf(*pl, *source(*pl, "Registre")),
+                  (Lines{"Registre | f. 1 |  | 0 |", "Table | f. 2 |  | 0 |"}));
+        EXPECT_EQ(citationsOf(*pl, *source(*pl, "Table")), (Lines{"Registre |  |  | 0 | Vue 3"}));
+    }
+    EXPECT_EQ(std::count_if(trip.exported.begin(), trip.exported.end(),
+                            [](const std::string& l) { return l.rfind("1 _SOUR ", 0) == 0; }),
+              3);
+    EXPECT_EQ(comparable(trip.again), comparable(trip.exported));
+}
+
+// The description of a source of no document title, after an export and the program's own import:
+// typed over the one the import made (a SOUR record of no TITL, an OBJE record's), it comes back on
+// a `_DESC` line; as the import made it (of a note, of an OBJE record's file it did not take in),
+// it is written on no line of its own and made again. In every case the export of that import is
+// the export.
+TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
+    const std::string body =
+        "0 @I1@ INDI\n1 NAME Louis /Capet/\n1 SOUR @S1@\n1 SOUR @S2@\n1 OBJE @M1@\n"
+        "0 @I2@ INDI\n1 NAME Anne /Autriche/\n1 SOUR @S1@\n1 OBJE @M2@\n"
+        "0 @S1@ SOUR\n1 DATA\n2 EVEN DEAT, MARR, BIRT\n"
+        "0 @S2@ SOUR\n1 NOTE Registre paroissial de Fontainebleau\n"
+        "0 @M1@ OBJE\n1 FILE c:\\pics\\louis.jpg\n"
+        "0 @M2@ OBJE\n1 FILE c:\\pics\\anne.jpg\n0 TRLR\n";
+    Ref<PL> first = importText(kOtherHead + body);
+    auto previd = [](PL& pl, const std::string& xref) -> Ref<PA> {
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+            for (int i = 0; i < v->previds->size(); ++i)
+                if (str(v->previds->get(i)) == xref) return v;
+        return nullptr;
+    };
+    ASSERT_TRUE(previd(*first, "S1") && previd(*first, "M2"));
+    // One of them longer than many lines (written on CONC lines below its own).
+    std::string longer = "Typed for S1";
+    while (longer.size() < 10000) longer += " et suivantes";
+    previd(*first, "S1")->user->set(VU::DESCRIPTION, String::fromUtf8(longer));
+    previd(*first, "M2")->user->set(VU::DESCRIPTION, String("Typed for M2"));
+    auto descriptions = [](PL& pl) {
+        Lines out;
+        for (const Ref<PA>& v : all(pl, PC::GLOBALEVIDENCE))
+            out.push_back(str(v->user->get(VU::DESCRIPTION)));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const Lines wanted = descriptions(*first);
+    ASSERT_EQ(wanted,
+              (Lines{"Registre paroissial de Fontainebleau", "Typed for M2", longer, "c:\\pics\\louis.jpg"}));
+    const Lines exported = exportStore(*first);
+    EXPECT_EQ(std::count_if(exported.begin(), exported.end(),
+                            [](const std::string& l) { return l.rfind("1 _DESC ", 0) == 0; }),
+              2)
+        << joined(exported);
+    Ref<PL> second = importText(joined(exported));
+    EXPECT_EQ(descriptions(*second), wanted);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
+}
