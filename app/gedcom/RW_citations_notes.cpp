@@ -859,6 +859,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 readNoteStruc(sl, lines, file.get());
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
+            } else if (file && ownText(file.get(), sl, lines, t.code)) {
+                // the file's dates, in the program's own file
             } else if (file && ownGroupOrTask(file.get(), sl, lines, t.code,
                                               {.evidence = ge.get() != owner ? ge.get() : nullptr,
                                                .citation = pe.get()})) {

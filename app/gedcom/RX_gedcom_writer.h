@@ -417,8 +417,12 @@ private:
     /// An address's own texts, codes (against `made`) and dates at `level`, below its PLAC or
     /// ADDR line; `standard` where a DATE line above holds its dates (writeOwnDates).
     void writeOwnAddressValues(PA& g, int level, const PA& made, bool standard);
-    /// True when writeOwnAddressValues writes a line.
-    bool ownAddressValuesToWrite(PA& g, const PA& made, bool standard);
+    /// True when a record has an own text, code (against `made`, or what the import gives a new
+    /// record) or, where `dates`, dates to write: for an address, when writeOwnAddressValues
+    /// writes a line.
+    bool ownValuesToWrite(PA& g, const PA* made, bool standard, bool dates = true);
+    /// True when a record's dates hold more than the separators an empty date box saves.
+    static bool datesSaySomething(const PA& r);
     /// The citations and the group and task blocks of a global address below its PLAC or ADDR
     /// line (level), where it has any and they were not written yet (linkedAddresses_).
     void writeAddressLinks(PA& g, int level);

@@ -1474,6 +1474,8 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();
     if (own) num(level + 1).lit(" _OWN").writeLine();
+    // The file's dates (a multimedia link has no line for them), on the program's own lines.
+    if (datesSaySomething(f)) writeOwnDates(f, level + 1, owntexts::kDatesTag, false);
     // FILE names a file of the media folder: the note says so (the import of the program's own
     // file reads it back as the file's name), with the name the file had before, if any.
     if (!originalOnly) {
@@ -1542,6 +1544,9 @@ bool RX::embeddedMedia(PA& w) {
         if (len(line(w, VU::ARCHIVE_LOCATION)) > 0 || PA::holdsText(w.linesIn(VS::TRANSCRIPTION)) ||
             (w.fwdiid > 0 && rec(w.fwdiid, ARCHIVE)))
             return false;
+        // The block has no line for a source's own texts, choices and dates: a source that holds
+        // any has a record of its own, which carries them.
+        if (ownValuesToWrite(w, nullptr, false, false) || datesSaySomething(w)) return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
             if (kind == 3 || kind == 4 || kind == 9) return false;  // RIN, _RIN, REFN: the trailer's
@@ -1619,6 +1624,15 @@ PA* RX::pictureOwner(PA& q) {
 bool RX::pictureEvidence(PA& w, PA& q) {
     if (w.refby->size() != 1 || w.previds->size() > 0) return false;
     return citationSaysNothing(q) && picturesChain(w);
+}
+
+bool RX::datesSaySomething(const PA& r) {
+    // (an editor's Apply leaves an empty date box as "--")
+    for (const RB* d : {&*r.sdp, &*r.edp})
+        if (d->date1type || d->date2type || len(getGEDDateFromISODate(d->date1)) > 0 ||
+            len(getGEDDateFromISODate(d->date2)) > 0 || len(d->narrative1) > 0 || len(d->narrative2) > 0)
+            return true;
+    return false;
 }
 
 bool RX::citationSaysNothing(PA& q) {

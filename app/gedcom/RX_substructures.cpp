@@ -152,12 +152,12 @@ void RX::writeOwnAddressValues(PA& g, int level, const PA& made, bool standard) 
     writeOwnDates(g, level, owntexts::kDatesTag, standard);
 }
 
-bool RX::ownAddressValuesToWrite(PA& g, const PA& made, bool standard) {
+bool RX::ownValuesToWrite(PA& g, const PA* made, bool standard, bool dates) {
     for (const owntexts::OwnText* t : owntexts::ofType(g.type))
         if (ownTextToWrite(g, *t)) return true;
     for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
-        if (ownCodeToWrite(g, *c, &made)) return true;
-    return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
+        if (ownCodeToWrite(g, *c, made)) return true;
+    return dates && owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
 // True when the identity's two records hold nothing but what the import makes of its IDNO or SSN
@@ -540,7 +540,7 @@ void RX::writeEventAddress(PA& r, int level) {
     }
     // Without a place they go under the ADDR line, a bare one where the address has no lines.
     if (!writeAddress(level, lines, *c)) {
-        if (!ownAddressValuesToWrite(*c, made, false) && !addressLinksToWrite(*c)) return;
+        if (!ownValuesToWrite(*c, &made, false) && !addressLinksToWrite(*c)) return;
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
@@ -664,7 +664,7 @@ void RX::writeResiAddress(PA& n, int level) {
         // Without a place the address's notes go under its ADDR line, which every import reads
         // as the address's notes (under RESI they would be read as the residence's).
         if (!writeAddressLines(*g, level)) {
-            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0 && !addressLinksToWrite(*g))
+            if (!ownValuesToWrite(*g, &made, true) && noteCount(*g) == 0 && !addressLinksToWrite(*g))
                 return;
             flushPending();
             num(level).lit(" ADDR").writeLine();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gedcom/own_texts.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
 
@@ -218,4 +219,48 @@ TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
     Ref<PL> second = importText(joined(exported));
     EXPECT_EQ(descriptions(*second), wanted);
     EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
+}
+
+// A person's picture goes out as an OBJE block under the person, which has no line for its
+// source's choices and dates nor for its file's dates. A picture whose source holds any of them has
+// a source record of its own, which carries them; a file's dates go on the program's own lines in
+// its block. Each comes back to its record, and the export of that import is the export.
+TEST(GedcomSourceCitations, APicturesSourceChoicesAndDatesAndItsFilesDatesComeBack) {
+    const std::string ged =
+        std::string(kOtherHead) +
+        "0 @I1@ INDI\n1 NAME John /Lee/\n1 OBJE\n2 FILE john.jpg\n2 FORM jpg\n2 TITL John\n"
+        "0 TRLR\n";
+    auto ca = [](const char* s) { return String(s).toCharArray(); };
+    const RB dates(RB::ABT, ca("1850-03-12"), ca("start"), RB::BEF, ca("1851-04-"), ca("start second"));
+    for (bool sourceValues : {true, false}) {
+        SCOPED_TRACE(sourceValues ? "the source's choices and dates" : "the file's dates alone");
+        Ref<PL> first = importText(ged);
+        ASSERT_EQ(all(*first, PC::GLOBALEVIDENCE).size(), 1u);
+        ASSERT_EQ(all(*first, PC::COMPUTERFILE).size(), 1u);
+        PA& v = *all(*first, PC::GLOBALEVIDENCE).front();
+        if (sourceValues) {
+            for (const owntexts::OwnCode* c : owntexts::codesOfType(PC::GLOBALEVIDENCE))
+                owntexts::setValue(v, *c, owntexts::importedCode(*c) == 2 ? 3 : 2);
+            v.editSdp() = dates;
+        }
+        all(*first, PC::COMPUTERFILE).front()->editSdp() = dates;
+        const Lines exported = exportStore(*first);
+        // Where the source holds nothing the block does not carry, the picture stays the person's
+        // block and no source record is written.
+        const bool recorded = std::any_of(exported.begin(), exported.end(), [](const std::string& l) {
+            return l.rfind("0 @S", 0) == 0 && l.size() > 5 && l.compare(l.size() - 5, 5, " SOUR") == 0;
+        });
+        EXPECT_EQ(recorded, sourceValues);
+        Ref<PL> second = importText(joined(exported));
+        ASSERT_EQ(all(*second, PC::GLOBALEVIDENCE).size(), 1u);
+        ASSERT_EQ(all(*second, PC::COMPUTERFILE).size(), 1u);
+        PA& back = *all(*second, PC::GLOBALEVIDENCE).front();
+        for (const owntexts::OwnCode* c : owntexts::codesOfType(PC::GLOBALEVIDENCE))
+            EXPECT_EQ(owntexts::valueOf(back, *c), owntexts::valueOf(v, *c)) << c->tag;
+        EXPECT_TRUE(owntexts::sameDates(back, v));
+        EXPECT_TRUE(owntexts::sameDates(*all(*second, PC::COMPUTERFILE).front(),
+                                        *all(*first, PC::COMPUTERFILE).front()));
+        EXPECT_EQ(str(back.user->get(VU::DESCRIPTION)), "John");
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the import";
+    }
 }
