@@ -1623,10 +1623,9 @@ bool RX::citationSaysNothing(PA& q) {
     namespace QU = rec::privateevidence::user;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
-    return !(len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-             len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
-             q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) ||
-             q.evidid->size() > 0);
+    return !(len(line(q, QU::REFERENCE)) > 0 || owntexts::holdsDates(q) || quayOf(q.gconfi) >= 0 ||
+             ownCitationCodes(q) || q.notesHoldText() || q.noteid->size() > 0 ||
+             PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0);
 }
 
 bool RX::picturesChain(PA& w) {
