@@ -860,8 +860,10 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
                 readNoteStruc(sl, lines, file.get());
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
-            } else if (file && ownGroupOrTask(file.get(), sl, lines, t.code)) {
-                // the file's groups and tasks
+            } else if (file && ownGroupOrTask(file.get(), sl, lines, t.code,
+                                              {.evidence = ge.get() != owner ? ge.get() : nullptr,
+                                               .citation = pe.get()})) {
+                // the file's groups and tasks, and those marked as the evidence's or the citation's
             } else {
                 bz.reset();
                 bz.append("UNRECOGNISED OBJE TAG: ").appendView(t.text);

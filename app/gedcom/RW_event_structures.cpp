@@ -749,7 +749,7 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
     } else if (t.is(tc("_NAME")) && rw.ownFile()) {
         e.name = rw.concField(sl, e.lines);
     } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code) ||
-               rw.ownGroupOrTask(&e.ge, sl, e.lines, t.code, e.pe)) {
+               rw.ownGroupOrTask(&e.ge, sl, e.lines, t.code, {.own = e.pe})) {
         // a text, group or task of the program's own
     } else {
         eventOtherLine(e, sl, t);
@@ -802,10 +802,14 @@ Ref<PA> GedcomLoad::readEventStruc(CharArray& tagbuf, int type, const CharArray&
     CharArray placeText = e.havePlace ? CharArray::of(e.place.data(), static_cast<int>(e.place.size())) : zerochar;
     if (!resolveEventPlace(*ge, placeText, e.form.isNull() ? zerochar : e.form, e.addrflag, e.struc))
         return pe;
-    if (Ref<PA> place = (own.placeown.held || own.placeown.citedBy) && ge->fwdiid > 0
-                            ? store()->get(ge->fwdiid)
-                            : nullptr)
-        if (place->type == GLOBALADDRESS) giveOwnAddressLines(own.placeown, *place);
+    if (own.placeown.any()) {
+        Ref<PA> place = ge->fwdiid > 0 ? store()->get(ge->fwdiid) : nullptr;
+        if (place && place->type == GLOBALADDRESS)
+            giveOwnAddressLines(own.placeown, *place, lines);
+        else
+            // (a damaged file's PLAC line of no place: its blocks stay the event's)
+            for (const HeldBlock& b : own.placeown.blocks) readHeldBlock(*ge, b, lines);
+    }
     // Every file's event is named as it is read; where the program's own file gives it another
     // name (its _NAME line), that one stands, once the name is whole at the end of the load.
     nameEvent(*ge, name);
@@ -921,13 +925,17 @@ bool GedcomLoad::attributeRole(BP& lines, const CharArray& sl, PA& target, const
 
 // The address an attribute's place, address or contact lines give, for the attribute itself
 // (education, occupation) or through a private address of the person.
-void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
+void GedcomLoad::attributeAddress(BP& lines, PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
                                   const std::u16string& place, const CharArray& form) {
     EventLists& own = eventLists();
     bool anyContact = own.eventphon.size() + own.eventemail.size() + own.eventfax.size() +
                           own.eventwww.size() + own.eventnotes.size() >
                       0;
-    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) return;
+    if (!(addrflag || !place.empty() || form.lengthOrZero() > 0 || anyContact)) {
+        // (a damaged file's PLAC line of no place: its blocks stay the attribute's)
+        for (const HeldBlock& b : own.placeown.blocks) readHeldBlock(target, b, lines);
+        return;
+    }
     Ref<PA> a = create(GLOBALADDRESS);
     if (!a) return;
     store()->stamp(*a);
@@ -962,7 +970,7 @@ void GedcomLoad::attributeAddress(PA& person, PA& target, const Ref<BP>& struc, 
                                                                               : owntexts::AddressUse::Residence,
                               !place.empty(), lines0->size() > 0);
     if (form.lengthOrZero() > 0) setUser(*a, SU::GEDCOM_FORM, form);
-    giveOwnAddressLines(own.placeown, *a);
+    giveOwnAddressLines(own.placeown, *a, lines);
     own.placeown.clear();
 }
 
@@ -1068,7 +1076,7 @@ void GedcomLoad::processAttribute(const CharArray& atag, BP& lines, PA& person, 
             unrecognised("UNRECOGNISED ATTRIBUTE TAG: ", t.text, sl);
         }
     }
-    attributeAddress(person, target, struc, addrflag, place, form);
+    attributeAddress(lines, person, target, struc, addrflag, place, form);
 }
 
 }  // namespace stirpola

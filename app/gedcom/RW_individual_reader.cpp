@@ -76,13 +76,8 @@ struct Indi {
         int place;                                          // 0-based, among the person's names of that kind
         std::vector<std::pair<uint64_t, CharArray>> texts;  // by tag code
         std::vector<CharArray> spellings;
-        /// Its `_GROUP` and `_TASK` blocks: where each starts, read once the name is known.
-        struct Block {
-            GedcomLineCursor at;
-            CharArray line;
-            uint64_t code;
-        };
-        std::vector<Block> blocks;
+        /// Its `_GROUP` and `_TASK` blocks, read once the name is known.
+        std::vector<GedcomLoad::HeldBlock> blocks;
     };
     std::vector<OwnName> ownNames = {};
     std::vector<std::u16string> ownPrefixes = {};
@@ -520,12 +515,7 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
         for (const auto& [code, text] : n.texts)
             if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code))
                 GedcomLoad::setUser(*r, t->line, text);
-        for (const Indi::OwnName::Block& b : n.blocks) {
-            const GedcomLineCursor after = rw.line().cur;
-            rw.line().cur = b.at;
-            rw.ownGroupOrTask(r.get(), b.line, st.lines, b.code);
-            rw.line().cur = after;
-        }
+        for (const GedcomLoad::HeldBlock& b : n.blocks) rw.readHeldBlock(*r, b, st.lines);
         if (n.spellings.empty()) continue;
         BP& spellings = r->editLines(rec::name::slot::SPELLINGS);
         spellings.removeAll();
@@ -795,7 +785,7 @@ void residencePlace(GedcomLoad& rw, Indi& st, PA& priv, PA& glob) {
 
 // The end of a residence: its address lines, then each kind of contact line after an empty
 // line, its structured address and its notes into the global address.
-void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
+void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc, BP& lines) {
     GedcomLoad::IndiLists& own = rw.indiLists();
     BP* contact[] = {&own.resiphon, &own.resiemail, &own.resifax, &own.resiwww};
     bool any = own.resiad.size() > 0;
@@ -816,7 +806,7 @@ void residenceAddress(GedcomLoad& rw, PA& glob, const Ref<BP>& struc) {
     glob.resetLines(SS::STRUCTURED_ADDRESS, 10, 10).appendNoCopy(*struc);
     glob.editNotes().append(own.resinotes);
     own.resinotes.removeAll();
-    GedcomLoad::giveOwnAddressLines(own.resiown, glob);
+    rw.giveOwnAddressLines(own.resiown, glob, lines);
     own.resiown.clear();
     // An identity number that the program's own export wrote as a residence (it held more than
     // its IDNO or SSN line carries) has its number as its type text; its structured list, which
@@ -922,7 +912,7 @@ bool readResidence(GedcomLoad& rw, Indi& st, const CharArray& line) {
             misplaced(rw, st, st.resiPath, l2, *priv, (path + " UNIDENTIFIED OR MISPLACED TAG:").c_str());
         }
     }
-    residenceAddress(rw, *glob, struc);
+    residenceAddress(rw, *glob, struc, st.lines);
     return NEXT;
 }
 

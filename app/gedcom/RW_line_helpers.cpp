@@ -331,6 +331,11 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
 
 bool GedcomLoad::ownAddressLine(OwnAddressLines& into, const CharArray& line, BP& lines, uint64_t code) {
     if (!ownfile) return false;
+    if (code == tc("_GROUP") || code == tc("_TASK")) {
+        // (its lines below are passed over by the reader's walk, and read once the address is known)
+        into.blocks.push_back({cur, line.clone(), code});
+        return true;
+    }
     const owntexts::OwnText* text = owntexts::findArchiveAddressText(code);
     const owntexts::OwnCode* c = text ? nullptr : owntexts::findCode(PC::GLOBALADDRESS, code);
     if (!text && !c && code != tc("_DATES")) return false;
@@ -359,7 +364,15 @@ bool GedcomLoad::ownAddressCitation(OwnAddressLines& into, const CharArray& line
     return true;
 }
 
-void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address) {
+void GedcomLoad::readHeldBlock(PA& r, const HeldBlock& b, BP& lines) {
+    const GedcomLineCursor after = cur;
+    cur = b.at;
+    ownGroupOrTask(&r, b.line, lines, b.code);
+    cur = after;
+}
+
+void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address, BP& lines) {
+    for (const HeldBlock& b : from.blocks) readHeldBlock(address, b, lines);
     if (from.citedBy && from.citedBy.get() != &address) {
         PA& by = *from.citedBy;
         for (const Ref<PA>& q : from.cited) {
@@ -383,11 +396,18 @@ void GedcomLoad::giveOwnAddressLines(const OwnAddressLines& from, PA& address) {
     }
 }
 
-bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, PA* marked) {
+bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code,
+                                const BlockOwners& marked) {
     const bool group = code == tc("_GROUP");
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
-    if (group && r && PA::groupSlot(r->type) < 0 && !(marked && PA::groupSlot(marked->type) >= 0))
-        return false;
+    PA* const owners[] = {marked.own, marked.evidence, marked.citation};
+    bool ownersHeld = false;
+    for (PA* o : owners) ownersHeld = ownersHeld || o;
+    if (group && r && PA::groupSlot(r->type) < 0) {
+        bool slotted = false;
+        for (PA* o : owners) slotted = slotted || (o && PA::groupSlot(o->type) >= 0);
+        if (!slotted) return false;
+    }
     // The block's line holds the group's name or the task's description; its _KEY line the key
     // every holder's block shares. (An export of an earlier version wrote the key on the block's
     // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the
@@ -400,16 +420,27 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
     CharArray sl;
     LineTag t;
     {
-        // (a block marked _OWN belongs to `marked`, the private record of a pair one line stands
-        // for, such as an event's)
+        // (a marked block belongs to the record its mark names: the private record of a pair one
+        // line stands for, such as an event's, or a picture's evidence or citation)
         const GedcomLineCursor start = cur;
-        bool own = false;
-        while ((key.isNull() || (marked && !own)) && cur.nextTagLine(lines, below, sl, t)) {
-            if (t.is(tc("_KEY")) && key.isNull()) key = concField(sl, lines).clone();
-            own = own || t.is(tc("_OWN"));
+        PA* markedFor = nullptr;
+        bool markSeen = false;
+        while ((key.isNull() || (ownersHeld && !markSeen)) && cur.nextTagLine(lines, below, sl, t)) {
+            if (t.is(tc("_KEY")) && key.isNull()) {
+                key = concField(sl, lines).clone();
+            } else if (t.is(tc("_OWN")) && !markSeen) {
+                markSeen = true;
+                markedFor = marked.own;
+            } else if (t.is(tc("_OF")) && !markSeen) {
+                markSeen = true;
+                const CharArray word = concField(sl, lines);
+                markedFor = gedtext::equals2(word, owntexts::kOfEvidence)   ? marked.evidence
+                            : gedtext::equals2(word, owntexts::kOfCitation) ? marked.citation
+                                                                            : nullptr;
+            }
         }
         cur = start;
-        if (own && marked) r = marked;
+        if (markedFor) r = markedFor;
     }
     const int slot = group && r ? PA::groupSlot(r->type) : 0;
     if (slot < 0) return true;
@@ -475,7 +506,7 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
         }
         // (a long text goes on CONC lines below its line)
         CharArray value = concField(sl, lines).clone();
-        if (t.is(tc("_KEY")) || t.is(tc("_OWN")))
+        if (t.is(tc("_KEY")) || t.is(tc("_OWN")) || t.is(tc("_OF")))
             continue;
         else if (t.is(tc("_DATES")))
             globalDated = ownValue(globalDates, value, lines, t.code);

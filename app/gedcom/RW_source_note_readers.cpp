@@ -615,7 +615,7 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
     }
     ga->editNotes().append(own.recnotes);
     own.recnotes.removeAll();
-    giveOwnAddressLines(own.recadown, *ga);
+    giveOwnAddressLines(own.recadown, *ga, lines);
     own.recadown.clear();
 }
 

@@ -329,7 +329,7 @@ void RX::writeGEDFile() {
             rx.ownKeys_.clear();
             std::vector<int>().swap(rx.keyOrder_);
             rx.blocked_.clear();
-            rx.citedAddresses_.clear();
+            rx.linkedAddresses_.clear();
             rx.media_->finish();
         }
     } unindex{*this};

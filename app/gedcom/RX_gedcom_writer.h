@@ -200,9 +200,10 @@ private:
     /// A global event whose first note, "<tag> Y", went back onto its event line: writeNotes leaves
     /// it out. Null when none.
     const PA* yesNoteOf_ = nullptr;
-    /// The global addresses whose citations (its evidence links) the export wrote: a place
-    /// written under many events has them under its first PLAC or ADDR line only.
-    std::unordered_set<int> citedAddresses_;
+    /// The global addresses whose citations (its evidence links) and group and task blocks the
+    /// export wrote: a place written under many events has them under its first PLAC or ADDR line
+    /// only.
+    std::unordered_set<int> linkedAddresses_;
     /// Writes chars[0, n) and a newline.
     void emit(const char16_t* chars, int n);
 
@@ -226,8 +227,9 @@ private:
     bool writeMediaBlock(PA& f, int level = 1, bool titled = true, bool own = false,
                          const std::function<void()>& evidenceLines = {});
     /// The OBJE block at `level` of a person's or couple's picture evidence w (its one computer
-    /// file, then w's notes below the block).
-    void writePictureBlock(PA& w, int level);
+    /// file, then w's notes below the block), and in its last block the group and task blocks of
+    /// w and of `citation` (where given), marked so (BlockMark).
+    void writePictureBlock(PA& w, int level, PA* citation);
     /// The person or couple that citation q alone belongs to and lists, or null.
     PA* pictureOwner(PA& q);
     /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
@@ -380,17 +382,25 @@ private:
     /// holder of the global group or task, then their texts); a person's alias group as the
     /// ALIA lines the import made it of (writeAliasLines).
     /// At `level` (one below the structure that stands for r) for a record written inside another
-    /// structure; `marked` puts an `_OWN` line in each block, for the private record of a pair that
-    /// one structure stands for (an event line's private event beside its global event).
-    void writeGroupsAndTasks(PA& r, int level = 1, bool marked = false);
-    void writeHeldBlocks(PA& r, int level, bool marked);
+    /// structure; `mark` puts a line in each block that tells which of the records one structure
+    /// stands for holds it: `_OWN` the private record of a pair (an event line's private event,
+    /// beside its global event), `_OF EVIDENCE` and `_OF CITATION` a picture's evidence and its
+    /// citation in the picture's OBJE block (whose unmarked blocks are its computer file's).
+    enum class BlockMark : uint8_t { None, Own, Evidence, Citation };
+    void writeGroupsAndTasks(PA& r, int level = 1, BlockMark mark = BlockMark::None);
+    void writeHeldBlocks(PA& r, int level, BlockMark mark);
     /// True where r holds a group membership or a task (of a record the store may no longer hold).
     static bool holdsGroupsOrTasks(PA& r);
+    /// True where writeHeldBlocks writes a block of r: r holds a private group or a task the store
+    /// holds.
+    bool blocksToWrite(PA& r);
     /// A global group's block at `level` (the private group `own` of the record it stands under,
     /// none for a block of its own at level 0), and a task's: its line, key and texts, and in the
     /// first block of the record its links (writeBlockLinks).
-    void writeGroupBlock(PA& global, PA* own, int level, bool marked = false);
-    void writeTaskBlock(PA& task, int level, bool marked = false);
+    void writeGroupBlock(PA& global, PA* own, int level, BlockMark mark = BlockMark::None);
+    void writeTaskBlock(PA& task, int level, BlockMark mark = BlockMark::None);
+    /// The mark line of a block at `level`, where it has a mark.
+    void writeBlockMark(int level, BlockMark mark);
     /// The links r holds that the import makes of nothing else: its notes records (NOTE pointers),
     /// its evidence (SOUR citations), its tasks (`_TASKKEY`), and for a global group or a task its
     /// parent and sub-records (`_UPKEY`, `_SUBKEY`), each by the key of its block. A link to a
@@ -419,11 +429,11 @@ private:
     void writeOwnAddressValues(PA& g, int level, const PA& made, bool standard);
     /// True when writeOwnAddressValues writes a line.
     bool ownAddressValuesToWrite(PA& g, const PA& made, bool standard);
-    /// The citations of a global address below its PLAC or ADDR line (level), where it has any
-    /// and they were not written yet (citedAddresses_); true when they are written now.
-    bool writeAddressCitations(PA& g, int level);
-    /// True when writeAddressCitations would write a line.
-    bool addressCitationsToWrite(PA& g);
+    /// The citations and the group and task blocks of a global address below its PLAC or ADDR
+    /// line (level), where it has any and they were not written yet (linkedAddresses_).
+    void writeAddressLinks(PA& g, int level);
+    /// True when writeAddressLinks would write a line.
+    bool addressLinksToWrite(PA& g);
     /// True when g has address lines, or parts, to write (writeAddress).
     bool addressToWrite(const BP* lines, PA& g);
     /// r's dates on `tag` (owntexts::kDatesTag) at `level`, with their narratives below, where

@@ -804,7 +804,7 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
         writeGroupsAndTasks(*global, 2);
     }
     // The private event's memberships are marked apart from its global event's.
-    writeGroupsAndTasks(e, 2, true);
+    writeGroupsAndTasks(e, 2, BlockMark::Own);
 }
 
 // The import of any file names each event it reads of its kind, its TYPE words and its owner's
@@ -1563,7 +1563,7 @@ bool RX::embeddedMedia(PA& w) {
 // (the next block adds its picture to the same evidence). The evidence's description, where it is
 // not the one the import gives it (the first TITL's, else the one it makes), is the last block's
 // _EVID line.
-void RX::writePictureBlock(PA& w, int level) {
+void RX::writePictureBlock(PA& w, int level, PA* citation) {
     flushPending();
     auto files = w.idsIn(VS::FILES);
     if (!files) return;
@@ -1593,11 +1593,13 @@ void RX::writePictureBlock(PA& w, int level) {
             writeNotes(&w, level + 1);
             // The evidence's assessment goes on in its note, as a source record gives it.
             writeAssessmentNote(w, w.linesIn(VS::ASSESSMENT), level + 1);
+            // The block stands for the file, the evidence and its citation: the blocks of the
+            // two that are not the file are marked.
+            writeGroupsAndTasks(w, level + 1, BlockMark::Evidence);
+            if (citation) writeGroupsAndTasks(*citation, level + 1, BlockMark::Citation);
         });
     }
 }
-
-
 
 // The person, couple or event that the citation q alone belongs to, and that lists it among its
 // evidence; null for any other citation. An event's citations are written under each line of it,

@@ -1,4 +1,5 @@
-// app/gedcom/RX_sort_keys.cpp - FoldedKeys: folded sort keys in blocks, ordered eight bytes at a time.
+// app/gedcom/RX_sort_keys.cpp - FoldedKeys: folded sort keys in blocks of UTF-8, ordered eight bytes at a
+// time.
 #include "app/gedcom/RX_sort_keys.h"
 
 #include <sys/mman.h>
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <unordered_map>
 
 #include "toolkit/util/text_order.h"
 
@@ -58,14 +58,13 @@ FoldedKeys::Mapped::~Mapped() {
     if (at_) ::munmap(at_, bytes_);
 }
 
-template <class C>
-C* FoldedKeys::Blocks<C>::take(size_t n) {
+uint8_t* FoldedKeys::Blocks::take(size_t n) {
     if (blocks.empty() || room - used < n) {
         room = std::max(kBlock, n);
-        blocks.emplace_back(room * sizeof(C));  // pages are made as they are first written
+        blocks.emplace_back(room);  // pages are made as they are first written
         used = 0;
     }
-    C* out = static_cast<C*>(blocks.back().at()) + used;
+    uint8_t* out = static_cast<uint8_t*>(blocks.back().at()) + used;
     used += n;
     return out;
 }
@@ -79,10 +78,21 @@ namespace {
 
 constexpr size_t kGiveUpAfter = 65536;
 
-template <class C>
-uint32_t hashOf(const C* key, size_t len) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ len;
-    for (size_t i = 0; i < len; ++i) h = (h ^ static_cast<uint16_t>(key[i])) * 0x100000001B3ull;
+// Eight bytes a step, the last step's padded with zeros (the length is in the hash).
+uint32_t hashOf(const uint8_t* key, size_t len) {
+    uint64_t h = 0xC2B2AE3D27D4EB4Full ^ len;
+    size_t i = 0;
+    for (uint64_t w; i + 8 <= len; i += 8) {
+        std::memcpy(&w, key + i, sizeof w);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    }
+    if (i < len) {
+        uint64_t w = 0;
+        std::memcpy(&w, key + i, len - i);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    }
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
@@ -100,8 +110,7 @@ void FoldedKeys::regrowKept() {
     kept_.swap(grown);
 }
 
-template <class C>
-const C* FoldedKeys::keptBefore(const C* key, size_t len, uint32_t hash) {
+const uint8_t* FoldedKeys::keptBefore(const uint8_t* key, size_t len, uint32_t hash) {
     if (!sharing_) return nullptr;
     if (looked_ == kGiveUpAfter && found_ * 4 < looked_) {
         sharing_ = false;
@@ -114,9 +123,9 @@ const C* FoldedKeys::keptBefore(const C* key, size_t len, uint32_t hash) {
     for (; kept_[i].entry; i = (i + 1) & mask) {
         if (kept_[i].hash != hash) continue;
         const Entry& e = entries_[kept_[i].entry - 1];
-        if (static_cast<size_t>(e.length) == len && std::memcmp(e.at, key, len * sizeof(C)) == 0) {
+        if (static_cast<size_t>(e.length) == len && std::memcmp(e.at, key, len) == 0) {
             ++found_;
-            return static_cast<const C*>(e.at);
+            return e.at;
         }
     }
     kept_[i] = {hash, static_cast<uint32_t>(entries_.size() + 1)};
@@ -132,65 +141,44 @@ void FoldedKeys::add(int id, const vexomir::CharArray& key) {
 }
 
 void FoldedKeys::add(int id, const char16_t* key, int n) {
-    Entry e{0, nullptr, id, n < 0 ? -1 : n};
+    Entry e{0, nullptr, id, -1};
     if (n < 0) {
         entries_.push_back(e);
         return;
     }
-    size_t len = static_cast<size_t>(n);
-    if (!isWide_) {
-        uint8_t* out = narrow_.take(len);
-        size_t i = 0;
-        for (; i < len; ++i) {
-            char16_t c = fold(key[i]);
-            if (c > 0xFF) break;
-            out[i] = static_cast<uint8_t>(c);
+    // Each folded unit in the bytes of its UTF-8 form, three at most.
+    const size_t len = static_cast<size_t>(n);
+    uint8_t* const out = bytes_.take(3 * len);
+    uint8_t* o = out;
+    for (size_t i = 0; i < len; ++i) {
+        const char16_t c = fold(key[i]);
+        if (c < 0x80) {
+            *o++ = static_cast<uint8_t>(c);
+        } else if (c < 0x800) {
+            *o++ = static_cast<uint8_t>(0xC0 | (c >> 6));
+            *o++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        } else {
+            *o++ = static_cast<uint8_t>(0xE0 | (c >> 12));
+            *o++ = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
         }
-        if (i == len) {
-            const uint8_t* before = keptBefore(out, len, hashOf(out, len));
-            if (before) narrow_.used -= len;  // the room given back: the key is held already
-            e.at = before ? before : out;
-            entries_.push_back(e);
-            return;
-        }
-        narrow_.used -= len;  // given back: the key goes in two bytes a character, with all others
-        widen();
     }
-    char16_t* out = wide_.take(len);
-    for (size_t i = 0; i < len; ++i) out[i] = fold(key[i]);
-    const char16_t* before = keptBefore(out, len, hashOf(out, len));
-    if (before) wide_.used -= len;
+    const size_t bytes = static_cast<size_t>(o - out);
+    const uint8_t* before = keptBefore(out, bytes, hashOf(out, bytes));
+    // (the room not used given back, and all of it where the key is held already)
+    bytes_.used -= 3 * len - (before ? 0 : bytes);
     e.at = before ? before : out;
+    e.length = static_cast<int32_t>(bytes);
     entries_.push_back(e);
 }
 
-void FoldedKeys::widen() {
-    // A key held by several entries is copied once: the entries that point at the same
-    // characters get the same copy (the hashes kept stay right: they are of the units).
-    std::unordered_map<const void*, char16_t*> copies;
-    for (Entry& e : entries_) {
-        if (e.length < 0) continue;
-        char16_t*& to = copies[e.at];
-        if (!to) {
-            const uint8_t* from = static_cast<const uint8_t*>(e.at);
-            to = wide_.take(static_cast<size_t>(e.length));
-            for (int32_t i = 0; i < e.length; ++i) to[i] = from[i];
-        }
-        e.at = to;
-    }
-    narrow_ = {};
-    isWide_ = true;
-}
-
-// Each run of entries that agree on their first `off` units is ordered by the next W units (held
-// in `head`, padded with zeros) and then by how many of its units are left, up to W + 1: a key that
-// ends inside those units comes before one that goes on with zeros. A run that still ties and
-// goes on past them is ordered again W units further; one that ties and ends there holds equal
+// Each run of entries that agree on their first `off` bytes is ordered by the next W bytes (held
+// in `head`, padded with zeros) and then by how many of its bytes are left, up to W + 1: a key that
+// ends inside those bytes comes before one that goes on with zeros. A run that still ties and
+// goes on past them is ordered again W bytes further; one that ties and ends there holds equal
 // keys, marked in `tie` (each but the first).
-template <class C>
 void FoldedKeys::orderRuns(std::vector<uint8_t>& tie) {
-    constexpr int W = static_cast<int>(sizeof(uint64_t) / sizeof(C));
-    constexpr int kShift = 8 * static_cast<int>(sizeof(C));
+    constexpr int W = static_cast<int>(sizeof(uint64_t));
     struct Run {
         size_t lo, hi;
         int off;
@@ -206,18 +194,15 @@ void FoldedKeys::orderRuns(std::vector<uint8_t>& tie) {
         const int off = r.off;
         for (size_t i = r.lo; i < r.hi; ++i) {
             Entry& e = entries_[i];
-            const C* p = static_cast<const C*>(e.at) + off;
+            const uint8_t* p = e.at + off;
             int left = e.length - off;
             uint64_t h = 0;
-            if constexpr (sizeof(C) == 1) {
-                if (left >= W) {
-                    std::memcpy(&h, p, sizeof h);
-                    h = __builtin_bswap64(h);
-                    e.head = h;
-                    continue;
-                }
+            if (left >= W) {
+                std::memcpy(&h, p, sizeof h);
+                e.head = __builtin_bswap64(h);
+                continue;
             }
-            for (int k = 0; k < W; ++k) h = (h << kShift) | (k < left ? static_cast<uint64_t>(p[k]) : 0);
+            for (int k = 0; k < W; ++k) h = (h << 8) | (k < left ? static_cast<uint64_t>(p[k]) : 0);
             e.head = h;
         }
         auto rest = [off](const Entry& e) { return std::min(e.length - off, W + 1); };
@@ -261,10 +246,7 @@ void FoldedKeys::sortInto(vexomir::BB& ids, std::vector<int32_t>* ranks) {
     std::vector<uint8_t> tie(n, 0);
     for (size_t i = 1; i < n; ++i)
         if (entries_[i].length < 0 && entries_[i - 1].length < 0) tie[i] = 1;
-    if (isWide_)
-        orderRuns<char16_t>(tie);
-    else
-        orderRuns<uint8_t>(tie);
+    orderRuns(tie);
     if (ranks) ranks->resize(n);
     int32_t rank = -1;
     for (size_t i = 0; i < n; ++i) {

@@ -16,17 +16,18 @@ namespace stirpola {
 /// before a longer one it begins; keys equal but for accents tie, and a null key comes after every
 /// other.
 ///
-/// Each key is kept folded, packed after the one before it in blocks of a million characters (no
-/// block is copied to grow), one byte a character while every folded character fits in a byte;
-/// nothing else of a key is kept. A key equal to one kept before (after folding) is not kept
-/// again: its entry points at the earlier one's characters (a file that repeats its persons, as
-/// the generated million-person file does, holds a third of a gigabyte of keys otherwise). The
-/// table that finds them gives up, and is dropped, once 65,536 keys have found fewer than one in
-/// four of them kept before. The sort takes the keys eight bytes (four characters once wide)
-/// at a time: the records are ordered by their first eight, then each run that ties there by the
-/// next eight, and so on, so a comparison reads two numbers held in the entries, and a key's text
-/// is read once for each eight of its characters that a run of other keys shares. Time is about the
-/// number of keys times the length they share with others, whatever their order.
+/// Each key is kept folded, packed after the one before it in blocks of a million bytes (no block
+/// is copied to grow), each character in the bytes of its UTF-8 form (one byte for ASCII; a
+/// surrogate half as a character of its own), which compare as the characters do: a byte string
+/// orders before another exactly where its characters do. Nothing else of a key is kept. A key
+/// equal to one kept before (after folding) is not kept again: its entry points at the earlier
+/// one's bytes (a file that repeats its persons, as the generated million-person file does, holds
+/// a third of a gigabyte of keys otherwise). The table that finds them gives up, and is dropped,
+/// once 65,536 keys have found fewer than one in four of them kept before. The sort takes the keys
+/// eight bytes at a time: the records are ordered by their first eight, then each run that ties
+/// there by the next eight, and so on, so a comparison reads two numbers held in the entries, and a
+/// key's bytes are read once for each eight of them that a run of other keys shares. Time is about
+/// the number of keys times the length they share with others, whatever their order.
 ///
 /// Owned by its user, used on one thread; the texts handed to add are not kept.
 class FoldedKeys {
@@ -46,12 +47,12 @@ public:
 
 private:
     struct Entry {
-        uint64_t head;   // the key's current eight bytes (or four characters), first unit highest
-        const void* at;  // its first character, in a block
+        uint64_t head;      // the key's current eight bytes, the first highest
+        const uint8_t* at;  // its first byte, in a block
         int32_t id;
-        int32_t length;  // -1 for a null key
+        int32_t length;  // in bytes; -1 for a null key
     };
-    /// A block of characters mapped from the system on its own, so that its memory goes back
+    /// A block of bytes mapped from the system on its own, so that its memory goes back
     /// to the system when the keys are done: a million persons' keys are a third of a gigabyte,
     /// which the records by id and the writing that follow could not use again.
     class Mapped {
@@ -67,29 +68,22 @@ private:
         void* at_;
         size_t bytes_;
     };
-    template <class C>
     struct Blocks {
         std::vector<Mapped> blocks;
         size_t used = 0, room = 0;
-        /// Room for n more characters, in the last block or a new one.
-        C* take(size_t n);
+        /// Room for n more bytes, in the last block or a new one.
+        uint8_t* take(size_t n);
     };
-    static constexpr size_t kBlock = 1 << 20;  // characters; a longer key gets a block of its own
+    static constexpr size_t kBlock = 1 << 20;  // bytes; a longer key gets a block of its own
 
-    /// A character past one byte: every key is kept in two from here on.
-    void widen();
-    /// The characters of an equal key kept before, or null (then the key's entry, entries_.size(),
-    /// is remembered under `hash`).
-    template <class C>
-    const C* keptBefore(const C* key, size_t len, uint32_t hash);
+    /// The bytes of an equal key kept before, or null (then the key's entry, entries_.size(), is
+    /// remembered under `hash`).
+    const uint8_t* keptBefore(const uint8_t* key, size_t len, uint32_t hash);
     void regrowKept();
-    template <class C>
     void orderRuns(std::vector<uint8_t>& tie);
 
     std::vector<Entry> entries_;
-    Blocks<uint8_t> narrow_;
-    Blocks<char16_t> wide_;
-    bool isWide_ = false;
+    Blocks bytes_;
     // The keys kept, by hash: each slot the hash and 1 + the entry index (0 empty).
     struct Kept {
         uint32_t hash;

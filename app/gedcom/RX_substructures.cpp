@@ -351,17 +351,38 @@ bool RX::holdsGroupsOrTasks(PA& r) {
     return (groups && groups->size() > 0) || (tasks && tasks->size() > 0);
 }
 
-void RX::writeGroupsAndTasks(PA& r, int level, bool marked) {
+bool RX::blocksToWrite(PA& r) {
+    const int slot = PA::groupSlot(r.type);
+    const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
+    for (int i = 0; groups && i < groups->size(); ++i)
+        if (rec(groups->get(i), PRIVATEGROUP)) return true;
+    const BB* tasks = r.taskid.ifHeld();
+    for (int i = 0; tasks && i < tasks->size(); ++i)
+        if (rec(tasks->get(i), TASK)) return true;
+    return false;
+}
+
+void RX::writeGroupsAndTasks(PA& r, int level, BlockMark mark) {
     // (a record's blocks stand inside its own blocks where a damaged file links a citation of a
     // private group back to the group's holder: written once, at the outer place)
     if (!holdsGroupsOrTasks(r) || std::find(heldOpen_.begin(), heldOpen_.end(), r.iid) != heldOpen_.end())
         return;
     heldOpen_.push_back(r.iid);
-    writeHeldBlocks(r, level, marked);
+    writeHeldBlocks(r, level, mark);
     heldOpen_.pop_back();
 }
 
-void RX::writeHeldBlocks(PA& r, int level, bool marked) {
+void RX::writeBlockMark(int level, BlockMark mark) {
+    if (mark == BlockMark::None) return;
+    num(level);
+    if (mark == BlockMark::Own)
+        lit(" _OWN");
+    else
+        lit(" _OF ").lit(mark == BlockMark::Evidence ? owntexts::kOfEvidence : owntexts::kOfCitation);
+    writeLine();
+}
+
+void RX::writeHeldBlocks(PA& r, int level, BlockMark mark) {
     int slot = PA::groupSlot(r.type);
     const BB* groups = slot >= 0 ? r.idsIn(slot) : nullptr;
     for (int i = 0; groups && i < groups->size(); ++i) {
@@ -372,7 +393,7 @@ void RX::writeHeldBlocks(PA& r, int level, bool marked) {
             // A private group of no global group (the window makes one so): a block without a key.
             flushPending();
             num(level).lit(" _GROUP").writeLine();
-            if (marked) num(level + 1).lit(" _OWN").writeLine();
+            writeBlockMark(level + 1, mark);
             writeLinesOn(own->notes.ifHeld(), level + 1, "_PNOTE");
             writeOwnDates(*own, level + 1, owntexts::kPrivateDatesTag, false);
             writeBlockLinks(*own, level + 1);
@@ -382,19 +403,19 @@ void RX::writeHeldBlocks(PA& r, int level, bool marked) {
             blocked_.insert(global->iid);
             continue;
         }
-        writeGroupBlock(*global, own, level, marked);
+        writeGroupBlock(*global, own, level, mark);
     }
     const BB* tasks = r.taskid.ifHeld();
     for (int i = 0; tasks && i < tasks->size(); ++i)
-        if (PA* task = rec(tasks->get(i), TASK)) writeTaskBlock(*task, level, marked);
+        if (PA* task = rec(tasks->get(i), TASK)) writeTaskBlock(*task, level, mark);
 }
 
-void RX::writeGroupBlock(PA& global, PA* own, int level, bool marked) {
+void RX::writeGroupBlock(PA& global, PA* own, int level, BlockMark mark) {
     namespace GU = rec::globalgroup::user;
     const int below = level + 1;
     flushPending();
     writeBlockLine(level, " _GROUP", line(global, GU::NAME));
-    if (marked) num(below).lit(" _OWN").writeLine();
+    writeBlockMark(below, mark);
     num(below).lit(" _KEY ").num(ownKey(global.iid)).writeLine();
     const std::pair<int, const char*> texts[] = {{GU::PURPOSE, " _PURP "}, {GU::OTHER_TYPE, " _OTYPE "}};
     for (const auto& [k, tag] : texts)
@@ -408,11 +429,11 @@ void RX::writeGroupBlock(PA& global, PA* own, int level, bool marked) {
     if (own) writeBlockLinks(*own, below);
 }
 
-void RX::writeTaskBlock(PA& task, int level, bool marked) {
+void RX::writeTaskBlock(PA& task, int level, BlockMark mark) {
     const int below = level + 1;
     flushPending();
     writeBlockLine(level, " _TASK", line(task, rec::task::user::DESCRIPTION));
-    if (marked) num(below).lit(" _OWN").writeLine();
+    writeBlockMark(below, mark);
     num(below).lit(" _KEY ").num(ownKey(task.iid)).writeLine();
     if (int priority = task.peekIntValue(rec::task::slot::PRIORITY); priority != 0)
         num(below).lit(" _PRIO ").num(priority).writeLine();
@@ -515,34 +536,36 @@ void RX::writeEventAddress(PA& r, int level) {
         // or occupation's address go under its PLAC line (the place structure takes notes).
         writePlaceNotes(*c, level + 1);
         writeOwnAddressValues(*c, level + 1, made, false);
-        writeAddressCitations(*c, level + 1);
+        writeAddressLinks(*c, level + 1);
         writeAddress(level, lines, *c);
         return;
     }
     // Without a place they go under the ADDR line, a bare one where the address has no lines.
     if (!writeAddress(level, lines, *c)) {
-        if (!ownAddressValuesToWrite(*c, made, false) && !addressCitationsToWrite(*c)) return;
+        if (!ownAddressValuesToWrite(*c, made, false) && !addressLinksToWrite(*c)) return;
         flushPending();
         num(level).lit(" ADDR").writeLine();
     }
     writeOwnAddressValues(*c, level + 1, made, false);
-    writeAddressCitations(*c, level + 1);
+    writeAddressLinks(*c, level + 1);
 }
 
-bool RX::addressCitationsToWrite(PA& g) {
-    if (g.evidid->size() == 0 || citedAddresses_.count(g.iid)) return false;
-    for (int i = 0; i < g.evidid->size(); ++i)
-        if (PA* v = rec(g.evidid->get(i)); v && rec(v->fwdiid, GLOBALEVIDENCE)) return true;
-    return false;
+bool RX::addressLinksToWrite(PA& g) {
+    bool cited = false;
+    for (int i = 0; i < g.evidid->size() && !cited; ++i)
+        if (PA* v = rec(g.evidid->get(i)); v && rec(v->fwdiid, GLOBALEVIDENCE)) cited = true;
+    if (!cited && !(holdsGroupsOrTasks(g) && blocksToWrite(g))) return false;
+    return !linkedAddresses_.count(g.iid);
 }
 
 // The place structure takes source citations (so does an address's block in the program's own
-// import, which gives them back to the address).
-bool RX::writeAddressCitations(PA& g, int level) {
-    if (!addressCitationsToWrite(g)) return false;
-    citedAddresses_.insert(g.iid);
+// import, which gives them back to the address), and the address's group and task blocks follow
+// (the import gives them to the address once it is known).
+void RX::writeAddressLinks(PA& g, int level) {
+    if (!addressLinksToWrite(g)) return;
+    linkedAddresses_.insert(g.iid);
     writeCitations(g, level);
-    return true;
+    writeGroupsAndTasks(g, level);
 }
 
 bool RX::addressToWrite(const BP* lines, PA& g) {
@@ -636,22 +659,21 @@ void RX::writeResiAddress(PA& n, int level) {
             writePlaceForm(*g, level + 1);
             writePlaceNotes(*g, level + 1);
             writeOwnAddressValues(*g, level + 1, made, true);
-            writeAddressCitations(*g, level + 1);
+            writeAddressLinks(*g, level + 1);
             writeAddress(level, lines, *g);
             return;
         }
         // Without a place the address's notes go under its ADDR line, which every import reads
         // as the address's notes (under RESI they would be read as the residence's).
         if (!writeAddressLines(*g, level)) {
-            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0 &&
-                !addressCitationsToWrite(*g))
+            if (!ownAddressValuesToWrite(*g, made, true) && noteCount(*g) == 0 && !addressLinksToWrite(*g))
                 return;
             flushPending();
             num(level).lit(" ADDR").writeLine();
         }
         writePlaceNotes(*g, level + 1);
         writeOwnAddressValues(*g, level + 1, made, true);
-        writeAddressCitations(*g, level + 1);
+        writeAddressLinks(*g, level + 1);
         return;
     }
     CharArray location = line(n, rec::privateaddress::user::LOCATION);
@@ -675,6 +697,7 @@ void RX::writeArchiveAddress(PA* g, int level) {
     }
     if (noteCount(*g) > 0) flushPending();
     writePlaceNotes(*g, level + 1);
+    writeAddressLinks(*g, level + 1);
     line_.reset();
 }
 
@@ -687,7 +710,7 @@ void RX::writeSourceDetail(PA& v, int level, bool ofSource) {
     if (embeddedMedia(*global)) {
         // A picture of a person, couple or event, or media a source holds: its OBJE block, as
         // the file gave it.
-        if (ofSource || pictureOwner(v)) writePictureBlock(*global, level);
+        if (ofSource || pictureOwner(v)) writePictureBlock(*global, level, &v);
         return;
     }
     flushPending();

@@ -174,6 +174,15 @@ public:
     /// (`_DATES`, `_PDATES` with their narratives below) from a line's value; false for any other tag.
     /// `taken`, where given, is set when the value was of the line's form and is now r's.
     bool ownValue(PA& r, const CharArray& value, BP& lines, uint64_t code, bool* taken = nullptr);
+    /// A `_GROUP` or `_TASK` block of the program's own file read once the record it belongs to
+    /// is known: where it starts (readHeldBlock).
+    struct HeldBlock {
+        GedcomLineCursor at;
+        CharArray line;
+        uint64_t code;
+    };
+    /// Reads the held block for r, the cursor put back where it stands.
+    void readHeldBlock(PA& r, const HeldBlock& b, BP& lines);
     /// The lines of the program's own under an address's place or ADDR line in its own export
     /// (the address's texts, choices and dates: owntexts), gathered until the address is known.
     struct OwnAddressLines {
@@ -185,27 +194,44 @@ public:
         /// lines stand in) until the address is known.
         Ref<PA> citedBy;
         std::vector<Ref<PA>> cited;
+        /// Its group and task blocks, read for the address once it is known.
+        std::vector<HeldBlock> blocks;
+        /// True when something was gathered.
+        bool any() const { return held || citedBy || !blocks.empty(); }
         void clear() { *this = OwnAddressLines(); }
     };
     /// In the program's own file, a line of an address's own (a text of kOwnTexts or of an
-    /// archive's address, a code of kOwnCodes, `_DATES`) into `into`; false, nothing read, for any
-    /// other line or file.
+    /// archive's address, a code of kOwnCodes, `_DATES`, a `_GROUP` or `_TASK` block) into `into`;
+    /// false, nothing read, for any other line or file.
     bool ownAddressLine(OwnAddressLines& into, const CharArray& line, BP& lines, uint64_t code);
     /// In the program's own file, a citation below an address's PLAC or ADDR line (its evidence
     /// link), read for `holder` and kept in `into` until the address is known; false, nothing
     /// read, in any other file.
     bool ownAddressCitation(OwnAddressLines& into, const CharArray& line, BP& lines, PA& holder);
-    /// Gives the address the values gathered, over what the import made of it, and the citations
-    /// (taken from the record they were read for).
-    static void giveOwnAddressLines(const OwnAddressLines& from, PA& address);
+    /// Gives the address the values gathered, over what the import made of it, the citations
+    /// (taken from the record they were read for) and the group and task blocks (read now, from
+    /// the record's `lines`).
+    void giveOwnAddressLines(const OwnAddressLines& from, PA& address, BP& lines);
+    /// The records a block under one structure belongs to where a mark in it says so (any of them
+    /// may be null): `own` for one marked `_OWN` (the private event of an event line, whose global
+    /// event holds the unmarked blocks), `evidence` and `citation` for one marked `_OF` with
+    /// owntexts::kOfEvidence or kOfCitation (a picture's, in its OBJE block, whose computer file
+    /// holds the unmarked blocks).
+    struct BlockOwners {
+        PA* own = nullptr;
+        PA* evidence = nullptr;
+        PA* citation = nullptr;
+    };
     /// In the program's own file, a `_GROUP` or `_TASK` block under r: the global group or task
     /// its key names (made with the block's texts and links at the key's first block) linked to r,
     /// through a private group of the block's notes, dates and links (`_PGROUP`) for a group; r
     /// null for a level-0 block of a group or task that no record holds. False, nothing read, for
     /// any other line or file.
-    /// A block marked by an `_OWN` line belongs to `marked` where it is given (the private event
-    /// of an event line, whose global event holds the unmarked blocks).
-    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, PA* marked = nullptr);
+    /// A marked block belongs to the record of `marked` its mark names, where it is given.
+    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, const BlockOwners& marked);
+    bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code) {
+        return ownGroupOrTask(r, line, lines, code, BlockOwners{});
+    }
     /// The links by key that the blocks gave (`_TASKKEY`, `_UPKEY`, `_SUBKEY`), now that every
     /// block is read; a key of no block is reported.
     void takeOwnKeyLinks();
@@ -318,7 +344,7 @@ public:
     void attributePlace(BP& lines, const CharArray& sl, bool hv, PA& person, PA& target, bool rel,
                         std::u16string& place, CharArray& form);
     bool attributeRole(BP& lines, const CharArray& sl, PA& target, const CharArray& tagtext);
-    void attributeAddress(PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
+    void attributeAddress(BP& lines, PA& person, PA& target, const Ref<BP>& struc, bool addrflag,
                           const std::u16string& place, const CharArray& form);
 
     // ---- report helpers ----

@@ -228,6 +228,13 @@ inline constexpr uint64_t kSourceCitationCode = GedcomLineCursor::tc("_SOUR");
 /// The tag of a death event's own cause where it is not the CAUS line's text.
 inline constexpr const char* kEventCauseTag = "_CAUSE";
 
+/// Which of the records one structure stands for holds a group's or task's block written there: an
+/// `_OWN` line in the block marks an event line's private event (beside its global event), an `_OF`
+/// line with one of these words a picture's evidence or its citation in the picture's OBJE block
+/// (beside its computer file, whose blocks have no mark).
+inline constexpr const char* kOfEvidence = "EVIDENCE";
+inline constexpr const char* kOfCitation = "CITATION";
+
 /// The parentage code that a relation word of a family's child (the value of FAM.CHIL's `_FREL`
 /// or `_MREL`, in capitals) gives that side of the child's parentage; -1 for a word that names
 /// none. A side whose word gives another code (a relative's, an "other" or "unknown" side, all

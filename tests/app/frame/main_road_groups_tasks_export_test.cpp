@@ -7,12 +7,15 @@
 // comes back to that event.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/edit/record_edits.h"
+#include "app/editors/R7_task_panel.h"
 #include "app/editors/events/PQ_events_tab.h"
+#include "app/editors/evidence/P9_evidence_tab.h"
 #include "app/editors/links/R4_link_evidence.h"
 #include "tests/app/frame/editor_tour.h"
 #include "tests/harness/scripted_boxes.h"
@@ -80,6 +83,64 @@ protected:
                 return i;
             }
         return -1;
+    }
+    /// The line of `list` with record `id` selected; false when there is none.
+    bool selectId(PB* list, int id) {
+        for (int i = 0; list && i < list->dataSize(); ++i)
+            if (list->getId(i) == id) {
+                list->setSelectedIndex(i);
+                settle();
+                return true;
+            }
+        return false;
+    }
+    /// The task panel of `tab` (R7) opened by its button for the line selected, a task added there,
+    /// and back.
+    void addTask(CP* button, const std::function<R7*()>& panelOf) {
+        clickCentre(button);
+        R7* panel = panelOf();
+        ASSERT_TRUE(panel && panel->isShowing());
+        clickCentre(panel->addButton());
+        ASSERT_TRUE(panel->returnButton() && panel->returnButton()->isEnabled());
+        clickCentre(panel->returnButton());
+    }
+    /// The place of most of the person's events (a place of one event where none has more).
+    static int placeOf(PL& pl, int person) {
+        Ref<PA> p = pl.get(person);
+        Ref<BB> events = p ? p->peekIds(rec::person::slot::PRIVATE_EVENTS) : nullptr;
+        Ref<PA> place;
+        for (int i = 0; events && i < events->size(); ++i) {
+            Ref<PA> own = pl.get(events->get(i));
+            Ref<PA> event = own ? pl.get(own->fwdiid) : nullptr;
+            Ref<PA> at = event ? pl.get(event->fwdiid) : nullptr;
+            if (at && at->type == PC::GLOBALADDRESS && (!place || at->refby->size() > place->refby->size()))
+                place = at;
+        }
+        return place ? place->iid : 0;
+    }
+    /// The name its file gave the first computer file of the evidence a citation links to.
+    static std::string pictureName(PL& pl, int citation) {
+        Ref<PA> q = pl.get(citation);
+        Ref<PA> w = q ? pl.get(q->fwdiid) : nullptr;
+        const BB* files = w ? w->idsIn(rec::globalevidence::slot::FILES) : nullptr;
+        Ref<PA> f = files && files->size() > 0 ? pl.get(files->get(0)) : nullptr;
+        return f ? everyinput::utf8(f->user->get(rec::computerfile::user::ORIGINAL_NAME)) : std::string();
+    }
+    /// The citation of a person's picture (a global evidence of that person alone that holds a
+    /// computer file) whose first file has that name, or the first of the persons' ids where the
+    /// name is empty; 0 where there is none.
+    static int pictureCitation(PL& pl, const std::string& name = {}) {
+        for (int id : pl.indexKeysToSortedIntArray(PC::PERSON)) {
+            Ref<PA> p = pl.get(id);
+            for (int i = 0; p && i < p->evidid->size(); ++i) {
+                Ref<PA> q = pl.get(p->evidid->get(i));
+                Ref<PA> w = q ? pl.get(q->fwdiid) : nullptr;
+                const BB* files = w ? w->idsIn(rec::globalevidence::slot::FILES) : nullptr;
+                if (!files || files->size() == 0 || w->refby->size() != 1) continue;
+                if (name.empty() || pictureName(pl, q->iid) == name) return q->iid;
+            }
+        }
+        return 0;
     }
     /// The whole file's task with that description in its form (Tasks tab).
     TaskForm* openTask(PD* pd, const std::string& title) {
@@ -274,6 +335,81 @@ TEST_F(MainRoadGroupsTasksExport, ATaskOfAnEventComesBackToThatEvent) {
     const tour::Cast castAgain(back);
     EXPECT_EQ(tasksOf(back, eventsOf(again, castAgain.rich)), held);
     closeFile(fileWindow("event-tasks.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A task added in the window to the place of most of the rich person's events (the whole file's
+// Addresses tab: the place's line, "View Task List..." and Add), to a person's picture evidence (the
+// whole file's Evidence tab: its line, "3 Evidence Task List..." and Add) and to the picture's
+// citation (the person's Evidence tab, the same), saved as GEDCOM and loaded again: each holds its
+// task again, and the place is still one place of as many events.
+TEST_F(MainRoadGroupsTasksExport, ATaskOfAPlaceAndOfAPictureComesBackToIt) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    PL& pl = *pd->getFile();
+    const tour::Cast cast(pl);
+    const int place = placeOf(pl, cast.rich);
+    ASSERT_GT(place, 0);
+    const int uses = pl.get(place)->refby->size();
+    ASSERT_GE(uses, 2);
+    const int citation = pictureCitation(pl);
+    ASSERT_GT(citation, 0);
+    const int evidence = pl.get(citation)->fwdiid, owner = pl.get(citation)->refby->get(0);
+    const std::string fileName = pictureName(pl, citation);
+    ASSERT_FALSE(fileName.empty());
+
+    wholeFile(pd, u'A');
+    auto* addresses = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
+    ASSERT_TRUE(addresses);
+    backToLists(addresses->cards());
+    ASSERT_TRUE(selectId(addresses->leftList(), place));
+    addTask(addresses->taskListButton(), [&] { return addresses->taskPanel(); });
+    picture("groups-tasks-place");
+
+    wholeFile(pd, u'V');
+    auto* p9 = dynamic_cast<P9*>(pd->page(NavTab::Evidence));
+    ASSERT_TRUE(p9);
+    backToLists(p9->cards());
+    auto evidencePanel = [&] { return p9->taskPanel(); };
+    ASSERT_TRUE(selectId(p9->evidenceList(), evidence));
+    addTask(p9->button(P9::SELTE), evidencePanel);
+    picture("groups-tasks-picture-evidence");
+    person(pd, owner, u'V');
+    backToLists(p9->cards());
+    ASSERT_TRUE(selectId(p9->evidenceList(), citation));
+    addTask(p9->button(P9::SELTE), evidencePanel);
+    // The place's task, the evidence's and the citation's.
+    auto tasks = [](PL& file, int id) { return linksOf(file, id).substr(linksOf(file, id).find(" tasks")); };
+    const std::string placeTasks = tasks(pl, place), evidenceTasks = tasks(pl, evidence),
+                      citationTasks = tasks(pl, citation);
+    for (const std::string* t : {&placeTasks, &evidenceTasks, &citationTasks})
+        EXPECT_EQ(t->substr(0, 17), " tasks [New Task]") << *t;
+
+    const int taskCount = pl.indexKeysToSortedIntArray(PC::TASK).length();
+    // (the file window takes the export's name: `pl` is gone once it is closed)
+    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "place-tasks.ged").empty());
+    closeFile(fileWindow("place-tasks.ged"), boxes);
+    PD* again = loadNavigator("place-tasks.ged", boxes);
+    ASSERT_TRUE(again);
+    PL& back = *again->getFile();
+    const tour::Cast castAgain(back);
+    const int placeAgain = placeOf(back, castAgain.rich);
+    ASSERT_GT(placeAgain, 0);
+    EXPECT_EQ(back.get(placeAgain)->refby->size(), uses);
+    EXPECT_EQ(tasks(back, placeAgain), placeTasks);
+    const int citationAgain = pictureCitation(back, fileName);
+    ASSERT_GT(citationAgain, 0);
+    EXPECT_EQ(tasks(back, back.get(citationAgain)->fwdiid), evidenceTasks);
+    EXPECT_EQ(tasks(back, citationAgain), citationTasks);
+    // The file holds as many tasks as the window made (no task came back twice).
+    EXPECT_EQ(back.indexKeysToSortedIntArray(PC::TASK).length(), taskCount);
+    closeFile(fileWindow("place-tasks.ged"), boxes);
     EXPECT_EQ(boxes.pending(), 0);
 }
 

@@ -42,11 +42,13 @@ void reference(const std::vector<Key>& keys, std::vector<int>& order, std::vecto
                    (folded[static_cast<size_t>(order[i - 1])] != folded[static_cast<size_t>(order[i])]);
 }
 
-/// Keys over a few units (a zero among them, letters that fold alike, one unit past a byte when
-/// `wide`), many of them sharing long beginnings so that runs tie over several eight-unit steps.
+/// Keys over a few units (a zero among them, letters that fold alike; when `wide`, units past a
+/// byte: of two and three bytes in UTF-8, a surrogate half, the last unit), many of them sharing long
+/// beginnings so that runs tie over several eight-unit steps.
 std::vector<Key> randomKeys(std::mt19937& gen, int n, bool wide) {
     const std::u16string units =
-        wide ? std::u16string(u"ab\0e\u00e9\u4e2d", 6) : std::u16string(u"ab\0e\u00e9 ", 6);
+        wide ? std::u16string(u"ab\0e\u00e9\u4e2d\u00df\u0101\u07ff\u0800\xd800\xdfff\ue000\uffff", 14)
+             : std::u16string(u"ab\0e\u00e9 ", 6);
     std::vector<std::u16string> stems;
     for (int s = 0; s < 5; ++s)
         stems.push_back(std::u16string(static_cast<size_t>(gen() % 30), u"xyz"[s % 3]));

@@ -230,7 +230,8 @@ const std::string kPlaces =
     "1 OCCU Weaver\n2 PLAC Lyon\n1 RESI\n2 PLAC Paris\n1 RESI\n2 ADDR 3 rue Basse\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 ADDR 5 place Royale\n"
-    "0 @S1@ SOUR\n1 TITL Registre\n0 @S2@ SOUR\n1 TITL Cadastre\n0 TRLR\n";
+    "0 @S1@ SOUR\n1 TITL Registre\n1 REPO @R1@\n0 @S2@ SOUR\n1 TITL Cadastre\n"
+    "0 @R1@ REPO\n1 NAME Archives\n1 ADDR 7 rue Neuve\n0 TRLR\n";
 
 /// The addresses of the fixture a user links sources to, found by their texts.
 struct Places {
@@ -254,11 +255,12 @@ struct Places {
 }  // namespace
 
 // The sources linked to an address (its "Assigned Evidence Records") go out as citations under
-// its PLAC line, or its ADDR line where it has no place, and come back to the address, not to
-// the events or residences that use it; a place shared by two events has them once.
+// its PLAC line, or its ADDR line where it has no place (an archive's too), and come back to the
+// address, not to the events, residences or archives that use it; a place shared by two events has
+// them once.
 TEST(GedcomAddressEvidence, AnAddresssSourcesComeBackToTheAddressOnce) {
-    const char* const addresses[] = {"Reims", "1 rue Haute", "Lyon",
-                                     "Paris", "3 rue Basse", "5 place Royale"};
+    const char* const addresses[] = {"Reims",       "1 rue Haute",    "Lyon",       "Paris",
+                                     "3 rue Basse", "5 place Royale", "7 rue Neuve"};
     Ref<PL> first = importText(kPlaces);
     Places before(*first);
     {
@@ -283,8 +285,8 @@ TEST(GedcomAddressEvidence, AnAddresssSourcesComeBackToTheAddressOnce) {
     }
     // The shared place is one again, and no event, career or residence took its sources.
     EXPECT_EQ(after.byText("Reims")->refby->size(), 2);
-    for (char16_t type :
-         {PC::PRIVATEEVENT, PC::GLOBALEVENT, PC::OCCUPATION, PC::PRIVATEADDRESS, PC::PERSON, PC::COUPLE})
+    for (char16_t type : {PC::PRIVATEEVENT, PC::GLOBALEVENT, PC::OCCUPATION, PC::PRIVATEADDRESS, PC::PERSON,
+                          PC::COUPLE, PC::ARCHIVE})
         for (const Ref<PA>& r : all(*second, type)) EXPECT_EQ(sourcesOf(*second, r.get()), "") << char(type);
     EXPECT_EQ(all(*second, PC::PRIVATEEVIDENCE).size(), all(*first, PC::PRIVATEEVIDENCE).size());
     EXPECT_EQ(comparable(exportStore(*second)), comparable(once));

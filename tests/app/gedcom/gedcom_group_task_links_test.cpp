@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/edit/record_edits.h"
@@ -52,6 +54,21 @@ std::string tree(PL& pl, PA& r) {
     if (const BB* subs = r.idsIn(RecordEdits::subSlot(r.type)))
         for (int i = 0; i < subs->size(); ++i) out += " " + titleOf(pl, subs->get(i));
     return out;
+}
+
+// The store exported twice by one writer.
+std::pair<std::string, std::string> twoExports(PL& pl) {
+    RX rx;
+    GedcomExportFile file;
+    file.shortName = String("test.ged");
+    std::string texts[2];
+    for (std::string& text : texts) {
+        StringWriter out;
+        rx.setFiles(pl, file, out);
+        rx.writeGEDFile();
+        text = String(out.text).toUtf8();
+    }
+    return {texts[0], texts[1]};
 }
 
 Lines loadReport(PL& pl) {
@@ -206,40 +223,56 @@ TEST(GedcomGroupTaskLinks, OneWriterExportsTheSameFileTwice) {
     edits.linkSub(*held, *made(*pl, PC::TASK, "Its sub-task"));
     Ref<PA> group = made(*pl, PC::GLOBALGROUP, "Group of none");
     edits.link(*group, RecordEdits::Place::tasks(), *held);
-    RX rx;
-    GedcomExportFile file;
-    file.shortName = String("test.ged");
-    std::u16string texts[2];
-    for (std::u16string& text : texts) {
-        StringWriter out;
-        rx.setFiles(*pl, file, out);
-        rx.writeGEDFile();
-        text = out.text;
-    }
-    EXPECT_EQ(String(texts[1]).toUtf8(), String(texts[0]).toUtf8());
-    EXPECT_NE(texts[0].find(u"0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::u16string::npos);
+    const auto [first, second] = twoExports(*pl);
+    EXPECT_EQ(second, first);
+    EXPECT_NE(first.find("0 _GROUP Group of none\n1 _KEY 3\n1 _TASKKEY 1\n"), std::string::npos);
 }
 
 namespace {
 
-// A person of every record kind the export writes inside her INDI record, a parentage of the
-// family she is a child of, and the family's marriage.
+// A person of every record kind the export writes inside her INDI record (a picture too), a
+// parentage of the family she is a child of, the family's marriage (at the place of her birth) and
+// address, and the archive of the source her birth cites.
 const char* const kHeld =
     "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
     "0 @I1@ INDI\n1 NAME Ann /Lee/\n2 NPFX Dr\n1 SEX F\n"
     "1 BIRT\n2 DATE 1 JAN 1850\n2 PLAC Paris\n2 SOUR @S1@\n3 PAGE 12\n"
-    "1 DEAT\n2 DATE 1900\n2 CAUS fever\n1 EVEN\n2 TYPE Journey\n2 DATE 1870\n"
+    "1 DEAT\n2 DATE 1900\n2 CAUS fever\n1 EVEN\n2 TYPE Journey\n2 DATE 1870\n2 ADDR 4 Quai Bas\n"
     "1 NATI French\n1 RELI Catholic\n1 EDUC School\n2 PLAC Lyon\n1 OCCU Baker\n2 PLAC Lyon\n"
     "1 RESI\n2 ADDR 1 Rue Haute\n1 DSCR tall\n1 FAMC @F1@\n"
+    "1 OBJE\n2 FORM jpeg\n2 FILE portrait.jpg\n2 TITL Portrait\n"
     "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 SEX M\n1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 @S1@ SOUR\n1 TITL Register\n"
-    "1 OBJE\n2 FORM jpeg\n2 FILE scan.jpg\n0 TRLR\n";
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n2 PLAC Paris\n"
+    "1 RESI\n2 ADDR 2 Rue Basse\n0 @S1@ SOUR\n1 TITL Register\n1 REPO @R1@\n"
+    "1 OBJE\n2 FORM jpeg\n2 FILE scan.jpg\n0 @R1@ REPO\n1 NAME Town archive\n1 ADDR 3 Rue Neuve\n0 TRLR\n";
 
 // The n-th record of a type, in the order of ids (the import's order, the same at every load).
 PA* nth(PL& pl, char16_t type, size_t n) {
     std::vector<Ref<PA>> v = all(pl, type);
     std::sort(v.begin(), v.end(), [](const Ref<PA>& a, const Ref<PA>& b) { return a->iid < b->iid; });
     return n < v.size() ? v[n].get() : nullptr;
+}
+
+// The record r links to (its forward id), or null.
+PA* forwardOf(PL& pl, PA* r) {
+    return r ? pl.get(r->fwdiid).get() : nullptr;
+}
+
+// The person's picture: its citation (the person's one citation), the evidence, the file.
+PA* pictureCitation(PL& pl) {
+    PA* p = nth(pl, PC::PERSON, 0);
+    return p && p->evidid->size() == 1 ? pl.get(p->evidid->get(0)).get() : nullptr;
+}
+PA* pictureFile(PL& pl) {
+    PA* w = forwardOf(pl, pictureCitation(pl));
+    const BB* files = w ? w->idsIn(rec::globalevidence::slot::FILES) : nullptr;
+    return files && files->size() == 1 ? pl.get(files->get(0)).get() : nullptr;
+}
+
+// The citation of the picture the birth's source holds as evidence of its own (its OBJE block).
+PA* sourcePictureCitation(PL& pl) {
+    PA* source = forwardOf(pl, nth(pl, PC::PRIVATEEVIDENCE, 0));
+    return source && source->evidid->size() == 1 ? pl.get(source->evidid->get(0)).get() : nullptr;
 }
 
 // The names of r's groups and the descriptions of its tasks.
@@ -259,36 +292,58 @@ std::string membershipsOf(PL& pl, PA& r) {
 
 // A group and a task given to each record the export writes inside another record's structure (an
 // event's private and global halves, a culture, a career, a residence, a medical record, a
-// parentage, a citation, a forename, a surname, a title, a source's computer file) go out under that
-// structure and come back to that very record; one group shared by all of them comes back one, and the export
-// of the import is the export.
+// parentage, a citation, a forename, a surname, a title, a source's computer file, the place of
+// two events, the addresses of a career, a residence, a couple and an archive, an event's address
+// without a place, a picture's evidence, citation and file, those of a picture a source holds) go
+// out under that structure and come back to that very record; one group shared by all of them comes
+// back one, the place of two events one place, and the export of the import is the export.
 TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem) {
     struct Row {
         const char* kind;
-        char16_t type;
-        size_t n;
+        std::function<PA*(PL&)> find;
+    };
+    auto of = [](char16_t type, size_t n) { return [=](PL& pl) { return nth(pl, type, n); }; };
+    // The address the n-th record of a type links to.
+    auto addressOf = [](char16_t type, size_t n) {
+        return [=](PL& pl) { return forwardOf(pl, nth(pl, type, n)); };
     };
     const Row rows[] = {
-        {"birth, private event", PC::PRIVATEEVENT, 0},
-        {"birth, global event", PC::GLOBALEVENT, 0},
-        {"death, private event", PC::PRIVATEEVENT, 1},
-        {"death, global event", PC::GLOBALEVENT, 1},
-        {"other event, private", PC::PRIVATEEVENT, 2},
-        {"other event, global", PC::GLOBALEVENT, 2},
-        {"marriage, private event", PC::PRIVATEEVENT, 3},
-        {"marriage, global event", PC::GLOBALEVENT, 3},
-        {"nationality", PC::NATIONALITY, 0},
-        {"religion", PC::RELIGION, 0},
-        {"education", PC::EDUCATION, 0},
-        {"occupation", PC::OCCUPATION, 0},
-        {"residence", PC::PRIVATEADDRESS, 0},
-        {"medical record", PC::MEDICAL, 0},
-        {"parentage", PC::PARENTAGE, 0},
-        {"citation", PC::PRIVATEEVIDENCE, 0},
-        {"forename", PC::FORENAME, 0},
-        {"surname", PC::SURNAME, 0},
-        {"title", PC::TITLE, 0},
-        {"computer file", PC::COMPUTERFILE, 0},
+        {"birth, private event", of(PC::PRIVATEEVENT, 0)},
+        {"birth, global event", of(PC::GLOBALEVENT, 0)},
+        {"death, private event", of(PC::PRIVATEEVENT, 1)},
+        {"death, global event", of(PC::GLOBALEVENT, 1)},
+        {"other event, private", of(PC::PRIVATEEVENT, 2)},
+        {"other event, global", of(PC::GLOBALEVENT, 2)},
+        {"marriage, private event", of(PC::PRIVATEEVENT, 3)},
+        {"marriage, global event", of(PC::GLOBALEVENT, 3)},
+        {"nationality", of(PC::NATIONALITY, 0)},
+        {"religion", of(PC::RELIGION, 0)},
+        {"education", of(PC::EDUCATION, 0)},
+        {"occupation", of(PC::OCCUPATION, 0)},
+        {"residence", of(PC::PRIVATEADDRESS, 0)},
+        {"medical record", of(PC::MEDICAL, 0)},
+        {"parentage", of(PC::PARENTAGE, 0)},
+        {"citation", of(PC::PRIVATEEVIDENCE, 0)},
+        {"forename", of(PC::FORENAME, 0)},
+        {"surname", of(PC::SURNAME, 0)},
+        {"title", of(PC::TITLE, 0)},
+        {"source's computer file",
+         [](PL& pl) {
+             PA* other = nth(pl, PC::COMPUTERFILE, 0);
+             return other != pictureFile(pl) ? other : nth(pl, PC::COMPUTERFILE, 1);
+         }},
+        {"place of the birth and the marriage", addressOf(PC::GLOBALEVENT, 0)},
+        {"education's address", addressOf(PC::EDUCATION, 0)},
+        {"occupation's address", addressOf(PC::OCCUPATION, 0)},
+        {"residence's address", addressOf(PC::PRIVATEADDRESS, 0)},
+        {"couple's address", addressOf(PC::PRIVATEADDRESS, 1)},
+        {"archive's address", addressOf(PC::ARCHIVE, 0)},
+        {"other event's address, no place", addressOf(PC::GLOBALEVENT, 2)},
+        {"picture's evidence", [](PL& pl) { return forwardOf(pl, pictureCitation(pl)); }},
+        {"picture's citation", pictureCitation},
+        {"picture's file", pictureFile},
+        {"source's picture evidence", [](PL& pl) { return forwardOf(pl, sourcePictureCitation(pl)); }},
+        {"source's picture citation", sourcePictureCitation},
     };
     Ref<PL> first = importText(kHeld);
     Ref<PA> shared = made(*first, PC::GLOBALGROUP, "Shared group");
@@ -296,7 +351,7 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
     {
         RecordEdits edits(*first, nullptr);
         for (const Row& row : rows) {
-            PA* r = nth(*first, row.type, row.n);
+            PA* r = row.find(*first);
             ASSERT_TRUE(r) << row.kind;
             const std::string kind = row.kind;
             // A group of its own and the shared one; a task, one with a sub-task.
@@ -314,14 +369,22 @@ TEST(GedcomGroupTaskLinks, TheGroupsAndTasksOfRecordsInsideAnotherComeBackToThem
         }
     }
     const Lines once = exportStore(*first);
+    // (one writer exporting it again writes the places' blocks again)
+    const auto [again, twice] = twoExports(*first);
+    EXPECT_EQ(twice, again);
     Ref<PL> second = importText(joined(once));
     std::string notBack;
     for (size_t i = 0; i < std::size(rows); ++i) {
-        PA* r = nth(*second, rows[i].type, rows[i].n);
+        PA* r = rows[i].find(*second);
         const std::string back = r ? membershipsOf(*second, *r) : "(no record)";
         if (back != given[i]) notBack += std::string("\n  ") + rows[i].kind + ": " + back;
     }
     EXPECT_EQ(notBack, "");
+    // The birth and the marriage are at one place again.
+    PA* birthPlace = forwardOf(*second, nth(*second, PC::GLOBALEVENT, 0));
+    ASSERT_TRUE(birthPlace);
+    EXPECT_EQ(birthPlace, forwardOf(*second, nth(*second, PC::GLOBALEVENT, 3)));
+    EXPECT_EQ(all(*second, PC::GLOBALADDRESS).size(), all(*first, PC::GLOBALADDRESS).size());
     EXPECT_EQ(all(*second, PC::GLOBALGROUP).size(), all(*first, PC::GLOBALGROUP).size());
     EXPECT_EQ(all(*second, PC::TASK).size(), all(*first, PC::TASK).size());
     // Nothing goes out as a block of no record.
@@ -355,4 +418,60 @@ TEST(GedcomGroupTaskLinks, ACitationOfItsOwnGroupIsWrittenOnce) {
     PA* again = nth(*back, PC::PRIVATEEVIDENCE, 0);
     ASSERT_TRUE(again);
     EXPECT_EQ(membershipsOf(*back, *again), "group Looped group;");
+}
+
+// A damaged file where a place's private group cites the place's own citation, which holds that
+// very private group too: the export ends, each block goes out once where it is written first, and
+// the import gives the place its membership and its citation again.
+TEST(GedcomGroupTaskLinks, APlaceWhoseGroupCitesItsOwnCitationIsWrittenOnce) {
+    Ref<PL> pl = importText(kHeld);
+    PA* place = forwardOf(*pl, nth(*pl, PC::GLOBALEVENT, 0));
+    PA* source = forwardOf(*pl, nth(*pl, PC::PRIVATEEVIDENCE, 0));
+    ASSERT_TRUE(place && source);
+    RecordEdits edits(*pl, nullptr);
+    Ref<PA> citation = pl->create(nullptr, PC::PRIVATEEVIDENCE);
+    edits.link(*place, RecordEdits::Place::evidence(), *citation);
+    edits.link(*citation, RecordEdits::Place::forward(), *source);
+    Ref<PA> global = made(*pl, PC::GLOBALGROUP, "Looped group");
+    Ref<PA> own = pl->create(nullptr, PC::PRIVATEGROUP);
+    edits.link(*place, RecordEdits::Place::ids(PA::groupSlot(place->type)), *own);
+    edits.link(*own, RecordEdits::Place::forward(), *global);
+    // (the edit service makes no such loop; a damaged data file may hold it)
+    own->editEvidid().add(citation->iid);
+    citation->editIds(PA::groupSlot(citation->type)).add(own->iid);
+    const std::string text = joined(exportStore(*pl));
+    size_t blocks = 0;
+    for (size_t at = text.find("_GROUP Looped group"); at != std::string::npos;
+         at = text.find("_GROUP Looped group", at + 1))
+        ++blocks;
+    // (the citation's block, then the place's, each with the citation in its links, where the
+    // citation's block stands once more: the record being written is not written again inside)
+    EXPECT_EQ(blocks, 3u) << text;
+    Ref<PL> back = importText(text);
+    PA* again = forwardOf(*back, nth(*back, PC::GLOBALEVENT, 0));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(membershipsOf(*back, *again), "group Looped group;");
+    EXPECT_EQ(again->evidid->size(), 1);
+}
+
+// A place line of no place text (a damaged or hand-made file) whose blocks have no place to go to:
+// they stay the event's, or the education's, and nothing is lost.
+TEST(GedcomGroupTaskLinks, TheBlocksOfAPlaceOfNoTextStayTheRecordsOwn) {
+    Ref<PL> pl = importText(kPerson);
+    Lines file = exportStore(*pl);
+    Lines damaged;
+    for (const std::string& l : file) {
+        damaged.push_back(l);
+        if (l == "1 SEX F")
+            for (const char* extra :
+                 {"1 BIRT", "2 PLAC", "3 _GROUP Birth group", "4 _KEY 1", "3 _TASK Birth task", "4 _KEY 2",
+                  "1 EDUC School", "2 PLAC", "3 _TASK School task", "4 _KEY 3"})
+                damaged.push_back(extra);
+    }
+    Ref<PL> back = importText(joined(damaged));
+    PA* birth = nth(*back, PC::GLOBALEVENT, 0);
+    PA* school = nth(*back, PC::EDUCATION, 0);
+    ASSERT_TRUE(birth && school);
+    EXPECT_EQ(membershipsOf(*back, *birth), "group Birth group;task Birth task;");
+    EXPECT_EQ(membershipsOf(*back, *school), "task School task;");
 }
