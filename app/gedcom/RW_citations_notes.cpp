@@ -541,7 +541,8 @@ void Citation::pointerLine(const LineTag& t, const CharArray& sl, Ref<PA>& pe, R
             break;
         }
         default:
-            if (!commonLine(t, sl, hv, *pe, *ge, *pe) && !rw.ownGroupOrTask(pe.get(), sl, lines, t.code))
+            if (!commonLine(t, sl, hv, *pe, *ge, *pe) && !rw.ownText(pe.get(), sl, lines, t.code) &&
+                !rw.ownGroupOrTask(pe.get(), sl, lines, t.code))
                 unrecognised("UNRECOGNISED SOUR TAG: ", t, sl, *pe);
     }
 }

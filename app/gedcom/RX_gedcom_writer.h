@@ -235,8 +235,18 @@ private:
     /// True when evidence w, cited by q alone, is a picture that its OBJE block gives back whole.
     bool pictureEvidence(PA& w, PA& q);
     /// True when citation q holds nothing of its own that a citation block would carry (page,
-    /// date, quality, notes, relevance, evidence): an OBJE block in its place loses nothing.
+    /// date, quality, status, weight, confidence, notes, relevance, evidence): an OBJE block in
+    /// its place loses nothing.
     bool citationSaysNothing(PA& q);
+    /// The QUAY value (0-3) of a citation's GEDCOM confidence; -1 where QUAY has none (unset,
+    /// unknown).
+    static int quayOf(int gconfi) { return gconfi >= 1 && gconfi <= 4 ? gconfi - 1 : -1; }
+    /// True when citation q holds a code of its own (owntexts::kOwnCodes): a status, weight or
+    /// confidence, or a GEDCOM confidence its QUAY line does not give back. A citation as the
+    /// import makes it holds 0 in each, and one test passes it by.
+    static bool ownCitationCodes(const PA& q) {
+        return (q.type2 | q.type3 | q.confi) != 0 || (q.gconfi != 0 && quayOf(q.gconfi) < 0);
+    }
     /// True when w's pictures come back as w's from writePictureBlock's blocks: each has a name,
     /// the last has w's description, those before it a description the import gives them again.
     bool picturesChain(PA& w);
@@ -418,11 +428,8 @@ private:
     /// ADDR line; `standard` where a DATE line above holds its dates (writeOwnDates).
     void writeOwnAddressValues(PA& g, int level, const PA& made, bool standard);
     /// True when a record has an own text, code (against `made`, or what the import gives a new
-    /// record) or, where `dates`, dates to write: for an address, when writeOwnAddressValues
-    /// writes a line.
-    bool ownValuesToWrite(PA& g, const PA* made, bool standard, bool dates = true);
-    /// True when a record's dates hold more than the separators an empty date box saves.
-    static bool datesSaySomething(const PA& r);
+    /// record) or dates to write: for an address, when writeOwnAddressValues writes a line.
+    bool ownValuesToWrite(PA& g, const PA* made, bool standard);
     /// The citations and the group and task blocks of a global address below its PLAC or ADDR
     /// line (level), where it has any and they were not written yet (linkedAddresses_).
     void writeAddressLinks(PA& g, int level);

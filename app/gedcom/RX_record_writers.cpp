@@ -1475,7 +1475,7 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     num(level + 1).lit(" FILE ").val(name).writeLine();
     if (own) num(level + 1).lit(" _OWN").writeLine();
     // The file's dates (a multimedia link has no line for them), on the program's own lines.
-    if (datesSaySomething(f)) writeOwnDates(f, level + 1, owntexts::kDatesTag, false);
+    writeOwnDates(f, level + 1, owntexts::kDatesTag, false);
     // FILE names a file of the media folder: the note says so (the import of the program's own
     // file reads it back as the file's name), with the name the file had before, if any.
     if (!originalOnly) {
@@ -1546,7 +1546,7 @@ bool RX::embeddedMedia(PA& w) {
             return false;
         // The block has no line for a source's own texts, choices and dates: a source that holds
         // any has a record of its own, which carries them.
-        if (ownValuesToWrite(w, nullptr, false, false) || datesSaySomething(w)) return false;
+        if (ownValuesToWrite(w, nullptr, false)) return false;
         for (int i = 0; i < w.previdtypes->size(); ++i) {
             int kind = w.previdtypes->get(i);
             if (kind == 3 || kind == 4 || kind == 9) return false;  // RIN, _RIN, REFN: the trailer's
@@ -1626,23 +1626,13 @@ bool RX::pictureEvidence(PA& w, PA& q) {
     return citationSaysNothing(q) && picturesChain(w);
 }
 
-bool RX::datesSaySomething(const PA& r) {
-    // (an editor's Apply leaves an empty date box as "--")
-    for (const RB* d : {&*r.sdp, &*r.edp})
-        if (d->date1type || d->date2type || len(getGEDDateFromISODate(d->date1)) > 0 ||
-            len(getGEDDateFromISODate(d->date2)) > 0 || len(d->narrative1) > 0 || len(d->narrative2) > 0)
-            return true;
-    return false;
-}
-
 bool RX::citationSaysNothing(PA& q) {
     namespace QU = rec::privateevidence::user;
     // An editor's Apply leaves an empty date as "--" and empty texts as blank lines: nothing to
     // write either.
-    return !(len(line(q, QU::REFERENCE)) > 0 || len(getGEDDateFromISODate(q.sdp->date1)) > 0 ||
-             len(q.sdp->narrative1) > 0 || (q.gconfi >= 1 && q.gconfi <= 4) || q.notesHoldText() ||
-             q.noteid->size() > 0 || PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) ||
-             q.evidid->size() > 0);
+    return !(len(line(q, QU::REFERENCE)) > 0 || owntexts::holdsDates(q) || quayOf(q.gconfi) >= 0 ||
+             ownCitationCodes(q) || q.notesHoldText() || q.noteid->size() > 0 ||
+             PA::holdsText(q.linesIn(rec::privateevidence::slot::RELEVANCE)) || q.evidid->size() > 0);
 }
 
 bool RX::picturesChain(PA& w) {

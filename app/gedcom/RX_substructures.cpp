@@ -133,6 +133,8 @@ inline bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made
     // A source cited by one event alone is given the category "unknown" by the import, also
     // where it had none: there "unknown" needs no line and no category does.
     const bool madeUnknown = r.type == GLOBALEVIDENCE && c.field == 5 && categoryMadeByImport(r);
+    // A citation's QUAY line gives its GEDCOM confidence back where it has a value for it.
+    if (r.type == PRIVATEEVIDENCE && c.field == 7 && quayOf(v) >= 0) return false;
     return v != (madeUnknown ? rec::code::evidcategory::UNKNOWN
                  : made      ? owntexts::valueOf(*made, c)
                              : owntexts::importedCode(c));
@@ -152,12 +154,12 @@ void RX::writeOwnAddressValues(PA& g, int level, const PA& made, bool standard) 
     writeOwnDates(g, level, owntexts::kDatesTag, standard);
 }
 
-bool RX::ownValuesToWrite(PA& g, const PA* made, bool standard, bool dates) {
+bool RX::ownValuesToWrite(PA& g, const PA* made, bool standard) {
     for (const owntexts::OwnText* t : owntexts::ofType(g.type))
         if (ownTextToWrite(g, *t)) return true;
     for (const owntexts::OwnCode* c : owntexts::codesOfType(g.type))
         if (ownCodeToWrite(g, *c, made)) return true;
-    return dates && owntexts::holdsDates(g) && !(standard && datesReadBack(g));
+    return owntexts::holdsDates(g) && !(standard && datesReadBack(g));
 }
 
 // True when the identity's two records hold nothing but what the import makes of its IDNO or SSN
@@ -726,9 +728,12 @@ void RX::writeSourceDetail(PA& v, int level, bool ofSource) {
         }
     }
     // Positions 1-4 are QUAY 0-3; "unknown" has no QUAY value.
-    if (v.gconfi >= 1 && v.gconfi <= 4) num(level + 1).lit(" QUAY ").num(v.gconfi - 1).writeLine();
+    if (quayOf(v.gconfi) >= 0) num(level + 1).lit(" QUAY ").num(quayOf(v.gconfi)).writeLine();
     writeNotes(&v, level + 1);
     writeAssessmentNote(v, v.linesIn(rec::privateevidence::slot::RELEVANCE), level + 1);
+    if (ownCitationCodes(v)) writeOwnCodes(v, level + 1);
+    // The date entered where its DATE line and the narrative notes beside it do not give it back.
+    writeOwnDates(v, level + 1, owntexts::kDatesTag, true);
     writeGroupsAndTasks(v, level + 1);
 }
 

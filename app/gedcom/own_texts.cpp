@@ -24,6 +24,15 @@ bool same(const CharArray& a, const CharArray& b) {
         if (a[i] != b[i]) return false;
     return true;
 }
+/// True for a date text that holds no part: none, or only the dashes an empty date box saves ("--").
+bool noDate(const CharArray& t) {
+    for (int i = 0; i < (t.isNull() ? 0 : t.length()); ++i)
+        if (t[i] != u'-') return false;
+    return true;
+}
+bool sameDate(const CharArray& a, const CharArray& b) {
+    return noDate(a) || noDate(b) ? noDate(a) && noDate(b) : same(a, b);
+}
 const RB& half(const PA& r, int k) {
     return k < 2 ? *r.sdp : *r.edp;
 }
@@ -110,7 +119,7 @@ const PA& madeAddress(AddressUse use, bool placed, bool lined) {
 
 bool holdsDates(const PA& r) {
     for (const RB* d : {&*r.sdp, &*r.edp})
-        if (d->date1type || d->date2type || !empty(d->date1) || !empty(d->date2) || !empty(d->narrative1) ||
+        if (d->date1type || d->date2type || !noDate(d->date1) || !noDate(d->date2) || !empty(d->narrative1) ||
             !empty(d->narrative2))
             return true;
     return false;
@@ -185,7 +194,7 @@ bool sameDates(const PA& a, const PA& b) {
         const RB &x = half(a, k), &y = half(b, k);
         bool first = k % 2 == 0;
         if ((first ? x.date1type : x.date2type) != (first ? y.date1type : y.date2type)) return false;
-        if (!same(first ? x.date1 : x.date2, first ? y.date1 : y.date2)) return false;
+        if (!sameDate(first ? x.date1 : x.date2, first ? y.date1 : y.date2)) return false;
         if (!same(narrativeOf(a, k), narrativeOf(b, k))) return false;
     }
     return true;

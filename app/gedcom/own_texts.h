@@ -150,6 +150,12 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALADDRESS, 0, "_ATYPE", rec::globaladdress::slot::ADDRESS_TYPE},
     {PC::GLOBALADDRESS, 4, "_EXCL"},
     {PC::GLOBALADDRESS, 5, "_STYLE"},
+    // A citation's status, weight and confidence (its own list, not a source's), and its GEDCOM
+    // confidence where its QUAY line does not give it back (unknown: QUAY has no value for it).
+    {PC::PRIVATEEVIDENCE, 3, "_CSTAT"},
+    {PC::PRIVATEEVIDENCE, 2, "_WGHT"},
+    {PC::PRIVATEEVIDENCE, 6, "_CCONF"},
+    {PC::PRIVATEEVIDENCE, 7, "_GCONF"},
 };
 
 static_assert(std::size(kOwnCodes) <= 64, "the import gathers an address's codes a bit each");
@@ -193,7 +199,8 @@ inline constexpr const char* kNarrativeTags[4] = {"_NARR1", "_NARR2", "_NARR3", 
 inline constexpr uint64_t kNarrativeCodes[4] = {GedcomLineCursor::tc("_NARR1"), GedcomLineCursor::tc("_NARR2"),
                                                 GedcomLineCursor::tc("_NARR3"), GedcomLineCursor::tc("_NARR4")};
 
-/// True when the record holds a date, a qualifier or a narrative.
+/// True when the record holds a date, a qualifier or a narrative (a date of only the dashes an
+/// empty date box saves, "--", is none).
 bool holdsDates(const PA& r);
 /// The `_DATES` value of the record's dates.
 std::u16string datesValue(const PA& r);
@@ -203,7 +210,7 @@ bool takeDatesValue(std::u16string_view value, PA& r);
 /// The narrative `k` (0..3, in `kNarrativeTags` order) of the record's dates, for reading and writing.
 const vexomir::CharArray& narrativeOf(const PA& r, int k);
 void setNarrative(PA& r, int k, const vexomir::CharArray& text);
-/// True when the two records hold the same dates (an empty text and none alike).
+/// True when the two records hold the same dates (an empty text and none alike, and "--").
 bool sameDates(const PA& a, const PA& b);
 
 /// A list of texts of a record (slot `slot`, strings) that GEDCOM 5.5 has no line for: a couple's

@@ -1,12 +1,13 @@
 // tests/app/frame/main_road_every_value_export_test.cpp - every value a user gives the editors of a
-// nationality, a religion, an education, an occupation, a couple and a couple's address of bourbon.ged
-// (each text, date, narrative, choice and check box changed as a user does), applied, saved with the
+// nationality, a religion, an education, an occupation, a couple, a couple's address and a person's
+// citation of bourbon.ged (each text, date, narrative, choice and check box changed as a user does),
+// applied, saved with the
 // file window's Save As (GEDCOM), loaded again with File > Load, shows again in the same field of the
 // same editor; so does a source linked to a place that many events share, once, and the description
 // typed for a source of no title.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
-// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
-// the texts of a place only a career names.
+// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event, the
+// texts of a place only a career names and the choices of an event's citation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R4_link_evidence.h"
 #include "app/editors/person/P1_person_panel.h"
@@ -126,6 +128,9 @@ protected:
                              }});
         v.push_back(eventPlace());
         v.push_back(coupleAddress());
+        // The rich person's first citation, opened on the person's Evidence tab.
+        for (const tour::Stop& s : tour::stops())
+            if (s.name == "evidence-private") v.push_back({"citation", s.show});
         return v;
     }
     /// The descriptions of the sources linked to the event place, as its editor's evidence panel
@@ -215,6 +220,7 @@ TEST_F(MainRoadEveryValueExport, EveryValueOfTheEditorsComesBackFromTheExport) {
         if (page.name == "occupation") picture("every-value-occupation");
         if (page.name == "event place") picture("every-value-event-place");
         if (page.name == "couple address") picture("every-value-couple-address");
+        if (page.name == "citation") picture("every-value-citation");
         if (shownPage) leave(shownPage);
     }
     EXPECT_EQ(notBack.str(), "") << "values that do not come back after the GEDCOM round trip";
@@ -235,6 +241,8 @@ struct RoadCast {
     int partner = 0, mate = 0;
     int dead = 0;
     int careerPerson = 0, careerSlot = 0, careerAt = 0;
+    /// A person whose birth event cites a source.
+    int bornCited = 0;
 
     explicit RoadCast(PL& pl, int rich) {
         namespace ps = rec::person::slot;
@@ -282,6 +290,9 @@ struct RoadCast {
         for (int i = 0; i < persons.length() && !otherChild; ++i)
             if (int c = parents(persons[i]); c && c != parents(child) && c != twinsCouple)
                 otherChild = persons[i];
+        for (int i = 0; i < persons.length() && !bornCited; ++i)
+            if (int birth = birthEvent(pl, persons[i]); birth && pl.get(birth)->evidid->size() > 0)
+                bornCited = persons[i];
         // bourbon.ged's Louis IX, who died of dysentery.
         for (int i = 0; i < persons.length() && !dead; ++i) {
             Ref<PA> p = pl.get(persons[i]);
@@ -306,7 +317,8 @@ struct RoadCast {
     RoadCast movedTo(PL& pl) const {
         std::map<int, int> moved = movedPersons(pl);
         RoadCast out = *this;
-        for (int* id : {&out.child, &out.otherChild, &out.partner, &out.mate, &out.dead, &out.careerPerson})
+        for (int* id : {&out.child, &out.otherChild, &out.partner, &out.mate, &out.dead, &out.careerPerson,
+                        &out.bornCited})
             *id = moved[*id];
         return out;
     }
@@ -329,6 +341,11 @@ struct RoadCast {
                 c && c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) == mate)
                 return c->iid;
         return 0;
+    }
+    /// The global birth event of a person; 0 for none.
+    static int birthEvent(PL& pl, int person) {
+        Ref<PA> own = pl.get(pl.get(person)->peekIntValue(rec::person::slot::BIRTH_EVENT));
+        return own ? own->fwdiid : 0;
     }
     int deathEvent(PL& pl) const {
         Ref<PA> own = pl.get(pl.get(dead)->peekIntValue(rec::person::slot::DEATH_EVENT));
@@ -419,6 +436,35 @@ protected:
              [](AA* page, const Input& in) {
                  return static_cast<P3*>(page)->form()->widget(PI::name4) == in.widget;
              }},
+            // The first citation of a birth event, opened from the event's evidence panel ("View..."):
+            // its status, weight, confidence and GEDCOM confidence, the last "unknown", which QUAY
+            // has no value for.
+            {"event-citation",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 auto* p3 = globalEditor<P3>(t, pd, u'E', NavTab::Events,
+                                             RoadCast::birthEvent(*pd->getFile(), c.bornCited));
+                 R1* r1 = p3 ? p3->evidencePanel() : nullptr;
+                 if (!r1 || r1->list()->dataSize() == 0) return nullptr;
+                 t.chooseLine(r1->list(), 0);
+                 t.clickCentre(r1->viewButton());
+                 AA* p0 = r1->evidenceEditor();
+                 return p0 && p0->isShowing() ? p0 : nullptr;
+             },
+             [](AA* page, const Input& in) {
+                 PI* form = static_cast<P0*>(page)->form();
+                 for (PI::Field f : {PI::prstatus, PI::prweight, PI::confi, PI::gconfi})
+                     if (form->widget(f) == in.widget) return true;
+                 return false;
+             },
+             [](MainRoadParentageExport& t, AA* page, int round) {
+                 namespace weight = rec::code::evidweight;
+                 PI* form = static_cast<P0*>(page)->form();
+                 auto box = [form](PI::Field f) { return static_cast<EA*>(form->widget(f)); };
+                 t.choose(box(PI::prstatus), round == 1 ? 3 : 2);  // checked, to be rechecked
+                 t.choose(box(PI::prweight), round == 1 ? weight::NEGATIVE : weight::UNKNOWN);
+                 t.choose(box(PI::confi), round == 1 ? 7 : 4);   // unknown, probable
+                 t.choose(box(PI::gconfi), round == 1 ? 2 : 5);  // 1 - questionable, unknown
+             }},
             // Its texts: every box, position, address line and note (its choices and dates aside).
             {"career-place",
              [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
@@ -481,17 +527,19 @@ protected:
 // Twice in a row on the same record each: every input of a child's parentage, another child's
 // parentage sides at codes GEDCOM 5.5 has no word for ("other", "relative", "unknown"), every input
 // of a couple (its type and end reason at their second choice, "never married" and "death", each
-// with a text beside it) and its twins list, the cause typed in a death's global event editor, and
-// the texts of a place only an education or an occupation names; applied, saved as GEDCOM, loaded
-// again at 16 pt: each field shows what it showed, and the person's cause of death stays beside the
-// death's own.
+// with a text beside it) and its twins list, the cause typed in a death's global event editor, the
+// texts of a place only an education or an occupation names, and the status, weight, confidence and
+// GEDCOM confidence ("unknown", of no QUAY value) of a birth's citation opened from the event's
+// evidence panel; applied, saved as GEDCOM, loaded again at 16 pt: each field shows what it showed,
+// and the person's cause of death stays beside the death's own.
 TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBackFromTheExport) {
     harness::ScriptedBoxes boxes;
     boxes.standing("Confirm changes to Global Object", "Yes");
     PD* pd = loadNavigator("bourbon.ged", boxes);
     ASSERT_TRUE(pd);
     const RoadCast cast(*pd->getFile(), tour::Cast(*pd->getFile()).rich);
-    ASSERT_TRUE(cast.child && cast.otherChild && cast.partner && cast.dead && cast.careerPerson);
+    ASSERT_TRUE(cast.child && cast.otherChild && cast.partner && cast.dead && cast.careerPerson &&
+                cast.bornCited);
     const std::string causeOfDeathBefore = causeOfDeath(pd, cast.dead);
     ASSERT_FALSE(causeOfDeathBefore.empty());
 
@@ -527,13 +575,19 @@ TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBac
     ASSERT_EQ(twinIds(twins[0]).size(), 2u) << "two children on the list: " << twins[0];
     EXPECT_EQ(causeOfDeath(pd, cast.dead), causeOfDeathBefore) << "the death event's own cause is its own";
 
-    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "road.ged").empty());
+    const std::vector<std::string> saved = saveGedcomAs(boxes, "bourbon.ged", "road.ged");
+    ASSERT_FALSE(saved.empty());
+    // The citation's empty date box, saved by each Apply as "--", is no date to write.
+    EXPECT_EQ(
+        std::count_if(saved.begin(), saved.end(),
+                      [](const std::string& l) { return l.find("_DATES 0/--/0/--/") != std::string::npos; }),
+        0);
     closeFile(fileWindow("road.ged"), boxes);
     PD* again = loadNavigator("road.ged", boxes);
     ASSERT_TRUE(again);
     const RoadCast castAgain = cast.movedTo(*again->getFile());
     ASSERT_TRUE(castAgain.child && castAgain.otherChild && castAgain.partner && castAgain.mate &&
-                castAgain.dead && castAgain.careerPerson);
+                castAgain.dead && castAgain.careerPerson && castAgain.bornCited);
     // Shown again at the largest font step.
     ASSERT_NO_FATAL_FAILURE(chooseFontSize("16 pt"));
     std::ostringstream notBack;

@@ -571,7 +571,7 @@ TEST_F(RXIndividual, EventPlaceAddressCitationAndNotes) {
     auto q = add(PC::PRIVATEEVIDENCE, 21);
     q->fwdiid = 20;
     q->sdp = make<RB>(RB::EQU, ca("1881-04-03"), ca(""), 0, ca(""), ca(""));
-    q->gconfi = 5;  // "unknown": no QUAY value
+    q->gconfi = 5;  // "unknown": no QUAY value, a line of the program's own
     lines(*q, 2, {"fits", "well"});
     auto orphan = add(PC::PRIVATEEVIDENCE, 22);  // no global evidence: not citable
     e->editEvidid().add(21);
@@ -582,8 +582,8 @@ TEST_F(RXIndividual, EventPlaceAddressCitationAndNotes) {
     EXPECT_EQ(Lines(l.begin() + 2, l.end()),
               (Lines{"1 CENS ", "2 PLAC Leeds, Yorkshire", "2 ADDR 1 Main Street", "3 CONT Leeds",
                      "2 SOUR @S20@", "3 DATA", "4 DATE 3 APR 1881", "3 NOTE Evidence Assessment: fits",
-                     "4 CONT Evidence Assessment: well", "2 NOTE own note", "3 _OWN", "2 NOTE global note",
-                     "3 CONT second"}));
+                     "4 CONT Evidence Assessment: well", "3 _GCONF 5", "2 NOTE own note", "3 _OWN",
+                     "2 NOTE global note", "3 CONT second"}));
 }
 
 TEST_F(RXIndividual, AttributesDescriptionAndResidences) {

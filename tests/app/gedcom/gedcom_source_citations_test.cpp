@@ -264,3 +264,140 @@ TEST(GedcomSourceCitations, APicturesSourceChoicesAndDatesAndItsFilesDatesComeBa
         EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the import";
     }
 }
+
+namespace {
+
+/// The lines of the citation block whose PAGE line is `page` (its SOUR or `_SOUR` line first).
+Lines citationBlock(const Lines& file, const std::string& page) {
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i].substr(2) != "PAGE " + page) continue;
+        size_t from = i;
+        while (from > 0 && file[from].rfind(std::to_string(file[i][0] - '0' - 1) + " ", 0) != 0) --from;
+        Lines block{file[from]};
+        for (size_t k = from + 1; k < file.size() && file[k][0] > file[from][0]; ++k)
+            block.push_back(file[k]);
+        return block;
+    }
+    return {};
+}
+
+/// A citation's status, weight, confidence, GEDCOM confidence and date entered, as one text.
+std::string valuesOf(const PA& q) {
+    const RB& d = *q.sdp;
+    return std::to_string(q.type3) + "/" + std::to_string(q.type2) + "/" + std::to_string(q.confi) + "/" +
+           std::to_string(q.gconfi) + " | " + std::to_string(d.date1type) + "/" + str(d.date1) + "/" +
+           str(d.narrative1) + "/" + std::to_string(d.date2type) + "/" + str(d.date2) + "/" +
+           str(d.narrative2);
+}
+
+}  // namespace
+
+// A citation's status, weight and confidence, its GEDCOM confidence where QUAY has no value for it
+// (unknown) and its date entered (qualifiers, dates and narratives) come back from the export, each
+// on a line of its own only where the standard lines do not give it back: a citation as the import
+// makes it, or one whose date box was left empty ("--"), writes none. So does a source's own
+// citation (a `_SOUR` block, which a status alone makes of a citation of the source's media). The
+// export of that import is the export; another program's file takes none of those lines.
+TEST(GedcomSourceCitations, ACitationsStatusWeightConfidenceAndDateComeBack) {
+    namespace weight = rec::code::evidweight;
+    auto t = [](const char* s) { return String::fromUtf8(s).toCharArray(); };
+    const struct Case {
+        int status, weight, confidence, gedcom;
+        RB entered;
+        Lines written, notWritten;
+    } cases[] = {
+        {0, 0, 0, 0, RB(), {}, {"_CSTAT", "_WGHT", "_CCONF", "_GCONF", "_DATES", "QUAY", "DATA"}},
+        {3,
+         weight::POSITIVE,
+         6,
+         4,
+         RB(),
+         {"_CSTAT 3", "_WGHT 1", "_CCONF 6", "QUAY 3"},
+         {"_GCONF", "_DATES"}},
+        {0, 0, 0, 5, RB(), {"_GCONF 5"}, {"QUAY", "_CSTAT", "_WGHT", "_CCONF"}},
+        {1, 0, 0, 0, RB(0, t("--"), t(""), 0, t("--"), t("")), {"_CSTAT 1"}, {"_DATES", "DATA"}},
+        {0,
+         weight::UNKNOWN,
+         0,
+         2,
+         RB(RB::ABT, t("1850-03-12"), t("d'après le curé"), 0, t(""), t("")),
+         {"_WGHT 3", "QUAY 1", "DATE"},
+         {"_DATES"}},
+        {2,
+         0,
+         7,
+         0,
+         RB(RB::ABT, t("1850-03-12"), t("au baptême"), RB::BEF, t("1851-04-"), t("au plus tard")),
+         {"_CSTAT 2", "_CCONF 7", "_DATES 2/1850-03-12/7/1851-04-/0//0/", "_NARR1 au baptême",
+          "_NARR2 au plus tard"},
+         {}},
+    };
+    std::string body = "0 @I1@ INDI\n1 NAME Louis /Capet/\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        body += "1 SOUR @S1@\n2 PAGE case " + std::to_string(i) + "\n";
+    body +=
+        "0 @S1@ SOUR\n1 TITL Registre\n1 OBJE\n2 TITL Couverture\n2 FILE actes/couverture.jpg\n3 FORM jpg\n";
+    body += "0 TRLR\n";
+    Ref<PL> first = importText(kOtherHead + body);
+    Ref<PA> person = all(*first, PC::PERSON).front();
+    ASSERT_EQ(person->evidid->size(), static_cast<int>(std::size(cases)));
+    Lines wanted;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Ref<PA> q = first->get(person->evidid->get(static_cast<int>(i)));
+        q->type3 = static_cast<int8_t>(c.status);
+        q->type2 = static_cast<int8_t>(c.weight);
+        q->confi = static_cast<int8_t>(c.confidence);
+        q->gconfi = static_cast<int8_t>(c.gedcom);
+        q->editSdp() = c.entered;
+        wanted.push_back(valuesOf(*q));
+    }
+    // The source's own citation of its media, given a status.
+    Ref<PA> registre = source(*first, "Registre");
+    ASSERT_TRUE(registre);
+    ASSERT_EQ(registre->evidid->size(), 1);
+    first->get(registre->evidid->get(0))->type3 = 3;
+
+    const Lines exported = exportStore(*first);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const Lines block = citationBlock(exported, "case " + std::to_string(i));
+        ASSERT_FALSE(block.empty());
+        auto holds = [&](const std::string& what) {
+            return std::any_of(block.begin(), block.end(),
+                               [&](const std::string& l) { return l.find(" " + what) == 1; });
+        };
+        for (const std::string& w : cases[i].written) EXPECT_TRUE(holds(w)) << w << "\n" << joined(block);
+        for (const std::string& w : cases[i].notWritten) EXPECT_FALSE(holds(w)) << w << "\n" << joined(block);
+    }
+    const Lines record = TextRoundTrip::record(exported, "0 @S" + std::to_string(registre->iid) + "@ SOUR");
+    EXPECT_NE(std::find(record.begin(), record.end(), "2 _CSTAT 3"), record.end()) << joined(record);
+
+    Ref<PL> second = importText(joined(exported));
+    Ref<PA> back = all(*second, PC::PERSON).front();
+    ASSERT_EQ(back->evidid->size(), static_cast<int>(std::size(cases)));
+    Lines got;
+    for (int i = 0; i < back->evidid->size(); ++i)
+        got.push_back(valuesOf(*second->get(back->evidid->get(i))));
+    // (an empty date box's "--" is no date)
+    wanted[3] = "1/0/0/0 | 0///0//";
+    EXPECT_EQ(got, wanted);
+    Ref<PA> registreBack = source(*second, "Registre");
+    ASSERT_TRUE(registreBack);
+    ASSERT_EQ(registreBack->evidid->size(), 1);
+    EXPECT_EQ(second->get(registreBack->evidid->get(0))->type3, 3);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the export";
+
+    // Another program's file: the lines are reported among the citation's notes, its values unset.
+    Ref<PL> other = importText(std::string(kOtherHead) +
+                               "0 @I1@ INDI\n1 NAME Louis /Capet/\n1 SOUR @S1@\n2 _CSTAT 3\n2 _WGHT 1\n"
+                               "2 _CCONF 6\n2 _GCONF 5\n0 @S1@ SOUR\n1 TITL Registre\n0 TRLR\n");
+    Ref<PA> q = other->get(all(*other, PC::PERSON).front()->evidid->get(0));
+    EXPECT_EQ(valuesOf(*q), "0/0/0/0 | 0///0//");
+    Lines notes;
+    for (int i = 0; i < q->notes->size(); ++i) notes.push_back(str(q->notes->get(i)));
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](const std::string& l) { return l.rfind("UNRECOGNISED SOUR TAG: _", 0) == 0; }),
+              4)
+        << joined(notes);
+}

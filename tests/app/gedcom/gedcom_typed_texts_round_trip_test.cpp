@@ -430,12 +430,13 @@ std::vector<Case> cases() {
 }
 
 /// A value of an editor other than a text: a choice or flag (a coded field), the dates (both date
-/// pairs: qualifiers, dates and narratives) or a couple's twins lists.
+/// pairs: qualifiers, dates and narratives; the start pair alone, where the editor has no end
+/// date) or a couple's twins lists.
 struct ValueCase {
     const char* kind;
     const char* field;
     Locate locate;
-    enum What { Code, Dates } what;
+    enum What { Code, Dates, StartDates } what;
     int field2to5 = 0;  ///< of a Code: its coded field (6 confi, 7 gconfi), or 0 for a number in `slot`
     int value = 0;      ///< of a Code
     int slot = -1;
@@ -463,13 +464,14 @@ std::string datesOf(const PA& r) {
 
 /// Dates of their own for case i, each of the four with a narrative (longer than a line when
 /// `longer` is not empty).
-void setDates(PA& r, size_t i, const std::string& longer) {
+void setDates(PA& r, size_t i, const std::string& longer, bool startOnly = false) {
     auto t = [&](const char* what) {
         return String::fromUtf8("narrative " + std::string(what) + " " + std::to_string(i) + longer).toCharArray();
     };
     auto d = [](const char* date) { return String(date).toCharArray(); };
     r.editSdp() = RB(RB::ABT, d("1850-03-12"), t("start"), RB::BEF, d("1851-04-"), t("start second"));
-    r.editEdp() = RB(RB::TO, d("1860--"), t("end"), RB::EST, d("1861-01-02"), t("end second"));
+    if (!startOnly)
+        r.editEdp() = RB(RB::TO, d("1860--"), t("end"), RB::EST, d("1861-01-02"), t("end second"));
 }
 
 /// Every choice, flag and date of the records the export writes, beside their texts.
@@ -483,6 +485,7 @@ std::vector<ValueCase> valueCases() {
     auto personTask = [](const Records& r) { return r.task(r.person); };
     auto person = [](const Records& r) { return r.person; };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
+    auto citation = [](const Records& r) { return r.citation(); };
     auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
     namespace VS = rec::globalevidence::slot;
     return {
@@ -534,6 +537,11 @@ std::vector<ValueCase> valueCases() {
         {"archive", "Access", archive, ValueCase::Code, 3, 2},
         {"archive", "Exclusive", archive, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
         {"archive", "Dates", archive, ValueCase::Dates},
+        {"private evidence", "Status", citation, ValueCase::Code, 3, 2},
+        {"private evidence", "Weight", citation, ValueCase::Code, 2, code::evidweight::NEGATIVE},
+        {"private evidence", "Confidence", citation, ValueCase::Code, 6, 5},
+        {"private evidence", "GEDCOM Confidence (unknown: no QUAY value)", citation, ValueCase::Code, 7, 5},
+        {"private evidence", "Date Entered", citation, ValueCase::StartDates},
     };
 }
 
@@ -787,7 +795,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
             if (v.what == ValueCase::Code)
                 setCoded(*r, v);
             else
-                setDates(*r, i, longer);
+                setDates(*r, i, longer, v.what == ValueCase::StartDates);
             given.push_back(v.what == ValueCase::Code ? std::to_string(v.value) : datesOf(*r));
         }
         {
@@ -851,7 +859,7 @@ TEST(GedcomTypedTexts, EveryTextComesBackToItsRecordAndBox) {
                                                               : datesOf(*r);
             if (back != given[i]) notBack += std::string("\n  ") + v.kind + " / " + v.field + ": " + back;
             // The narratives stand among the dates, not in the notes.
-            if (r && v.what == ValueCase::Dates)
+            if (r && v.what != ValueCase::Code)
                 for (const std::string& l : textIn(*r, notes()))
                     if (l.find("narrative") != std::string::npos)
                         notBack += std::string("\n  ") + v.kind + " / notes: " + l;
