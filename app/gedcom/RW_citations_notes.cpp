@@ -742,12 +742,7 @@ void GedcomLoad::fileFormat(PA& file, const CharArray& value) {
     // The program's own export writes a file that has no format of its own, and whose name gives
     // none that the type comes back from, with the name of its file type ("image", "plain text"
     // ...) for FORM: that gives the type back, no format.
-    int fileType = -1;
-    if (ownfile) {
-        String f = String::fromChars(value);
-        for (int i = 0; i < PA::getFileTypeList().length() && fileType < 0; ++i)
-            if (f.equals(PA::getFileType(i))) fileType = i;
-    }
+    const int fileType = ownfile ? owntexts::fileTypeNamed(value) : -1;
     if (fileType >= 0) {
         file.type2 = static_cast<int8_t>(fileType);
         return;
@@ -796,7 +791,7 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
     }
     if (tagt[0] == 0) {
         CharArray form, title, described, heldForm;
-        bool titled = false, more = false, fileNotes = false;
+        bool titled = false, more = false, fileNotes = false, typed = false;
         Ref<PA> file;
         std::vector<Ref<PA>> formed;  // the files whose FORM stood under their FILE line
         CharArray sl;
@@ -861,7 +856,8 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
             } else if (t.is(tc("NOTE")) || t.is(tc("INFO")) || t.is(tc("COMM"))) {
                 readNoteStruc(sl, lines, ge.get());
             } else if (file && ownText(file.get(), sl, lines, t.code)) {
-                // the file's dates, in the program's own file
+                // the file's dates and its type where FORM does not give it, in the own file
+                typed = typed || owntexts::findCode(COMPUTERFILE, t.code);
             } else if (file && ownGroupOrTask(file.get(), sl, lines, t.code,
                                               {.evidence = ge.get() != owner ? ge.get() : nullptr,
                                                .citation = pe.get()})) {
@@ -874,8 +870,11 @@ void GedcomLoad::readMultimediaStruc(const CharArray& line, BP& lines, PA* owner
         }
         if (file) {
             if (!title.isNull()) setUser(*file, YU::DESCRIPTION, title);
-            if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end())
+            if (!form.isNull() && std::find(formed.begin(), formed.end(), file) == formed.end()) {
+                const int8_t own = file->type2;  // (a type of its own line holds over the format's)
                 fileFormat(*file, form);
+                if (typed) file->type2 = own;
+            }
             if (!heldForm.isNull()) setUser(*file, YU::OTHER_FILE_TYPE, heldForm);
         }
         if (!described.isNull()) setUser(*ge, VU::DESCRIPTION, described);

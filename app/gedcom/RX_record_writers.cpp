@@ -1461,21 +1461,33 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
     CharArray byName = gedtext::formatOfFileName(name);
+    CharArray form;
     if (len(format) > 0) {
-        num(level + 1).lit(" FORM ").val(lower(format)).writeLine();
+        form = lower(format);
+        num(level + 1).lit(" FORM ").val(form).writeLine();
         // The import reads a format in capitals: one held otherwise follows as it is held.
         if (!gedtext::equals(format, gedtext::upperCopy(format)))
             num(level + 1).lit(" _OFORM ").val(format).writeLine();
     } else if (len(byName) > 0 && (f.type2 == code::UNSET ||
-                                 gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2))
-        num(level + 1).lit(" FORM ").val(byName).writeLine();
-    else if (f.type2 != code::UNSET)
-        num(level + 1).lit(" FORM ").val(PA::getFileType(f.type2)).writeLine();
+                                 gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2)) {
+        form = byName;
+        num(level + 1).lit(" FORM ").val(form).writeLine();
+    } else if (f.type2 != code::UNSET) {
+        form = PA::getFileType(f.type2).toCharArray();
+        num(level + 1).lit(" FORM ").val(form).writeLine();
+    }
     if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();
     if (own) num(level + 1).lit(" _OWN").writeLine();
-    // The file's dates (a multimedia link has no line for them), on the program's own lines.
+    // The file's dates (a multimedia link has no line for them), and a type chosen that FORM does
+    // not give back, on the program's own lines. (A file of no type whose format gives one takes
+    // that one, as the import gives it.)
     writeOwnDates(f, level + 1, owntexts::kDatesTag, false);
+    if (f.type2 != code::UNSET) {
+        PA made(COMPUTERFILE);
+        made.type2 = static_cast<int8_t>(owntexts::madeFileType(form));
+        writeOwnCodes(f, level + 1, &made);
+    }
     // FILE names a file of the media folder: the note says so (the import of the program's own
     // file reads it back as the file's name), with the name the file had before, if any.
     if (!originalOnly) {

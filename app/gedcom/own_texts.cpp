@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gedcom/gedcom_text.h"
 #include "app/model/RB_qualified_date.h"
 
 namespace stirpola::owntexts {
@@ -115,6 +116,19 @@ const PA& madeAddress(AddressUse use, bool placed, bool lined) {
         return out;
     }();
     return *made[static_cast<size_t>(static_cast<int>(use) * 4 + (placed ? 1 : 0) + (lined ? 2 : 0))];
+}
+
+int fileTypeNamed(const CharArray& form) {
+    const String f = String::fromChars(form);
+    for (int i = 0; i < PA::getFileTypeList().length(); ++i)
+        if (f.equals(PA::getFileType(i))) return i;
+    return -1;
+}
+
+int madeFileType(const CharArray& form) {
+    if (form.lengthOrZero() == 0) return 0;
+    const int named = fileTypeNamed(form);
+    return named >= 0 ? named : gedtext::fileTypeOfFormat(gedtext::upperCopy(form));
 }
 
 bool holdsDates(const PA& r) {

@@ -141,6 +141,8 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::GLOBALEVIDENCE, 0, "_DIRE", rec::globalevidence::slot::DIRECTNESS},
     {PC::GLOBALEVIDENCE, 0, "_VCOND", rec::globalevidence::slot::CONDITION},
     {PC::GLOBALEVIDENCE, 0, "_SECU", rec::globalevidence::slot::SECURITY},
+    // A computer file's type where the FORM line written does not give it back (madeFileType).
+    {PC::COMPUTERFILE, 2, "_FKIND"},
     // A residence's category and "Use this" (its type goes on its TYPE line).
     {PC::PRIVATEADDRESS, 2, "_CAT"},
     {PC::PRIVATEADDRESS, 5, "_USE"},
@@ -166,6 +168,13 @@ void setValue(PA& r, const OwnCode& c, int value);
 /// The value a new record of the entry's type holds: what the import gives a record that has no
 /// line of the entry's tag.
 int importedCode(const OwnCode& c);
+
+/// The file type the import of the program's own file gives a computer file of the FORM line
+/// `form`: the type that `form` names ("image", "plain text", as the export writes a file of no
+/// format of its own), else the type of the format; 0 where there is no FORM line.
+int madeFileType(const CharArray& form);
+/// The entry of the file-type list named `form` exactly; -1 for none.
+int fileTypeNamed(const CharArray& form);
 
 /// Where the export writes an address, which tells what the import makes of it: an event's place
 /// of a PLAC line alone (shared by every event of the place text), an event's address of its own

@@ -222,9 +222,10 @@ TEST(GedcomSourceCitations, ADescriptionOfASourceOfNoTitleComesBack) {
 }
 
 // A person's picture goes out as an OBJE block under the person, which has no line for its
-// source's choices and dates nor for its file's dates. A picture whose source holds any of them has
-// a source record of its own, which carries them; a file's dates go on the program's own lines in
-// its block. Each comes back to its record, and the export of that import is the export.
+// source's choices and dates nor for its file's dates, and whose FORM gives the file's type. A picture whose
+// source holds any of them has a source record of its own, which carries them; a file's dates, and a type its
+// FORM does not give, go on the program's own lines in its block. Each comes back to its record, and the
+// export of that import is the export.
 TEST(GedcomSourceCitations, APicturesSourceChoicesAndDatesAndItsFilesDatesComeBack) {
     const std::string ged =
         std::string(kOtherHead) +
@@ -244,6 +245,8 @@ TEST(GedcomSourceCitations, APicturesSourceChoicesAndDatesAndItsFilesDatesComeBa
             v.editSdp() = dates;
         }
         all(*first, PC::COMPUTERFILE).front()->editSdp() = dates;
+        // (a type chosen against the file's format, which FORM gives the import)
+        all(*first, PC::COMPUTERFILE).front()->type2 = rec::code::filetype::OTHER;
         const Lines exported = exportStore(*first);
         // Where the source holds nothing the block does not carry, the picture stays the person's
         // block and no source record is written.
@@ -260,6 +263,7 @@ TEST(GedcomSourceCitations, APicturesSourceChoicesAndDatesAndItsFilesDatesComeBa
         EXPECT_TRUE(owntexts::sameDates(back, v));
         EXPECT_TRUE(owntexts::sameDates(*all(*second, PC::COMPUTERFILE).front(),
                                         *all(*first, PC::COMPUTERFILE).front()));
+        EXPECT_EQ(all(*second, PC::COMPUTERFILE).front()->type2, rec::code::filetype::OTHER);
         EXPECT_EQ(str(back.user->get(VU::DESCRIPTION)), "John");
         EXPECT_EQ(comparable(exportStore(*second)), comparable(exported)) << "the export of the import";
     }
