@@ -471,6 +471,11 @@ private:
     std::u16string ownerPart_;
     std::u16string madeName_;  ///< the name the import gives the event being written
     std::u16string madeType_;  ///< the type text the import gives the event being written
+    /// A person and a couple as the import makes them of the standard lines written for the
+    /// record being written (its sex from SEX, its type from its marriage's TYPE line), which its
+    /// own codes are written against (writeOwnCodes).
+    PA madePerson_{PC::PERSON};
+    PA madeCouple_{PC::COUPLE};
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

@@ -430,7 +430,9 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
-    writeOwnCodes(p, 1);
+    // (SEX gives a male and a female back; the family role gives a partner of no sex one)
+    madePerson_.type2 = p.type2 == code::sex::MALE || p.type2 == code::sex::FEMALE ? p.type2 : code::UNSET;
+    writeOwnCodes(p, 1, &madePerson_);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }
@@ -797,10 +799,12 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     line_.reset();
     // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
+    writeOwnCodes(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         writeEventName(*global, owner, tag, typeValue);
         madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
+        writeOwnCodes(*global, 2);
         writeGroupsAndTasks(*global, 2);
     }
     // The private event's memberships are marked apart from its global event's.
@@ -1191,14 +1195,18 @@ void RX::writeGEDCouple(PA& c) {
     PA* marriage = rec(c.fwdiid);
     // A couple recorded as never married, or whose marriage is unknown, has no marriage to state.
     bool noMarriageClaim = c.type2 == code::coupletype::NEVER_MARRIED || c.type2 == code::coupletype::UNKNOWN;
+    // The type the import gives the couple of the TYPE line written; its own code says the rest.
+    madeCouple_.type2 = code::UNSET;
     if (c.fwdiid == 0 && c.type2 > code::UNSET && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
+        madeCouple_.type2 = c.type2;
         married = true;
     }
     if (!married && c.fwdiid != 0 && !marriage && knownCoupleType(c) && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
+        madeCouple_.type2 = c.type2;
         married = true;
     }
     if (marriage && !married) {
@@ -1216,6 +1224,7 @@ void RX::writeGEDCouple(PA& c) {
         if (len(written) > 0) {
             flushPending();
             lit("2 TYPE ").val(written).writeLine();
+            madeCouple_.type2 = c.type2;
         }
         writeEventBody(*marriage, c, "MARR", written, nullptr);
         married = true;
@@ -1241,7 +1250,7 @@ void RX::writeGEDCouple(PA& c) {
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
     writeOwnTexts(c, 1);
-    writeOwnCodes(c, 1);
+    writeOwnCodes(c, 1, &madeCouple_);
     writeTwins(c);
     writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);

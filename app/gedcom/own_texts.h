@@ -112,6 +112,9 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::PERSON, 0, "_BCERT", rec::person::slot::BIRTH_CERTIFICATE},
     {PC::PERSON, 0, "_DCERT", rec::person::slot::DEATH_CERTIFICATE},
     {PC::PERSON, 0, "_CENS", rec::person::slot::CENSUS_ENTRIES},
+    // A sex that SEX has no letter for (anomalous); a male's and a female's go on SEX, which the
+    // writer gives as what the import makes (RX::writeGEDPerson).
+    {PC::PERSON, 2, "_SEX"},
     {PC::PARENTAGE, 3, "_USE"},    // "Use this"
     {PC::NATIONALITY, 4, "_CAT"},  // the category
     {PC::NATIONALITY, 3, "_USE"},
@@ -120,9 +123,15 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::EDUCATION, 3, "_USE"},
     {PC::OCCUPATION, 3, "_USE"},
     {PC::COUPLE, 3, "_END"},  // the end reason
+    // The couple's type where its marriage's TYPE line does not carry it (a couple never married
+    // or of unknown marriage, with no marriage event or none of that type written): the writer
+    // gives the type that line makes (RX::writeGEDCouple).
+    {PC::COUPLE, 2, "_CKIND"},
     {PC::COUPLE, 0, "_MCERT", rec::couple::slot::MARRIAGE_CERTIFICATE},
     {PC::GLOBALGROUP, 2, "_GTYPE"},  // the group's type
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
+    {PC::PRIVATEEVENT, 3, "_ROLE"},  // the owner's role in the event
+    {PC::GLOBALEVENT, 4, "_EXCL"},   // the event's exclusiveness
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
     // An archive's operator type, access and exclusive flag.
