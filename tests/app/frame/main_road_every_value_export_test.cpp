@@ -5,8 +5,8 @@
 // same editor; so does a source linked to a place that many events share, once, and the description
 // typed for a source of no title.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
-// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event and
-// the texts of a place only a career names.
+// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause and exclusiveness of a death's global
+// event, a private event's role and the texts of a place only a career names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R4_link_evidence.h"
 #include "app/editors/person/P1_person_panel.h"
@@ -411,13 +412,26 @@ protected:
                  return couple->show(t, pd, own);
              },
              nullptr},
-            // Its cause.
+            // Its cause and its exclusiveness.
             {"death-event",
              [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
                  return globalEditor<P3>(t, pd, u'E', NavTab::Events, c.deathEvent(*pd->getFile()));
              },
              [](AA* page, const Input& in) {
-                 return static_cast<P3*>(page)->form()->widget(PI::name4) == in.widget;
+                 PI* form = static_cast<P3*>(page)->form();
+                 return form->widget(PI::name4) == in.widget || form->widget(PI::exc) == in.widget;
+             }},
+            // The role of the dead person's first event on the person's Events tab.
+            {"private-event-role",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 t.person(pd, c.dead, u'E');
+                 auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Events));
+                 if (!two || !t.openRow(two->leftList(), 0, two)) return nullptr;
+                 auto* editor = dynamic_cast<PY*>(two->privateEditor());
+                 return editor && editor->isShowing() ? editor : nullptr;
+             },
+             [](AA* page, const Input& in) {
+                 return static_cast<PY*>(page)->form()->widget(PI::ea1) == in.widget;
              }},
             // Its texts: every box, position, address line and note (its choices and dates aside).
             {"career-place",
@@ -481,7 +495,8 @@ protected:
 // Twice in a row on the same record each: every input of a child's parentage, another child's
 // parentage sides at codes GEDCOM 5.5 has no word for ("other", "relative", "unknown"), every input
 // of a couple (its type and end reason at their second choice, "never married" and "death", each
-// with a text beside it) and its twins list, the cause typed in a death's global event editor, and
+// with a text beside it) and its twins list, the cause and exclusiveness chosen in a death's global
+// event editor, the role chosen in a private event's editor, and
 // the texts of a place only an education or an occupation names; applied, saved as GEDCOM, loaded
 // again at 16 pt: each field shows what it showed, and the person's cause of death stays beside the
 // death's own.
