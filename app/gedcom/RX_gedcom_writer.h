@@ -442,6 +442,9 @@ private:
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);
+    /// The name `r` with the choices the import of its NAME line gives it: its own where the line
+    /// gives them back, else the import's.
+    const PA& madeNameChoices(PA& r);
     /// True when the notes of r's linked address are written under r's PLAC or ADDR line, not in
     /// r's note: a residence whose address has a place, an archive.
     bool notesUnderPlace(const PA& r, const PA& linked);
@@ -476,6 +479,9 @@ private:
     /// own codes are written against (writeOwnCodes).
     PA madePerson_{PC::PERSON};
     PA madeCouple_{PC::COUPLE};
+    /// A forename, a surname and a title with the choices the import gives the name of its NAME
+    /// line (madeNameChoices).
+    PA madeNames_[3] = {PA(PC::FORENAME), PA(PC::SURNAME), PA(PC::TITLE)};
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

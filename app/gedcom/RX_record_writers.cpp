@@ -691,18 +691,65 @@ void RX::writeOwnNameTexts(PA& p) {
                     return PA::zerochar();
                 return v;
             };
+            const PA& made = madeNameChoices(*r);
             bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
+            for (const owntexts::OwnCode* c : owntexts::codesOfType(r->type))
+                any = any || ownCodeToWrite(*r, *c, &made);
             if (!any) continue;
             flushPending();
             lit(kind.tag).num(i + 1).writeLine();
             for (const owntexts::OwnText* t : texts)
                 if (const CharArray& v = own(*t); len(v) > 0) lit("3 ").lit(t->tag).lit(" ").writeTextLine(v);
+            writeOwnCodes(*r, 3, &made);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
             writeGroupsAndTasks(*r, 3);
         }
     }
+}
+
+// The choices the NAME lines give back as they are (the name parser's: a nickname on NICK, a
+// surname in use or not by its place, a narrative surname after the name, a title before or
+// after it, the second name group of a later NAME line, a matronym that a SURN line or the
+// surnames of a person's other NAME lines make); any other goes in the name's block.
+const PA& RX::madeNameChoices(PA& r) {
+    namespace code = rec::code;
+    struct Back {
+        char16_t type;
+        int field;
+        int made;  ///< what the import gives where the value is not one of `back`
+        int back[3];
+    };
+    static constexpr int G2 = code::namegroupmask::GROUP_2, DEF = code::namegroupmask::DEFAULT,
+                         IN = code::titlepos::IN_FIX;
+    static constexpr Back kBack[] = {
+        {FORENAME, 2, 0, {0, code::forenametype::NICKNAME, 0}},
+        {FORENAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
+        {FORENAME, 4, 0, {0, code::knownas::YES, 0}},
+        {FORENAME, 5, DEF, {DEF, G2, DEF}},
+        {SURNAME, 2, 0, {0, code::surnametype::NARRATIVE, code::surnametype::BIRTH_MATRONYM}},
+        {SURNAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::NO, code::nameuse::YES}},
+        {SURNAME, 4, 0, {0, 0, 0}},
+        {SURNAME, 5, DEF, {DEF, G2, DEF}},
+        // (an in-fix title goes out in the NAME value's order, not the person's: its block's place
+        // would name another title)
+        {TITLE, 2, code::titlepos::PRE_FIX, {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, IN}},
+        {TITLE, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
+        {TITLE, 4, 0, {0, 0, 0}},
+        {TITLE, 5, DEF, {DEF, DEF, DEF}},
+    };
+    PA& made = madeNames_[r.type == FORENAME ? 0 : r.type == SURNAME ? 1 : 2];
+    for (const Back& b : kBack) {
+        if (b.type != r.type) continue;
+        int8_t PA::*f = b.field == 2   ? &PA::type2
+                        : b.field == 3 ? &PA::type3
+                        : b.field == 4 ? &PA::type4
+                                       : &PA::type5;
+        const int v = r.*f;
+        made.*f = static_cast<int8_t>(v == b.back[0] || v == b.back[1] || v == b.back[2] ? v : b.made);
+    }
+    return made;
 }
 
 void RX::writeNameCitations(const std::vector<PA*>& names) {

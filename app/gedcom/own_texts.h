@@ -153,6 +153,22 @@ inline constexpr OwnCode kOwnCodes[] = {
     // A residence's category and "Use this" (its type goes on its TYPE line).
     {PC::PRIVATEADDRESS, 2, "_CAT"},
     {PC::PRIVATEADDRESS, 5, "_USE"},
+    // A name's choices in its block under the first NAME line (`_FORN`, `_SURN`, `_TITL`), where
+    // its NAME line does not give them back (RX::madeNameChoices): a forename's type, use, "known
+    // as" and name groups, a surname's type, use, mononame and name groups, a title's position,
+    // use, type and name groups.
+    {PC::FORENAME, 2, "_FTYPE"},
+    {PC::FORENAME, 3, "_USE"},
+    {PC::FORENAME, 4, "_KNOWN"},
+    {PC::FORENAME, 5, "_NGRP"},
+    {PC::SURNAME, 2, "_STYPE"},
+    {PC::SURNAME, 3, "_USE"},
+    {PC::SURNAME, 4, "_MONO"},
+    {PC::SURNAME, 5, "_NGRP"},
+    {PC::TITLE, 2, "_TPOS"},
+    {PC::TITLE, 3, "_USE"},
+    {PC::TITLE, 4, "_TTYPE"},
+    {PC::TITLE, 5, "_NGRP"},
     // An address's category, type, exclusive flag and style, under its place or ADDR line where
     // they are not what the import makes of the address there (madeAddress).
     {PC::GLOBALADDRESS, 2, "_CAT"},
