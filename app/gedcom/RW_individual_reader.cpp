@@ -515,6 +515,9 @@ void takeOwnNames(GedcomLoad& rw, Indi& st) {
         for (const auto& [code, text] : n.texts)
             if (const owntexts::OwnText* t = owntexts::findNameText(r->type, code))
                 GedcomLoad::setUser(*r, t->line, text);
+            else if (const owntexts::OwnCode* c = owntexts::findCode(r->type, code))
+                if (int k = gedtext::smallNumber(gedtext::fieldView(text, 0), 128); k >= 0)
+                    owntexts::setValue(*r, *c, k);
         for (const GedcomLoad::HeldBlock& b : n.blocks) rw.readHeldBlock(*r, b, st.lines);
         if (n.spellings.empty()) continue;
         BP& spellings = r->editLines(rec::name::slot::SPELLINGS);

@@ -453,6 +453,9 @@ private:
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
     void writeOwnNameTexts(PA& p);
+    /// The name `r` with the choices the import of its NAME line gives it: its own where the line
+    /// gives them back, else the import's.
+    const PA& madeNameChoices(PA& r);
     /// True when the notes of r's linked address are written under r's PLAC or ADDR line, not in
     /// r's note: a residence whose address has a place, an archive.
     bool notesUnderPlace(const PA& r, const PA& linked);
@@ -482,6 +485,14 @@ private:
     std::u16string ownerPart_;
     std::u16string madeName_;  ///< the name the import gives the event being written
     std::u16string madeType_;  ///< the type text the import gives the event being written
+    /// A person and a couple as the import makes them of the standard lines written for the
+    /// record being written (its sex from SEX, its type from its marriage's TYPE line), which its
+    /// own codes are written against (writeOwnCodes).
+    PA madePerson_{PC::PERSON};
+    PA madeCouple_{PC::COUPLE};
+    /// A forename, a surname and a title with the choices the import gives the name of its NAME
+    /// line (madeNameChoices).
+    PA madeNames_[3] = {PA(PC::FORENAME), PA(PC::SURNAME), PA(PC::TITLE)};
     BJ bzdate_{1024};
     std::vector<DateRest> dateRest_;
     RU dates_;  ///< the import's date parser, to try a value of narratives on

@@ -430,7 +430,9 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
-    writeOwnCodes(p, 1);
+    // (SEX gives a male and a female back; the family role gives a partner of no sex one)
+    madePerson_.type2 = p.type2 == code::sex::MALE || p.type2 == code::sex::FEMALE ? p.type2 : code::UNSET;
+    writeOwnCodes(p, 1, &madePerson_);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
 }
@@ -689,18 +691,65 @@ void RX::writeOwnNameTexts(PA& p) {
                     return PA::zerochar();
                 return v;
             };
+            const PA& made = madeNameChoices(*r);
             bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
+            for (const owntexts::OwnCode* c : owntexts::codesOfType(r->type))
+                any = any || ownCodeToWrite(*r, *c, &made);
             if (!any) continue;
             flushPending();
             lit(kind.tag).num(i + 1).writeLine();
             for (const owntexts::OwnText* t : texts)
                 if (const CharArray& v = own(*t); len(v) > 0) lit("3 ").lit(t->tag).lit(" ").writeTextLine(v);
+            writeOwnCodes(*r, 3, &made);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
             writeGroupsAndTasks(*r, 3);
         }
     }
+}
+
+// The choices the NAME lines give back as they are (the name parser's: a nickname on NICK, a
+// surname in use or not by its place, a narrative surname after the name, a title before or
+// after it, the second name group of a later NAME line, a matronym that a SURN line or the
+// surnames of a person's other NAME lines make); any other goes in the name's block.
+const PA& RX::madeNameChoices(PA& r) {
+    namespace code = rec::code;
+    struct Back {
+        char16_t type;
+        int field;
+        int made;  ///< what the import gives where the value is not one of `back`
+        int back[3];
+    };
+    static constexpr int G2 = code::namegroupmask::GROUP_2, DEF = code::namegroupmask::DEFAULT,
+                         IN = code::titlepos::IN_FIX;
+    static constexpr Back kBack[] = {
+        {FORENAME, 2, 0, {0, code::forenametype::NICKNAME, 0}},
+        {FORENAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
+        {FORENAME, 4, 0, {0, code::knownas::YES, 0}},
+        {FORENAME, 5, DEF, {DEF, G2, DEF}},
+        {SURNAME, 2, 0, {0, code::surnametype::NARRATIVE, code::surnametype::BIRTH_MATRONYM}},
+        {SURNAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::NO, code::nameuse::YES}},
+        {SURNAME, 4, 0, {0, 0, 0}},
+        {SURNAME, 5, DEF, {DEF, G2, DEF}},
+        // (an in-fix title goes out in the NAME value's order, not the person's: its block's place
+        // would name another title)
+        {TITLE, 2, code::titlepos::PRE_FIX, {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, IN}},
+        {TITLE, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
+        {TITLE, 4, 0, {0, 0, 0}},
+        {TITLE, 5, DEF, {DEF, DEF, DEF}},
+    };
+    PA& made = madeNames_[r.type == FORENAME ? 0 : r.type == SURNAME ? 1 : 2];
+    for (const Back& b : kBack) {
+        if (b.type != r.type) continue;
+        int8_t PA::*f = b.field == 2   ? &PA::type2
+                        : b.field == 3 ? &PA::type3
+                        : b.field == 4 ? &PA::type4
+                                       : &PA::type5;
+        const int v = r.*f;
+        made.*f = static_cast<int8_t>(v == b.back[0] || v == b.back[1] || v == b.back[2] ? v : b.made);
+    }
+    return made;
 }
 
 void RX::writeNameCitations(const std::vector<PA*>& names) {
@@ -797,10 +846,12 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     line_.reset();
     // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
+    writeOwnCodes(e, 2);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         writeEventName(*global, owner, tag, typeValue);
         madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
+        writeOwnCodes(*global, 2);
         writeGroupsAndTasks(*global, 2);
     }
     // The private event's memberships are marked apart from its global event's.
@@ -1191,14 +1242,18 @@ void RX::writeGEDCouple(PA& c) {
     PA* marriage = rec(c.fwdiid);
     // A couple recorded as never married, or whose marriage is unknown, has no marriage to state.
     bool noMarriageClaim = c.type2 == code::coupletype::NEVER_MARRIED || c.type2 == code::coupletype::UNKNOWN;
+    // The type the import gives the couple of the TYPE line written; its own code says the rest.
+    madeCouple_.type2 = code::UNSET;
     if (c.fwdiid == 0 && c.type2 > code::UNSET && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
+        madeCouple_.type2 = c.type2;
         married = true;
     }
     if (!married && c.fwdiid != 0 && !marriage && knownCoupleType(c) && !noMarriageClaim) {
         lit("1 MARR Y").writeLine();
         lit("2 TYPE ").val(typeEntry()).writeLine();
+        madeCouple_.type2 = c.type2;
         married = true;
     }
     if (marriage && !married) {
@@ -1216,6 +1271,7 @@ void RX::writeGEDCouple(PA& c) {
         if (len(written) > 0) {
             flushPending();
             lit("2 TYPE ").val(written).writeLine();
+            madeCouple_.type2 = c.type2;
         }
         writeEventBody(*marriage, c, "MARR", written, nullptr);
         married = true;
@@ -1241,7 +1297,7 @@ void RX::writeGEDCouple(PA& c) {
     if (len(line(c, rec::couple::user::OTHER_END_REASON)) > 0)
         lit("1 _OEND ").writeTextLine(line(c, rec::couple::user::OTHER_END_REASON));
     writeOwnTexts(c, 1);
-    writeOwnCodes(c, 1);
+    writeOwnCodes(c, 1, &madeCouple_);
     writeTwins(c);
     writeGroupsAndTasks(c);
     int husb = c.peekIntValue(ES::MALE_PARTNER), wife = c.peekIntValue(ES::FEMALE_PARTNER);

@@ -127,7 +127,7 @@ inline bool RX::ownTextToWrite(PA& r, const owntexts::OwnText& t) {
     return len(v) > 0 && (*t.blank == '\0' || !equals2(v, t.blank)) && !carriedElsewhere(r, t.line, v);
 }
 
-inline bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
+bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
     if (c.type != r.type) return false;
     const int v = owntexts::valueOf(r, c);
     // A source cited by one event alone is given the category "unknown" by the import, also

@@ -112,6 +112,9 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::PERSON, 0, "_BCERT", rec::person::slot::BIRTH_CERTIFICATE},
     {PC::PERSON, 0, "_DCERT", rec::person::slot::DEATH_CERTIFICATE},
     {PC::PERSON, 0, "_CENS", rec::person::slot::CENSUS_ENTRIES},
+    // A sex that SEX has no letter for (anomalous); a male's and a female's go on SEX, which the
+    // writer gives as what the import makes (RX::writeGEDPerson).
+    {PC::PERSON, 2, "_SEX"},
     {PC::PARENTAGE, 3, "_USE"},    // "Use this"
     {PC::NATIONALITY, 4, "_CAT"},  // the category
     {PC::NATIONALITY, 3, "_USE"},
@@ -120,9 +123,15 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::EDUCATION, 3, "_USE"},
     {PC::OCCUPATION, 3, "_USE"},
     {PC::COUPLE, 3, "_END"},  // the end reason
+    // The couple's type where its marriage's TYPE line does not carry it (a couple never married
+    // or of unknown marriage, with no marriage event or none of that type written): the writer
+    // gives the type that line makes (RX::writeGEDCouple).
+    {PC::COUPLE, 2, "_CKIND"},
     {PC::COUPLE, 0, "_MCERT", rec::couple::slot::MARRIAGE_CERTIFICATE},
     {PC::GLOBALGROUP, 2, "_GTYPE"},  // the group's type
     {PC::GLOBALGROUP, 4, "_EXCL"},   // exclusive
+    {PC::PRIVATEEVENT, 3, "_ROLE"},  // the owner's role in the event
+    {PC::GLOBALEVENT, 4, "_EXCL"},   // the event's exclusiveness
     {PC::TASK, 3, "_STRT"},          // started
     {PC::TASK, 4, "_DONE"},          // finished
     // An archive's operator type, access and exclusive flag.
@@ -146,6 +155,22 @@ inline constexpr OwnCode kOwnCodes[] = {
     // A residence's category and "Use this" (its type goes on its TYPE line).
     {PC::PRIVATEADDRESS, 2, "_CAT"},
     {PC::PRIVATEADDRESS, 5, "_USE"},
+    // A name's choices in its block under the first NAME line (`_FORN`, `_SURN`, `_TITL`), where
+    // its NAME line does not give them back (RX::madeNameChoices): a forename's type, use, "known
+    // as" and name groups, a surname's type, use, mononame and name groups, a title's position,
+    // use, type and name groups.
+    {PC::FORENAME, 2, "_FTYPE"},
+    {PC::FORENAME, 3, "_USE"},
+    {PC::FORENAME, 4, "_KNOWN"},
+    {PC::FORENAME, 5, "_NGRP"},
+    {PC::SURNAME, 2, "_STYPE"},
+    {PC::SURNAME, 3, "_USE"},
+    {PC::SURNAME, 4, "_MONO"},
+    {PC::SURNAME, 5, "_NGRP"},
+    {PC::TITLE, 2, "_TPOS"},
+    {PC::TITLE, 3, "_USE"},
+    {PC::TITLE, 4, "_TTYPE"},
+    {PC::TITLE, 5, "_NGRP"},
     // An address's category, type, exclusive flag and style, under its place or ADDR line where
     // they are not what the import makes of the address there (madeAddress).
     {PC::GLOBALADDRESS, 2, "_CAT"},

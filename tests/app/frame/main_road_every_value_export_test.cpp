@@ -6,8 +6,9 @@
 // same editor; so does a source linked to a place that many events share, once, and the description
 // typed for a source of no title.
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
-// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause of a death's global event, the
-// texts of a place only a career names and the choices of an event's citation.
+// codes GEDCOM 5.5 has no word for), a couple's twins list, the cause and exclusiveness of a death's global
+// event, a private event's role, the texts of a place only a career names and the choices of an event's
+// citation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "app/editors/couple/P2_couple_panel.h"
 #include "app/editors/events/P3_global_event_editor.h"
 #include "app/editors/events/P4_global_address_editor.h"
+#include "app/editors/events/PY_private_event_editor.h"
 #include "app/editors/evidence/P0_private_evidence_editor.h"
 #include "app/editors/links/R1_evidence_panel.h"
 #include "app/editors/links/R4_link_evidence.h"
@@ -428,13 +430,26 @@ protected:
                  return couple->show(t, pd, own);
              },
              nullptr},
-            // Its cause.
+            // Its cause and its exclusiveness.
             {"death-event",
              [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
                  return globalEditor<P3>(t, pd, u'E', NavTab::Events, c.deathEvent(*pd->getFile()));
              },
              [](AA* page, const Input& in) {
-                 return static_cast<P3*>(page)->form()->widget(PI::name4) == in.widget;
+                 PI* form = static_cast<P3*>(page)->form();
+                 return form->widget(PI::name4) == in.widget || form->widget(PI::exc) == in.widget;
+             }},
+            // The role of the dead person's first event on the person's Events tab.
+            {"private-event-role",
+             [](MainRoadParentageExport& t, PD* pd, const RoadCast& c) -> AA* {
+                 t.person(pd, c.dead, u'E');
+                 auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Events));
+                 if (!two || !t.openRow(two->leftList(), 0, two)) return nullptr;
+                 auto* editor = dynamic_cast<PY*>(two->privateEditor());
+                 return editor && editor->isShowing() ? editor : nullptr;
+             },
+             [](AA* page, const Input& in) {
+                 return static_cast<PY*>(page)->form()->widget(PI::ea1) == in.widget;
              }},
             // The first citation of a birth event, opened from the event's evidence panel ("View..."):
             // its status, weight, confidence and GEDCOM confidence, the last "unknown", which QUAY
@@ -527,11 +542,12 @@ protected:
 // Twice in a row on the same record each: every input of a child's parentage, another child's
 // parentage sides at codes GEDCOM 5.5 has no word for ("other", "relative", "unknown"), every input
 // of a couple (its type and end reason at their second choice, "never married" and "death", each
-// with a text beside it) and its twins list, the cause typed in a death's global event editor, the
-// texts of a place only an education or an occupation names, and the status, weight, confidence and
-// GEDCOM confidence ("unknown", of no QUAY value) of a birth's citation opened from the event's
-// evidence panel; applied, saved as GEDCOM, loaded again at 16 pt: each field shows what it showed,
-// and the person's cause of death stays beside the death's own.
+// with a text beside it) and its twins list, the cause and exclusiveness chosen in a death's global
+// event editor, the role chosen in a private event's editor, the texts of a place only an education or
+// an occupation names, and the status, weight, confidence and GEDCOM confidence ("unknown", of no QUAY
+// value) of a birth's citation opened from the event's evidence panel; applied, saved as GEDCOM, loaded
+// again at 16 pt: each field shows what it showed, and the person's cause of death stays beside the
+// death's own.
 TEST_F(MainRoadParentageExport, TheParentageTwinsDeathCauseAndCareerPlaceComeBackFromTheExport) {
     harness::ScriptedBoxes boxes;
     boxes.standing("Confirm changes to Global Object", "Yes");

@@ -300,9 +300,12 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
         {{"Gerald"}, {{"Ford", 2}, {"Jr", 1}},
          {"1 NAME Gerald /(Ford)/", "2 GIVN Gerald", "1 NAME Gerald /Jr/", "2 GIVN Gerald"},
          {{"Ford", 2}, {"Jr", 1}}},
-        // A surname holding a separator goes on a SURN line under the NAME line before it.
+        // A surname holding a separator goes on a SURN line under the NAME line before it; its use
+        // unset, which the SURN line makes "in use", in its block (which only the program's own
+        // file reads: read back here as another's).
         {{"Ada"}, {{"Bagration", 1}, {"Artani;", 0}, {"Kartli", 1}},
-         {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/", "2 GIVN Ada"},
+         {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/", "2 GIVN Ada",
+          "2 _SURN 2", "3 _USE 0"},
          {{"Bagration", 1}, {"Artani;", 1}, {"Kartli", 1}}},
         {{}, {{"a/b", 2}}, {"1 NAME  //", "2 SURN (a/b)"}, {{"a/b", 1}}},
         // Forenames from one holding "/" on come from the GIVN line alone; one that reads as a title
@@ -323,6 +326,7 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
             auto r = add(PC::SURNAME, next);
             text(*r, 1, h.text);
             r->type3 = static_cast<int8_t>(h.use);
+            r->type5 = rec::code::namegroupmask::DEFAULT;
             link(*p, 9, next++);
         }
         Lines l = record("0 @I1@ INDI");
@@ -809,18 +813,22 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         {0, "", false, {}},
         {6, "Handfasting", true, {"1 MARR", "2 TYPE Handfasting"}},
         // With nothing under it, the marriage line is asserted: the import makes no event of a
-        // bare MARR.
-        {6, "MARRIAGE", true, {"1 MARR Y"}},
+        // bare MARR. (A TYPE line "MARRIAGE" would name the event's category: the type goes on
+        // a line of the program's own.)
+        {6, "MARRIAGE", true, {"1 MARR Y", "1 _CKIND 6"}},
         {0, "", true, {"1 MARR Y"}},
         // Without a marriage the TYPE line holds the type's name; the text follows on a line of
         // the program's own.
         {6, "Handfasting", false, {"1 MARR Y", "2 TYPE OTHER", "1 _CTYPE Handfasting"}},
         // A type chosen with a text beside it.
-        {2, "Handfasting", false, {"1 _CTYPE Handfasting"}},
+        {2, "Handfasting", false, {"1 _CTYPE Handfasting", "1 _CKIND 2"}},
         {0, "", true, {"1 MARR", "2 DATE 1887"}, true},
-        // A couple never married, or whose marriage is unknown, states no marriage.
-        {2, "", false, {}},
-        {7, "", false, {}},
+        // A couple never married, or whose marriage is unknown, states no marriage: its type goes
+        // on a line of the program's own.
+        {2, "", false, {"1 _CKIND 2"}},
+        {7, "", false, {"1 _CKIND 7"}},
+        {7, "", true, {"1 MARR Y", "1 _CKIND 7"}},
+        {2, "", true, {"1 MARR", "2 TYPE NEVER MARRIED"}},
     };
     for (const auto& c : cases) {
         pl = make<PL>(101);

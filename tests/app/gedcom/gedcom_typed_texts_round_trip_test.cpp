@@ -43,6 +43,7 @@ const std::string kFile =
     "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
     "0 @I3@ INDI\n1 NAME Henri /Bourbon/\n1 SEX M\n1 FAMC @F1@\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
+    "0 @F2@ FAM\n1 HUSB @I3@\n0 @F3@ FAM\n1 HUSB @I3@\n1 MARR\n2 DATE 1650\n"
     "0 @N1@ NOTE A note record's text\n"
     "0 @S1@ SOUR\n1 TITL Registre paroissial\n1 REPO @R1@\n"
     "0 @R1@ REPO\n1 NAME Archives nationales\n1 ADDR H\u00f4tel de Soubise\n2 CITY Paris\n0 TRLR\n";
@@ -77,7 +78,7 @@ struct Records {
         }
         return nullptr;
     }
-    PA* couple() const { return first(PC::COUPLE); }
+    PA* couple() const { return inSlot(PS::COUPLES); }
     /// r's first private group, and the global group it belongs to.
     PA* privateGroup(PA* r) const {
         const BB* ids = r ? r->idsIn(PA::groupSlot(r->type)) : nullptr;
@@ -487,8 +488,52 @@ std::vector<ValueCase> valueCases() {
     auto source = [](const Records& r) { return r.forward(r.citation()); };
     auto citation = [](const Records& r) { return r.citation(); };
     auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    auto husband = [](const Records& r) {
+        return r.get(r.couple()->peekIntValue(rec::couple::slot::MALE_PARTNER));
+    };
+    // The son's two couples of no partner: one with no marriage event, one with a marriage.
+    auto sonsCouple = [](bool married) {
+        return [married](const Records& r) -> PA* {
+            for (const Ref<PA>& c : all(r.pl, PC::COUPLE))
+                if (c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) == 0 && (c->fwdiid != 0) == married)
+                    return c.get();
+            return nullptr;
+        };
+    };
+    auto birth = [](const Records& r) { return r.event(PS::BIRTH_EVENT); };
+    auto birthGlobal = [](const Records& r) { return r.forward(r.event(PS::BIRTH_EVENT)); };
+    auto ownPrivate = [](const Records& r) { return r.ownEvent(); };
+    auto ownGlobal = [](const Records& r) { return r.forward(r.ownEvent()); };
     namespace VS = rec::globalevidence::slot;
     return {
+        {"person (husband)", "Sex (anomalous, no SEX letter for it)", husband, ValueCase::Code, 2,
+         code::sex::ANOMALOUS},
+        {"couple (no marriage event)", "Couple Type", sonsCouple(false), ValueCase::Code, 2,
+         code::coupletype::NEVER_MARRIED},
+        {"couple (a marriage event)", "Couple Type", sonsCouple(true), ValueCase::Code, 2,
+         code::coupletype::UNKNOWN},
+        {"private event (birth)", "Role", birth, ValueCase::Code, 3, code::eventrole::BABY},
+        {"private event (own)", "Role", ownPrivate, ValueCase::Code, 3, code::eventrole::SUBJECT},
+        {"global event (own)", "Exclusiveness", ownGlobal, ValueCase::Code, 4, code::exclusive::EXCLUSIVE},
+        {"global event (birth)", "Exclusiveness", birthGlobal, ValueCase::Code, 4,
+         code::exclusive::EXCLUSIVE_FIXED},
+        // A name's choices that its NAME line does not give back (her forename, surname and title).
+        {"forename", "Forename Type", inSlot(PS::FORENAMES), ValueCase::Code, 2,
+         code::forenametype::PSEUDONYM},
+        {"forename", "Use", inSlot(PS::FORENAMES), ValueCase::Code, 3, code::nameuse::NO},
+        {"forename", "Known As (no)", inSlot(PS::FORENAMES), ValueCase::Code, 4, 2},
+        {"forename", "Name Groups (the third alone)", inSlot(PS::FORENAMES), ValueCase::Code, 5,
+         1 << code::namegroup::GROUP_3},
+        {"surname", "Surname Type (patronym)", inSlot(PS::SURNAMES), ValueCase::Code, 2, 2},
+        {"surname", "Use (unset)", inSlot(PS::SURNAMES), ValueCase::Code, 3, code::UNSET},
+        {"surname", "Mononame", inSlot(PS::SURNAMES), ValueCase::Code, 4, 1},
+        {"surname", "Name Groups (the first two)", inSlot(PS::SURNAMES), ValueCase::Code, 5,
+         code::namegroupmask::DEFAULT | code::namegroupmask::GROUP_2},
+        {"title", "Position (other)", inSlot(PS::TITLES), ValueCase::Code, 2, 4},
+        {"title", "Use", inSlot(PS::TITLES), ValueCase::Code, 3, code::nameuse::NO},
+        {"title", "Title Type (military)", inSlot(PS::TITLES), ValueCase::Code, 4, 3},
+        {"title", "Name Groups (the second)", inSlot(PS::TITLES), ValueCase::Code, 5,
+         code::namegroupmask::GROUP_2},
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
         {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
         {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
