@@ -1,6 +1,7 @@
 // app/gedcom/RX_substructures.cpp - RX: event, attribute, address, citation and note substructures and the record trailer.
 #include "app/edit/record_edits.h"
 #include "app/gedcom/RX_gedcom_writer.h"
+#include "app/gedcom/RX_own_code_check.h"
 #include "app/gedcom/evidence_description.h"
 #include "app/gedcom/gedcom_text.h"
 #include "app/gedcom/own_texts.h"
@@ -125,19 +126,6 @@ inline bool RX::ownTextToWrite(PA& r, const owntexts::OwnText& t) {
     if (!r.user || t.line >= r.user->heldCount()) return false;
     const CharArray& v = line(r, t.line);
     return len(v) > 0 && (*t.blank == '\0' || !equals2(v, t.blank)) && !carriedElsewhere(r, t.line, v);
-}
-
-bool RX::ownCodeToWrite(PA& r, const owntexts::OwnCode& c, const PA* made) {
-    if (c.type != r.type) return false;
-    const int v = owntexts::valueOf(r, c);
-    // A source cited by one event alone is given the category "unknown" by the import, also
-    // where it had none: there "unknown" needs no line and no category does.
-    const bool madeUnknown = r.type == GLOBALEVIDENCE && c.field == 5 && categoryMadeByImport(r);
-    // A citation's QUAY line gives its GEDCOM confidence back where it has a value for it.
-    if (r.type == PRIVATEEVIDENCE && c.field == 7 && quayOf(v) >= 0) return false;
-    return v != (madeUnknown ? rec::code::evidcategory::UNKNOWN
-                 : made      ? owntexts::valueOf(*made, c)
-                             : owntexts::importedCode(c));
 }
 
 void RX::writeOwnCodes(PA& r, int level, const PA* made) {

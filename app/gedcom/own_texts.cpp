@@ -40,16 +40,6 @@ const RB& half(const PA& r, int k) {
 
 }  // namespace
 
-namespace {
-// The record's coded fields by an entry's `field` (2..7).
-constexpr int8_t PA::*kCodedFields[] = {&PA::type2, &PA::type3, &PA::type4,
-                                        &PA::type5, &PA::confi, &PA::gconfi};
-}  // namespace
-
-int valueOf(const PA& r, const OwnCode& c) {
-    return c.field ? r.*kCodedFields[c.field - 2] : r.peekIntValue(c.slot);
-}
-
 void setValue(PA& r, const OwnCode& c, int value) {
     if (c.field)
         r.*kCodedFields[c.field - 2] = static_cast<int8_t>(value);

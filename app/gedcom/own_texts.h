@@ -188,7 +188,12 @@ inline constexpr OwnCode kOwnCodes[] = {
 static_assert(std::size(kOwnCodes) <= 64, "the import gathers an address's codes a bit each");
 
 /// The value an entry names in a record, and its setting.
-int valueOf(const PA& r, const OwnCode& c);
+/// The record's coded fields by an entry's `field` (2..7).
+inline constexpr int8_t PA::*kCodedFields[] = {&PA::type2, &PA::type3, &PA::type4,
+                                               &PA::type5, &PA::confi, &PA::gconfi};
+inline int valueOf(const PA& r, const OwnCode& c) {
+    return c.field ? r.*kCodedFields[c.field - 2] : r.peekIntValue(c.slot);
+}
 void setValue(PA& r, const OwnCode& c, int value);
 /// The value a new record of the entry's type holds: what the import gives a record that has no
 /// line of the entry's tag.
