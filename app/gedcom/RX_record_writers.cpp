@@ -1518,21 +1518,17 @@ bool RX::writeMediaBlock(PA& f, int level, bool titled, bool own, const std::fun
     // gives no format has no format to write.
     CharArray format = line(f, YU::OTHER_FILE_TYPE);
     CharArray byName = gedtext::formatOfFileName(name);
-    CharArray form;
-    if (len(format) > 0) {
-        form = lower(format);
-        num(level + 1).lit(" FORM ").val(form).writeLine();
-        // The import reads a format in capitals: one held otherwise follows as it is held.
-        if (!gedtext::equals(format, gedtext::upperCopy(format)))
-            num(level + 1).lit(" _OFORM ").val(format).writeLine();
-    } else if (len(byName) > 0 && (f.type2 == code::UNSET ||
-                                 gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2)) {
-        form = byName;
-        num(level + 1).lit(" FORM ").val(form).writeLine();
-    } else if (f.type2 != code::UNSET) {
-        form = PA::getFileType(f.type2).toCharArray();
-        num(level + 1).lit(" FORM ").val(form).writeLine();
-    }
+    const bool byNameGivesType =
+        len(byName) > 0 &&
+        (f.type2 == code::UNSET || gedtext::fileTypeOfFormat(gedtext::upperCopy(byName)) == f.type2);
+    const CharArray form = len(format) > 0          ? lower(format)
+                           : byNameGivesType        ? byName
+                           : f.type2 != code::UNSET ? PA::getFileType(f.type2).toCharArray()
+                                                    : CharArray();
+    if (len(form) > 0) num(level + 1).lit(" FORM ").val(form).writeLine();
+    // The import reads a format in capitals: one held otherwise follows as it is held.
+    if (len(format) > 0 && !gedtext::equals(format, gedtext::upperCopy(format)))
+        num(level + 1).lit(" _OFORM ").val(format).writeLine();
     if (titled) num(level + 1).lit(" TITL ").val(line(f, YU::DESCRIPTION)).writeLine();
     num(level + 1).lit(" FILE ").val(name).writeLine();
     if (own) num(level + 1).lit(" _OWN").writeLine();

@@ -200,6 +200,13 @@ protected:
         load(name);
         return rz->openFiles().navigators().back().get();
     }
+    /// File `from` saved as GEDCOM `name` (saveGedcomAs), its window closed and `name` loaded
+    /// again: the new navigator; null when nothing was saved.
+    PD* exportCloseAndLoad(harness::ScriptedBoxes& boxes, const std::string& from, const std::string& name) {
+        if (saveGedcomAs(boxes, from, name).empty()) return nullptr;
+        closeFile(fileWindow(name), boxes);
+        return loadNavigator(name, boxes);
+    }
     /// Loads a file of the data folder, its "File Load Completed" answered OK; the loaded store.
     PL* loadAgain(const std::string& name, harness::ScriptedBoxes& boxes) {
         return loadNavigator(name, boxes)->getFile();

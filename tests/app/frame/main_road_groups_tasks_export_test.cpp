@@ -233,11 +233,7 @@ TEST_F(MainRoadGroupsTasksExport, AGroupAndATaskMadeInTheWindowComeBackWithTheir
     if (privateGroupOf(pl, cast.rich) == 0) clickCentre(pn->addButton());
     const int privateId = privateGroupOf(pl, cast.rich);
     ASSERT_GT(privateId, 0);
-    for (int i = 0; i < pn->leftList()->dataSize(); ++i)
-        if (pn->leftList()->getId(i) == privateId) {
-            pn->leftList()->setSelectedIndex(i);
-            settle();
-        }
+    ASSERT_TRUE(selectId(pn->leftList(), privateId));
     addThroughList(pn, true);
     RecordProperty("unchanged-inputs", untaken.str());
 
@@ -251,9 +247,7 @@ TEST_F(MainRoadGroupsTasksExport, AGroupAndATaskMadeInTheWindowComeBackWithTheir
 
     // Saved as GEDCOM, closed, loaded again: both editors show what they showed, and the links
     // stand.
-    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "groups.ged").empty());
-    closeFile(fileWindow("groups.ged"), boxes);
-    PD* again = loadNavigator("groups.ged", boxes);
+    PD* again = exportCloseAndLoad(boxes, "bourbon.ged", "groups.ged");
     ASSERT_TRUE(again);
     PL& back = *again->getFile();
     TaskForm* taskForm = openTask(again, taskTitle);
@@ -313,23 +307,14 @@ TEST_F(MainRoadGroupsTasksExport, ATaskOfAnEventComesBackToThatEvent) {
     // The second event's global event, on the whole file's list.
     const int global = pl.get(events[1])->fwdiid;
     wholeFile(pd, u'E');
-    bool found = false;
-    for (int i = 0; i < pq->leftList()->dataSize() && !found; ++i)
-        if (pq->leftList()->getId(i) == global) {
-            pq->leftList()->setSelectedIndex(i);
-            settle();
-            found = true;
-        }
-    ASSERT_TRUE(found);
+    ASSERT_TRUE(selectId(pq->leftList(), global));
     addThroughList(pq, true);
     const std::string held = tasksOf(pl, events);
     ASSERT_NE(held, before);
     EXPECT_EQ(pl.get(events[0])->taskid->size(), 1);
     EXPECT_EQ(pl.get(global)->taskid->size(), 1);
 
-    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "event-tasks.ged").empty());
-    closeFile(fileWindow("event-tasks.ged"), boxes);
-    PD* again = loadNavigator("event-tasks.ged", boxes);
+    PD* again = exportCloseAndLoad(boxes, "bourbon.ged", "event-tasks.ged");
     ASSERT_TRUE(again);
     PL& back = *again->getFile();
     const tour::Cast castAgain(back);
@@ -393,9 +378,7 @@ TEST_F(MainRoadGroupsTasksExport, ATaskOfAPlaceAndOfAPictureComesBackToIt) {
 
     const int taskCount = pl.indexKeysToSortedIntArray(PC::TASK).length();
     // (the file window takes the export's name: `pl` is gone once it is closed)
-    ASSERT_FALSE(saveGedcomAs(boxes, "bourbon.ged", "place-tasks.ged").empty());
-    closeFile(fileWindow("place-tasks.ged"), boxes);
-    PD* again = loadNavigator("place-tasks.ged", boxes);
+    PD* again = exportCloseAndLoad(boxes, "bourbon.ged", "place-tasks.ged");
     ASSERT_TRUE(again);
     PL& back = *again->getFile();
     const tour::Cast castAgain(back);
