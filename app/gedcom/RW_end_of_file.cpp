@@ -179,6 +179,7 @@ void GedcomEndOfLoad::begin(bool storeWasEmpty) {
     coupleEvents_.clear();
     ownEventNames_.clear();
     ownCategories_.clear();
+    ownSexes_.clear();
     sources_.removeAll();
     sourcesSet_.clear();
     sourceListed_.clear();
@@ -242,6 +243,7 @@ void GedcomEndOfLoad::familyEventNames(GedcomLoad& rw) {
         if (Ref<PA> ev = pl.get(id); ev && ev->type == PC::GLOBALEVENT)
             GedcomLoad::setUser(*ev, rec::globalevent::user::EVENT_NAME, name);
     decltype(ownEventNames_)().swap(ownEventNames_);
+    decltype(ownSexes_)().swap(ownSexes_);
 }
 
 void GedcomEndOfLoad::statusTexts(GedcomLoad& rw) {

@@ -226,8 +226,9 @@ void GedcomLoad::familyPartner(PA& couple, const CharArray& line, BP& lines, boo
     }
     named = true;
     // A sex the person's own record gave is kept, so a same-sex couple or an unknown sex is not
-    // overwritten.
-    if (p->type2 == rec::code::UNSET) p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
+    // overwritten, nor a sex the program's own file says is unset.
+    if (p->type2 == rec::code::UNSET && !endOfLoad().sexGiven(p->iid))
+        p->type2 = husband ? rec::code::sex::MALE : rec::code::sex::FEMALE;
     edits().linkPartner(*p, couple, partnerSlot);
     CharArray l2;
     while (cur.nextTagLine(lines, 2, l2, tag)) {

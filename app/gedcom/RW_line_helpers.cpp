@@ -312,6 +312,7 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
         if (int k = gedtext::smallNumber(v, c->field ? 128 : 1000); k >= 0) {
             owntexts::setValue(r, *c, k);
             if (r.type == PC::GLOBALEVIDENCE && c->field == 5) endOfLoad_.ownCategory(r.iid);
+            if (r.type == PC::PERSON && c->field == 2) endOfLoad_.ownSex(r.iid);
             if (taken) *taken = true;
         }
         return true;

@@ -415,6 +415,9 @@ private:
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// True where a couple of type "other" with a marriage has its type text on the marriage's
+    /// TYPE line: any text but those the import takes for the marriage's own words.
+    static bool coupleTextOnTypeLine(const CharArray& text);
     /// True when the import gives evidence v the category "unknown" itself (`citingEvent`).
     bool categoryMadeByImport(PA& v);
     /// r's choices and flags that GEDCOM 5.5 has no line for (owntexts::kOwnCodes), each where it
@@ -452,7 +455,8 @@ private:
     void writeBlockLine(int level, const char* tag, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
-    void writeOwnNameTexts(PA& p);
+    /// The blocks of the person's names; `titles` in the order the NAME line writes them.
+    void writeOwnNameTexts(PA& p, const std::vector<PA*>& titles);
     /// The name `r` with the choices the import of its NAME line gives it: its own where the line
     /// gives them back, else the import's.
     const PA& madeNameChoices(PA& r);

@@ -386,7 +386,9 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
-    writeOwnNameTexts(p);
+    std::vector<PA*> written = npfx;
+    written.insert(written.end(), nsfx.begin(), nsfx.end());
+    writeOwnNameTexts(p, written);
 
     if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
     if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
@@ -431,8 +433,19 @@ void RX::writeGEDIndividual(PA& p) {
     writeOtherIds(p, "1 RFN ", 5, 6);
     writeOtherIds(p, "1 AFN ", 7, 8);
     writeOwnTexts(p, 1);
-    // (SEX gives a male and a female back; the family role gives a partner of no sex one)
-    madePerson_.type2 = p.type2 == code::sex::MALE || p.type2 == code::sex::FEMALE ? p.type2 : code::UNSET;
+    // (SEX gives a male and a female back; the family role gives a partner of no sex one, which
+    // an unset sex's own line keeps from it)
+    auto partner = [&] {
+        const BB* couples = p.idsIn(PS::COUPLES);
+        for (int i = 0; couples && i < couples->size(); ++i)
+            if (PA* c = rec(couples->get(i), COUPLE);
+                c && (c->peekIntValue(ES::MALE_PARTNER) == p.iid || c->peekIntValue(ES::FEMALE_PARTNER) == p.iid))
+                return true;
+        return false;
+    };
+    madePerson_.type2 = p.type2 == code::sex::MALE || p.type2 == code::sex::FEMALE ? p.type2
+                        : partner()                                                 ? code::sex::MALE
+                                                                                    : code::UNSET;
     writeOwnCodes(p, 1, &madePerson_);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
@@ -671,16 +684,36 @@ void RX::appendSurname(PA& h, bool first) {
 // in a block of the program's own a name, named by the name's kind and its place among the person's names of
 // that kind, which the import of the program's own file gives back to that name. A prefix of particles alone
 // ("van", "de la") is read back from the NAME value and needs none.
-void RX::writeOwnNameTexts(PA& p) {
+//
+// A block's number is the name's place among the names of its kind that the import makes: the
+// forenames as the person holds them but for those not written ("?"), the titles as the NAME line
+// writes them (front titles, in-fix titles, then those after the name), one for each part of a
+// title of several parts.
+void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles) {
     static const struct {
         int slot;
         const char* tag;
     } kinds[] = {{PS::FORENAMES, "2 _FORN "}, {PS::SURNAMES, "2 _SURN "}, {PS::TITLES, "2 _TITL "}};
+    std::vector<std::pair<PA*, int>> names;
     for (const auto& kind : kinds) {
-        const BB* ids = p.idsIn(kind.slot);
-        for (int i = 0; ids && i < ids->size(); ++i) {
-            PA* r = rec(ids->get(i));
-            if (!r) continue;
+        names.clear();
+        if (kind.slot == PS::TITLES) {
+            int made = 0;
+            for (PA* r : titles)
+                if (const int parts = static_cast<int>(titleParts({r}).size()); parts > 0) {
+                    names.emplace_back(r, made);
+                    made += parts;
+                }
+        } else if (const BB* ids = p.idsIn(kind.slot)) {
+            int made = 0;
+            for (int i = 0; i < ids->size(); ++i) {
+                PA* r = rec(ids->get(i));
+                if (!r) continue;
+                if (kind.slot == PS::FORENAMES && QY::isUnknown(u16(line(*r, GU::NAME)))) continue;
+                names.emplace_back(r, kind.slot == PS::FORENAMES ? made++ : i);
+            }
+        }
+        for (const auto& [r, i] : names) {
             const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
             const auto texts = owntexts::nameTextsOfType(r->type);
             // (the lines past those a record holds read empty)
@@ -722,8 +755,7 @@ const PA& RX::madeNameChoices(PA& r) {
         int made;  ///< what the import gives where the value is not one of `back`
         int back[3];
     };
-    static constexpr int G2 = code::namegroupmask::GROUP_2, DEF = code::namegroupmask::DEFAULT,
-                         IN = code::titlepos::IN_FIX;
+    static constexpr int G2 = code::namegroupmask::GROUP_2, DEF = code::namegroupmask::DEFAULT;
     static constexpr Back kBack[] = {
         {FORENAME, 2, 0, {0, code::forenametype::NICKNAME, 0}},
         {FORENAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
@@ -733,9 +765,7 @@ const PA& RX::madeNameChoices(PA& r) {
         {SURNAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::NO, code::nameuse::YES}},
         {SURNAME, 4, 0, {0, 0, 0}},
         {SURNAME, 5, DEF, {DEF, G2, DEF}},
-        // (an in-fix title goes out in the NAME value's order, not the person's: its block's place
-        // would name another title)
-        {TITLE, 2, code::titlepos::PRE_FIX, {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, IN}},
+        {TITLE, 2, code::titlepos::PRE_FIX, {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, code::titlepos::PRE_FIX}},
         {TITLE, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
         {TITLE, 4, 0, {0, 0, 0}},
         {TITLE, 5, DEF, {DEF, DEF, DEF}},
@@ -1266,7 +1296,7 @@ void RX::writeGEDCouple(PA& c) {
             CharArray text = line(c, rec::couple::user::OTHER_COUPLE_TYPE);
             if (c.type2 != code::coupletype::OTHER)
                 written = typeEntry();
-            else if (len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE"))
+            else if (coupleTextOnTypeLine(text))
                 written = text;
         }
         if (len(written) > 0) {

@@ -255,9 +255,9 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
             return type == other;
     }
     // A couple's type text is its marriage's TYPE line where its type is "other" and it has a
-    // marriage (or the text the import makes of the marriage's tag).
+    // marriage, but for a text that line would not give back.
     if (r.type == COUPLE && k == rec::couple::user::OTHER_COUPLE_TYPE)
-        return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid);
+        return r.type2 == rec::code::coupletype::OTHER && rec(r.fwdiid) && coupleTextOnTypeLine(text);
     // (A residence's location, written as its address lines where it has no global address, is
     // not read back as its location: the import makes a global address of those lines.)
     if (r.type == GLOBALADDRESS && k == rec::globaladdress::user::SHORT_FORM)
@@ -269,6 +269,10 @@ bool RX::carriedElsewhere(PA& r, int k, const CharArray& text) {
         return owner && gedtext::equals(text, line(*owner, rec::globalevent::user::OTHER_EVENT_TYPE));
     }
     return false;
+}
+
+bool RX::coupleTextOnTypeLine(const CharArray& text) {
+    return len(text) > 0 && !equals2(text, "EVEN") && !equals2(text, "MARRIAGE");
 }
 
 void RX::writeOwnTexts(PA& r, int level) {

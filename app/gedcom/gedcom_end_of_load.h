@@ -44,6 +44,10 @@ public:
     /// leaves the category as given.
     void ownCategory(int id) { ownCategories_.insert(id); }
     bool categoryGiven(int id) const { return ownCategories_.count(id) > 0; }
+    /// A person whose sex the program's own file gives (its _SEX line, "unset" too): the family
+    /// role of a partner does not give one over it.
+    void ownSex(int id) { ownSexes_.insert(id); }
+    bool sexGiven(int id) const { return ownSexes_.count(id) > 0; }
     /// A source to complete, unless it is listed already.
     void addSource(int id) {
         if (sourcesSet_.insert(id).second) sources_.add(id);
@@ -90,6 +94,7 @@ private:
     std::vector<std::pair<int, vexomir::CharArray>> ownEventNames_;
     vexomir::BB sources_{10, 10};
     std::unordered_set<int> ownCategories_;  // sources whose category the own file gives
+    std::unordered_set<int> ownSexes_;       // persons whose sex the own file gives
     std::unordered_set<int> sourcesSet_;  // the ids of `sources_`, for a constant-time "unless present"
     std::vector<bool> sourceListed_;      // by id, true for the sources listSource put in sourcesSet_
     vexomir::BB computerFiles_{10, 10};

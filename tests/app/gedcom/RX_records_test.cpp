@@ -814,8 +814,8 @@ TEST_F(RXCouple, MarriageFromTypeAndEvent) {
         {6, "Handfasting", true, {"1 MARR", "2 TYPE Handfasting"}},
         // With nothing under it, the marriage line is asserted: the import makes no event of a
         // bare MARR. (A TYPE line "MARRIAGE" would name the event's category: the type goes on
-        // a line of the program's own.)
-        {6, "MARRIAGE", true, {"1 MARR Y", "1 _CKIND 6"}},
+        // a line of the program's own, and so does its text.)
+        {6, "MARRIAGE", true, {"1 MARR Y", "1 _CTYPE MARRIAGE", "1 _CKIND 6"}},
         {0, "", true, {"1 MARR Y"}},
         // Without a marriage the TYPE line holds the type's name; the text follows on a line of
         // the program's own.

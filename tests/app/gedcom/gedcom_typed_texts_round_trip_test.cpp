@@ -40,7 +40,7 @@ const std::string kFile =
     "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n2 PLAC Louvre\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
-    "0 @I2@ INDI\n1 NAME Louis /Bourbon/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Sir Louis /Bourbon/\n2 NPFX Sir\n1 SEX M\n1 FAMS @F1@\n"
     "0 @I3@ INDI\n1 NAME Henri /Bourbon/\n1 SEX M\n1 FAMC @F1@\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1620\n2 PLAC Reims\n"
     "0 @F2@ FAM\n1 HUSB @I3@\n0 @F3@ FAM\n1 HUSB @I3@\n1 MARR\n2 DATE 1650\n"
@@ -491,6 +491,18 @@ std::vector<ValueCase> valueCases() {
     auto husband = [](const Records& r) {
         return r.get(r.couple()->peekIntValue(rec::couple::slot::MALE_PARTNER));
     };
+    auto husbandName = [husband](int slot) {
+        return [husband, slot](const Records& r) -> PA* {
+            PA* h = husband(r);
+            const BB* ids = h ? h->idsIn(slot) : nullptr;
+            return ids && ids->size() > 0 ? r.get(ids->get(0)) : nullptr;
+        };
+    };
+    auto son = [](const Records& r) -> PA* {
+        const BB* kids = r.couple() ? r.couple()->idsIn(rec::couple::slot::CHILDREN) : nullptr;
+        PA* parentage = kids && kids->size() > 0 ? r.get(kids->get(0)) : nullptr;
+        return parentage && parentage->refby->size() > 0 ? r.get(parentage->refby->get(0)) : nullptr;
+    };
     // The son's two couples of no partner: one with no marriage event, one with a marriage.
     auto sonsCouple = [](bool married) {
         return [married](const Records& r) -> PA* {
@@ -508,6 +520,8 @@ std::vector<ValueCase> valueCases() {
     return {
         {"person (husband)", "Sex (anomalous, no SEX letter for it)", husband, ValueCase::Code, 2,
          code::sex::ANOMALOUS},
+        // (the family role would give the partner one)
+        {"person (son, a partner)", "Sex (unset)", son, ValueCase::Code, 2, code::UNSET},
         {"couple (no marriage event)", "Couple Type", sonsCouple(false), ValueCase::Code, 2,
          code::coupletype::NEVER_MARRIED},
         {"couple (a marriage event)", "Couple Type", sonsCouple(true), ValueCase::Code, 2,
@@ -530,6 +544,9 @@ std::vector<ValueCase> valueCases() {
         {"surname", "Name Groups (the first two)", inSlot(PS::SURNAMES), ValueCase::Code, 5,
          code::namegroupmask::DEFAULT | code::namegroupmask::GROUP_2},
         {"title", "Position (other)", inSlot(PS::TITLES), ValueCase::Code, 2, 4},
+        {"title (husband)", "Position (in-fix)", husbandName(PS::TITLES), ValueCase::Code, 2, code::titlepos::IN_FIX},
+        {"forename (husband)", "Name Groups (the second)", husbandName(PS::FORENAMES), ValueCase::Code, 5, code::namegroupmask::GROUP_2},
+        {"surname (husband)", "Surname Type (matronym)", husbandName(PS::SURNAMES), ValueCase::Code, 2, code::surnametype::BIRTH_MATRONYM},
         {"title", "Use", inSlot(PS::TITLES), ValueCase::Code, 3, code::nameuse::NO},
         {"title", "Title Type (military)", inSlot(PS::TITLES), ValueCase::Code, 4, 3},
         {"title", "Name Groups (the second)", inSlot(PS::TITLES), ValueCase::Code, 5,
@@ -1087,6 +1104,68 @@ TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
         EXPECT_EQ(textIn(*after.person, user(PU::CAUSE_OF_DEATH)), c.causeOfDeath[0] ? Lines{c.causeOfDeath} : Lines{});
         EXPECT_EQ(textIn(*after.forward(after.event(PS::DEATH_EVENT)), user(TU::CAUSE)),
                   c.eventCause[0] ? Lines{c.eventCause} : Lines{});
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
+}
+
+// A person's titles held in another order than the NAME line writes them (after the name, in-fix,
+// in front): each title's choices come back to that title, its place among them too.
+TEST(GedcomTypedTexts, TheChoicesOfTitlesHeldOutOfTheirWrittenOrderComeBackToThem) {
+    namespace code = rec::code;
+    const std::string file =
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Dr Lady Anne /Capet/ Jr\n2 NPFX Dr, Lady\n2 NSFX Jr\n1 SEX F\n0 TRLR\n";
+    const struct Want {
+        const char* title;
+        int position, type;
+    } wants[] = {{"Jr", code::titlepos::POST_FIX, 3}, {"Lady", code::titlepos::IN_FIX, 2}, {"Dr", code::titlepos::PRE_FIX, 1}};
+    auto titleNamed = [](PL& pl, const char* text) -> PA* {
+        for (const Ref<PA>& t : all(pl, PC::TITLE))
+            if (str(t->user->get(rec::name::user::NAME)) == text) return t.get();
+        return nullptr;
+    };
+    Ref<PL> first = importText(file);
+    PA* person = all(*first, PC::PERSON).front().get();
+    BB& ids = person->editIds(PS::TITLES);
+    ids.removeAll();
+    for (const Want& w : wants) {
+        PA* t = titleNamed(*first, w.title);
+        ASSERT_TRUE(t) << w.title;
+        t->type2 = static_cast<int8_t>(w.position);
+        t->type4 = static_cast<int8_t>(w.type);
+        ids.add(t->iid);
+    }
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    for (const Want& w : wants) {
+        SCOPED_TRACE(w.title);
+        PA* t = titleNamed(*second, w.title);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->type2, w.position);
+        EXPECT_EQ(t->type4, w.type);
+    }
+    EXPECT_EQ(all(*second, PC::TITLE).size(), 3u);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
+// A couple of type "other" with a marriage has its type text on the marriage's TYPE line; a text
+// that line would give back as the marriage's own words goes on a line of its own.
+TEST(GedcomTypedTexts, ACoupleTypeTextComesBackWhateverItsWords) {
+    namespace CU = rec::couple::user;
+    for (const char* text : {"Handfasting", "MARRIAGE", "Marriage", "EVEN", "MARR"}) {
+        SCOPED_TRACE(text);
+        Ref<PL> first = importText(kFile);
+        Records before(*first);
+        PA* couple = before.couple();
+        ASSERT_TRUE(couple && couple->fwdiid);
+        couple->type2 = rec::code::coupletype::OTHER;
+        setText(*couple, user(CU::OTHER_COUPLE_TYPE), {text});
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        Records after(*second);
+        ASSERT_TRUE(after.couple());
+        EXPECT_EQ(after.couple()->type2, rec::code::coupletype::OTHER);
+        EXPECT_EQ(textIn(*after.couple(), user(CU::OTHER_COUPLE_TYPE)), Lines{text});
         EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
     }
 }
