@@ -455,11 +455,12 @@ private:
     void writeBlockLine(int level, const char* tag, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
-    /// The blocks of the person's names; `titles` in the order the NAME line writes them.
-    void writeOwnNameTexts(PA& p, const std::vector<PA*>& titles);
+    /// The blocks of the person's names; `titles` in the order the NAME line writes them,
+    /// and the last `nicknames` of the forenames on the NICK line.
+    void writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknames);
     /// The name `r` with the choices the import of its NAME line gives it: its own where the line
     /// gives them back, else the import's.
-    const PA& madeNameChoices(PA& r);
+    const PA& madeNameChoices(PA& r, bool nickLine);
     /// True when the notes of r's linked address are written under r's PLAC or ADDR line, not in
     /// r's note: a residence whose address has a place, an archive.
     bool notesUnderPlace(const PA& r, const PA& linked);

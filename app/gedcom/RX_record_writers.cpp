@@ -197,7 +197,10 @@ enum class SurnameWord {
                ///< gives the text that the next round keeps)
     Alone,     ///< as stored only as the one word of a NAME value's surname part (a title word,
                ///< "or", a particle)
-    SurnOnly   ///< as stored only from a SURN line (it holds "/" or a separator of the NAME value)
+    SurnOnly,  ///< as stored only from a SURN line (it holds "/" or a separator of the NAME value)
+    SurnLine   ///< a matronym, which a SURN line makes of a name that no NAME value holds: on the
+               ///< SURN line of a NAME line whose value holds no surname (a peer takes the SURN
+               ///< line for the surnames of its NAME line)
 };
 
 SurnameWord surnameWord(const PA& h, const CharArray& stored) {
@@ -221,6 +224,10 @@ SurnameWord surnameWord(const PA& h, const CharArray& stored) {
     U16 prefix = u16(h.user && h.user->size() > HU::PREFIX ? h.user->get(HU::PREFIX) : CharArray());
     bool nameValue = !holds(t, SURNAME_BREAKS, true) && !holds(prefix, SURNAME_BREAKS, false);
     if (nameValue && readsBack && parenthesised == notInUse) {
+        // (a SURN line reads "or" and title words as names, a particle as the next name's prefix)
+        if (h.type2 == code::surnametype::BIRTH_MATRONYM && !QY::isSurnameParticle(back) &&
+            (prefix.empty() || QY::readsAsParticles(prefix)))
+            return SurnameWord::SurnLine;
         if (QY::isOr(back) || QY::isSurnameParticle(back) || QY::isNamePrefix(back) || QY::isNameSuffix(back))
             return SurnameWord::Alone;
         return SurnameWord::Fits;
@@ -388,7 +395,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
     std::vector<PA*> written = npfx;
     written.insert(written.end(), nsfx.begin(), nsfx.end());
-    writeOwnNameTexts(p, written);
+    writeOwnNameTexts(p, written, plan.nicknames.size());
 
     if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
     if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
@@ -438,14 +445,14 @@ void RX::writeGEDIndividual(PA& p) {
     auto partner = [&] {
         const BB* couples = p.idsIn(PS::COUPLES);
         for (int i = 0; couples && i < couples->size(); ++i)
-            if (PA* c = rec(couples->get(i), COUPLE);
-                c && (c->peekIntValue(ES::MALE_PARTNER) == p.iid || c->peekIntValue(ES::FEMALE_PARTNER) == p.iid))
+            if (PA* c = rec(couples->get(i), COUPLE); c && (c->peekIntValue(ES::MALE_PARTNER) == p.iid ||
+                                                            c->peekIntValue(ES::FEMALE_PARTNER) == p.iid))
                 return true;
         return false;
     };
     madePerson_.type2 = p.type2 == code::sex::MALE || p.type2 == code::sex::FEMALE ? p.type2
-                        : partner()                                                 ? code::sex::MALE
-                                                                                    : code::UNSET;
+                        : partner()                                                ? code::sex::MALE
+                                                                                   : code::UNSET;
     writeOwnCodes(p, 1, &madePerson_);
     writeGroupsAndTasks(p);
     writeRecordTrailer(&p);
@@ -494,7 +501,11 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
         if (h.type2 == code::surnametype::NARRATIVE || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
         SurnameWord how = surnameWord(h, line(h, HU::NAME));
         NameLine* last = &plan.lines.back();
-        if (how == SurnameWord::SurnOnly) {
+        if (how == SurnameWord::SurnLine && !last->surnames.empty()) {
+            startLine();
+            last = &plan.lines.back();
+        }
+        if (how == SurnameWord::SurnOnly || how == SurnameWord::SurnLine) {
             last->surn.push_back(r);
             continue;
         }
@@ -689,7 +700,7 @@ void RX::appendSurname(PA& h, bool first) {
 // forenames as the person holds them but for those not written ("?"), the titles as the NAME line
 // writes them (front titles, in-fix titles, then those after the name), one for each part of a
 // title of several parts.
-void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles) {
+void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknames) {
     static const struct {
         int slot;
         const char* tag;
@@ -725,7 +736,10 @@ void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles) {
                     return PA::zerochar();
                 return v;
             };
-            const PA& made = madeNameChoices(*r);
+            // (the NICK line's names are the last forenames written)
+            const bool nickLine =
+                kind.slot == PS::FORENAMES && static_cast<size_t>(i) + nicknames >= names.size();
+            const PA& made = madeNameChoices(*r, nickLine);
             bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
             for (const owntexts::OwnCode* c : owntexts::codesOfType(r->type))
@@ -745,9 +759,9 @@ void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles) {
 
 // The choices the NAME lines give back as they are (the name parser's: a nickname on NICK, a
 // surname in use or not by its place, a narrative surname after the name, a title before or
-// after it, the second name group of a later NAME line, a matronym that a SURN line or the
-// surnames of a person's other NAME lines make); any other goes in the name's block.
-const PA& RX::madeNameChoices(PA& r) {
+// after it, a name in brackets in the second name group, a matronym on a SURN line); any other
+// goes in the name's block.
+const PA& RX::madeNameChoices(PA& r, bool nickLine) {
     namespace code = rec::code;
     struct Back {
         char16_t type;
@@ -757,15 +771,15 @@ const PA& RX::madeNameChoices(PA& r) {
     };
     static constexpr int G2 = code::namegroupmask::GROUP_2, DEF = code::namegroupmask::DEFAULT;
     static constexpr Back kBack[] = {
-        {FORENAME, 2, 0, {0, code::forenametype::NICKNAME, 0}},
         {FORENAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
         {FORENAME, 4, 0, {0, code::knownas::YES, 0}},
-        {FORENAME, 5, DEF, {DEF, G2, DEF}},
-        {SURNAME, 2, 0, {0, code::surnametype::NARRATIVE, code::surnametype::BIRTH_MATRONYM}},
         {SURNAME, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::NO, code::nameuse::YES}},
         {SURNAME, 4, 0, {0, 0, 0}},
         {SURNAME, 5, DEF, {DEF, G2, DEF}},
-        {TITLE, 2, code::titlepos::PRE_FIX, {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, code::titlepos::PRE_FIX}},
+        {TITLE,
+         2,
+         code::titlepos::PRE_FIX,
+         {code::titlepos::PRE_FIX, code::titlepos::POST_FIX, code::titlepos::PRE_FIX}},
         {TITLE, 3, code::nameuse::YES, {code::nameuse::YES, code::nameuse::YES, code::nameuse::YES}},
         {TITLE, 4, 0, {0, 0, 0}},
         {TITLE, 5, DEF, {DEF, DEF, DEF}},
@@ -779,6 +793,27 @@ const PA& RX::madeNameChoices(PA& r) {
                                        : &PA::type5;
         const int v = r.*f;
         made.*f = static_cast<int8_t>(v == b.back[0] || v == b.back[1] || v == b.back[2] ? v : b.made);
+    }
+    if (r.type == FORENAME) {
+        // A NICK line gives its names the type "nickname" and the default group; the NAME value
+        // and the GIVN line give no type, and the second group only to a name in brackets (not
+        // to one known as, which stands in quotes).
+        made.type2 = static_cast<int8_t>(nickLine ? code::forenametype::NICKNAME : 0);
+        made.type5 = static_cast<int8_t>(!nickLine && r.type5 == G2 && bracketed(r, true) ? G2 : DEF);
+    }
+    if (r.type == SURNAME) {
+        // A SURN line makes a matronym of a name the person does not hold yet, its use that of a
+        // new surname; the married-name text gives a narrative back; a NAME value gives no type.
+        static const PA fresh(SURNAME);
+        const SurnameWord how = surnameWord(r, line(r, HU::NAME));
+        if (r.type2 != code::surnametype::NARRATIVE &&
+            (how == SurnameWord::SurnOnly || how == SurnameWord::SurnLine)) {
+            made.type2 = code::surnametype::BIRTH_MATRONYM;
+            made.type3 = fresh.type3;
+            made.type5 = static_cast<int8_t>(bracketed(r, false) ? G2 : DEF);
+        } else {
+            made.type2 = static_cast<int8_t>(r.type2 == code::surnametype::NARRATIVE ? r.type2 : 0);
+        }
     }
     return made;
 }

@@ -290,31 +290,42 @@ TEST_F(RXIndividual, NameLinesReadBackInOrderWithInUseMarks) {
         Lines expect;              // the name lines, from the first NAME line to the SEX line
         std::vector<Surname> back;  // the surnames read back, with type3
     } cases[] = {
-        {{"America"}, {{"Workman", 1}, {"Grant", 1}},
+        {{"America"},
+         {{"Workman", 1}, {"Grant", 1}},
          {"1 NAME America /Workman/", "2 GIVN America", "1 NAME America /Grant/", "2 GIVN America"},
          {{"Workman", 1}, {"Grant", 1}}},
-        {{"John"}, {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}},
+        {{"John"},
+         {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}},
          {"1 NAME John /(Smith) Jones/", "2 GIVN John", "1 NAME John /(Brown)/", "2 GIVN John"},
          {{"Smith", 2}, {"Jones", 1}, {"Brown", 2}}},
         // A surname that reads as a title has a NAME value of its own, where the last word is a surname.
-        {{"Gerald"}, {{"Ford", 2}, {"Jr", 1}},
+        {{"Gerald"},
+         {{"Ford", 2}, {"Jr", 1}},
          {"1 NAME Gerald /(Ford)/", "2 GIVN Gerald", "1 NAME Gerald /Jr/", "2 GIVN Gerald"},
          {{"Ford", 2}, {"Jr", 1}}},
-        // A surname holding a separator goes on a SURN line under the NAME line before it; its use
-        // unset, which the SURN line makes "in use", in its block (which only the program's own
-        // file reads: read back here as another's).
-        {{"Ada"}, {{"Bagration", 1}, {"Artani;", 0}, {"Kartli", 1}},
+        // A surname holding a separator goes on a SURN line under the NAME line before it; its type
+        // and use (none, unset or not in use), where the SURN line makes a matronym in use, in its
+        // block (which only the program's own file reads: read back here as another's).
+        {{"Ada"},
+         {{"Bagration", 1}, {"Artani;", 0}, {"Kartli", 1}},
          {"1 NAME Ada /Bagration/", "2 GIVN Ada", "2 SURN Artani;", "1 NAME Ada /Kartli/", "2 GIVN Ada",
-          "2 _SURN 2", "3 _USE 0"},
+          "2 _SURN 2", "3 _STYPE 0", "3 _USE 0"},
          {{"Bagration", 1}, {"Artani;", 1}, {"Kartli", 1}}},
-        {{}, {{"a/b", 2}}, {"1 NAME  //", "2 SURN (a/b)"}, {{"a/b", 1}}},
+        {{},
+         {{"a/b", 2}},
+         {"1 NAME  //", "2 SURN (a/b)", "2 _SURN 1", "3 _STYPE 0", "3 _USE 2"},
+         {{"a/b", 1}}},
         // Forenames from one holding "/" on come from the GIVN line alone; one that reads as a title
         // is in the NAME value too, as GIVN names it a forename; "?" stands for an unknown name and
         // is not written.
-        {{"Aedd", "King/Duke", "Mawr", "?"}, {{"Cornwall", 1}},
-         {"1 NAME Aedd /Cornwall/", "2 GIVN Aedd King/Duke Mawr"}, {{"Cornwall", 1}}},
-        {{"King", "Arthur"}, {{"?", 1}, {"Pendragon", 1}},
-         {"1 NAME King Arthur /Pendragon/", "2 GIVN King Arthur"}, {{"Pendragon", 1}}},
+        {{"Aedd", "King/Duke", "Mawr", "?"},
+         {{"Cornwall", 1}},
+         {"1 NAME Aedd /Cornwall/", "2 GIVN Aedd King/Duke Mawr"},
+         {{"Cornwall", 1}}},
+        {{"King", "Arthur"},
+         {{"?", 1}, {"Pendragon", 1}},
+         {"1 NAME King Arthur /Pendragon/", "2 GIVN King Arthur"},
+         {{"Pendragon", 1}}},
     };
     int id = 1;
     for (auto& c : cases) {
@@ -372,7 +383,9 @@ TEST_F(RXIndividual, NicknamesAtTheEndGoOnANickLine) {
     p->getObjIds(rec::person::slot::FORENAMES)->removeAll();
     for (int id : {103, 101}) link(*p, 8, id);
     l = record("0 @I1@ INDI");
-    EXPECT_EQ(Lines(l.begin() + 1, l.end()), (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis"}));
+    // (the NAME value gives no type: the nickname's goes in its block)
+    EXPECT_EQ(Lines(l.begin() + 1, l.end()),
+              (Lines{"1 NAME \"Le\" Louis /Capet/", "2 GIVN Le Louis", "2 _FORN 1", "3 _FTYPE 2"}));
 }
 
 // A name of the second name group alone is written in square brackets and read back into it.

@@ -37,7 +37,8 @@ const std::string kFile =
     "1 DEAT\n2 DATE 2 FEB 1660\n2 PLAC Versailles\n"
     "1 BURI\n2 DATE 5 FEB 1660\n2 PLAC Saint-Denis\n"
     "1 EVEN\n2 TYPE Voyage\n2 DATE 1630\n2 PLAC Fontainebleau\n"
-    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n2 PLAC Louvre\n"
+    "1 NATI French\n1 RELI Catholic\n1 EDUC Convent school\n2 PLAC Poissy\n1 OCCU Lady in waiting\n2 PLAC "
+    "Louvre\n"
     "1 RESI\n2 PLAC Paris\n1 DSCR Tall\n"
     "1 SOUR @S1@\n2 PAGE folio 12\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "0 @I2@ INDI\n1 NAME Sir Louis /Bourbon/\n2 NPFX Sir\n1 SEX M\n1 FAMS @F1@\n"
@@ -544,9 +545,14 @@ std::vector<ValueCase> valueCases() {
         {"surname", "Name Groups (the first two)", inSlot(PS::SURNAMES), ValueCase::Code, 5,
          code::namegroupmask::DEFAULT | code::namegroupmask::GROUP_2},
         {"title", "Position (other)", inSlot(PS::TITLES), ValueCase::Code, 2, 4},
-        {"title (husband)", "Position (in-fix)", husbandName(PS::TITLES), ValueCase::Code, 2, code::titlepos::IN_FIX},
-        {"forename (husband)", "Name Groups (the second)", husbandName(PS::FORENAMES), ValueCase::Code, 5, code::namegroupmask::GROUP_2},
-        {"surname (husband)", "Surname Type (matronym)", husbandName(PS::SURNAMES), ValueCase::Code, 2, code::surnametype::BIRTH_MATRONYM},
+        {"title (husband)", "Position (in-fix)", husbandName(PS::TITLES), ValueCase::Code, 2,
+         code::titlepos::IN_FIX},
+        {"forename (husband)", "Name Groups (the second)", husbandName(PS::FORENAMES), ValueCase::Code, 5,
+         code::namegroupmask::GROUP_2},
+        {"forename (husband)", "Known As (yes, beside the second group)", husbandName(PS::FORENAMES),
+         ValueCase::Code, 4, code::knownas::YES},
+        {"surname (husband)", "Surname Type (matronym)", husbandName(PS::SURNAMES), ValueCase::Code, 2,
+         code::surnametype::BIRTH_MATRONYM},
         {"title", "Use", inSlot(PS::TITLES), ValueCase::Code, 3, code::nameuse::NO},
         {"title", "Title Type (military)", inSlot(PS::TITLES), ValueCase::Code, 4, 3},
         {"title", "Name Groups (the second)", inSlot(PS::TITLES), ValueCase::Code, 5,
@@ -1108,6 +1114,70 @@ TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
     }
 }
 
+// A matronym is what a SURN line makes of a surname the NAME lines do not hold: it goes on the
+// SURN line of a NAME line whose value holds no surname, so that it comes back a matronym in its
+// place among the surnames, with no line of the program's own; every other surname keeps its type,
+// its use and its prefix.
+TEST(GedcomTypedTexts, MatronymsComeBackInTheirPlaceAmongTheSurnames) {
+    namespace SU = rec::surname::user;
+    namespace code = rec::code;
+    constexpr int M = code::surnametype::BIRTH_MATRONYM, YES = code::nameuse::YES, NO = code::nameuse::NO;
+    struct Name {
+        const char* text;
+        int type, use;
+        const char* prefix;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Name> surnames;
+        bool ownLines;  ///< the case needs a name block
+    } cases[] = {
+        {"after the surname", {{"Capet", 0, YES, ""}, {"Valois", M, YES, ""}}, false},
+        {"before the surname", {{"Valois", M, YES, ""}, {"Capet", 0, YES, ""}}, false},
+        {"between two, \"or\" and one of a prefix",
+         {{"Capet", 0, NO, ""}, {"or", M, YES, ""}, {"Berg", M, YES, "van"}, {"Anjou", 0, YES, ""}},
+         false},
+        {"two of no use and in use",
+         {{"Valois", M, NO, ""}, {"Anjou", M, YES, ""}, {"Capet", 0, YES, ""}},
+         true},
+        {"a surname of a slash of no type", {{"Capet/Valois", 0, YES, ""}}, true},
+        {"a matronym of a slash", {{"Capet", 0, YES, ""}, {"Valois/Anjou", M, YES, ""}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<PL> first = importText(
+            "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anne /A B C D/\n"
+            "1 SEX F\n0 TRLR\n");
+        PA* person = all(*first, PC::PERSON).front().get();
+        BB& ids = person->editIds(PS::SURNAMES);
+        ASSERT_EQ(ids.size(), 4);
+        while (ids.size() > static_cast<int>(c.surnames.size())) ids.removeValue(ids.get(ids.size() - 1));
+        auto held = [](PL& pl, PA& p) {
+            std::vector<std::string> out;
+            const BB* list = p.idsIn(PS::SURNAMES);
+            for (int i = 0; list && i < list->size(); ++i) {
+                Ref<PA> h = pl.get(list->get(i));
+                out.push_back(str(h->user->get(SU::NAME)) + " type " + std::to_string(h->type2) + " use " +
+                              std::to_string(h->type3) + " prefix [" + str(h->user->get(SU::PREFIX)) + "]");
+            }
+            return out;
+        };
+        for (size_t i = 0; i < c.surnames.size(); ++i) {
+            PA& h = *first->get(ids.get(static_cast<int>(i)));
+            h.user->set(SU::NAME, String::fromUtf8(c.surnames[i].text));
+            h.user->set(SU::PREFIX, String::fromUtf8(c.surnames[i].prefix));
+            h.type2 = static_cast<int8_t>(c.surnames[i].type);
+            h.type3 = static_cast<int8_t>(c.surnames[i].use);
+        }
+        const std::vector<std::string> given = held(*first, *person);
+        const Lines once = exportStore(*first);
+        Ref<PL> second = importText(joined(once));
+        EXPECT_EQ(held(*second, *all(*second, PC::PERSON).front()), given);
+        EXPECT_EQ(joined(once).find("2 _SURN") != std::string::npos, c.ownLines) << joined(once);
+        EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+    }
+}
+
 // A person's titles held in another order than the NAME line writes them (after the name, in-fix,
 // in front): each title's choices come back to that title, its place among them too.
 TEST(GedcomTypedTexts, TheChoicesOfTitlesHeldOutOfTheirWrittenOrderComeBackToThem) {
@@ -1118,7 +1188,9 @@ TEST(GedcomTypedTexts, TheChoicesOfTitlesHeldOutOfTheirWrittenOrderComeBackToThe
     const struct Want {
         const char* title;
         int position, type;
-    } wants[] = {{"Jr", code::titlepos::POST_FIX, 3}, {"Lady", code::titlepos::IN_FIX, 2}, {"Dr", code::titlepos::PRE_FIX, 1}};
+    } wants[] = {{"Jr", code::titlepos::POST_FIX, 3},
+                 {"Lady", code::titlepos::IN_FIX, 2},
+                 {"Dr", code::titlepos::PRE_FIX, 1}};
     auto titleNamed = [](PL& pl, const char* text) -> PA* {
         for (const Ref<PA>& t : all(pl, PC::TITLE))
             if (str(t->user->get(rec::name::user::NAME)) == text) return t.get();
