@@ -183,7 +183,9 @@ bool QY::readsAsParticles(std::u16string_view prefix) {
            std::all_of(w.begin(), w.end(), [](const std::u16string& x) { return isSurnameParticle(x); });
 }
 
-bool QY::isUnknown(const std::u16string& w) { return w == u"?" || w == u"(?)"; }
+bool QY::isUnknown(std::u16string_view w) {
+    return w == u"?" || w == u"(?)";
+}
 
 bool QY::isOr(const std::u16string& w) { return w.size() == 2 && upper(w[0]) == 'O' && upper(w[1]) == 'R'; }
 

@@ -95,7 +95,7 @@ public:
     /// characters it blanks or parts at ("/" ",;:{}").
     static std::vector<std::u16string> nameWords(std::u16string_view text);
     /// "?" and "(?)": a name word that stands for an unknown name and makes no record.
-    static bool isUnknown(const std::u16string& w);
+    static bool isUnknown(std::u16string_view w);
     /// "or" in any case: between two names it joins alternatives and makes no record.
     static bool isOr(const std::u16string& w);
     /// Takes a final close character off the word and, only then, a leading open one; true when

@@ -273,6 +273,7 @@ private:
         std::vector<PA*> givn;                ///< forenames of the GIVN line
         std::vector<PA*> nicknames;           ///< forenames of a NICK line
         std::vector<NameLine> lines;          ///< [0] the first NAME line, each further one a NAME line of its own
+        std::vector<bool> onSurnLine;  ///< by the surnames' order: written on a SURN line (empty: none is)
     };
     NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;
     /// The first NAME line; `surnames` are the person's surname records, in order. `npfx` and
@@ -455,12 +456,14 @@ private:
     void writeBlockLine(int level, const char* tag, const CharArray& text);
     void writeSpellings(PA& r, int level);
     void writePlaceForm(PA& place, int level);
-    /// The blocks of the person's names; `titles` in the order the NAME line writes them,
-    /// and the last `nicknames` of the forenames on the NICK line.
-    void writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknames);
+    /// The blocks of the person's names as `plan` writes them; `npfx` and `nsfx` the titles in the
+    /// order the NAME line writes them.
+    void writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& npfx,
+                           const std::vector<PA*>& nsfx);
     /// The name `r` with the choices the import of its NAME line gives it: its own where the line
     /// gives them back, else the import's.
-    const PA& madeNameChoices(PA& r, bool nickLine);
+    /// `placed`: a forename on the NICK line, a surname on a SURN line.
+    const PA& madeNameChoices(PA& r, bool placed);
     /// True when the notes of r's linked address are written under r's PLAC or ADDR line, not in
     /// r's note: a residence whose address has a place, an archive.
     bool notesUnderPlace(const PA& r, const PA& linked);
@@ -494,6 +497,7 @@ private:
     /// record being written (its sex from SEX, its type from its marriage's TYPE line), which its
     /// own codes are written against (writeOwnCodes).
     PA madePerson_{PC::PERSON};
+    std::vector<std::pair<PA*, int>> ownNames_;  ///< writeOwnNameTexts: a kind's names and places
     PA madeCouple_{PC::COUPLE};
     /// A forename, a surname and a title with the choices the import gives the name of its NAME
     /// line (madeNameChoices).

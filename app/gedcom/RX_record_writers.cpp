@@ -81,6 +81,10 @@ CharArray unwrap(CharArray t, char16_t open, char16_t close) {
 using U16 = std::u16string;
 
 U16 u16(const CharArray& a) { return len(a) == 0 ? U16() : U16(a.data(), a.data() + a.length()); }
+std::u16string_view view(const CharArray& a) {
+    return len(a) == 0 ? std::u16string_view()
+                       : std::u16string_view(a.data(), static_cast<size_t>(a.length()));
+}
 
 /// True when the text holds one of the characters, or a blank when blanks count.
 bool holds(const U16& s, const char16_t* chars, bool blanks) {
@@ -393,9 +397,7 @@ void RX::writeGEDIndividual(PA& p) {
     writeNameNotes("2 NOTE Notes for Surnames", surnames);
     writeNameCitations(postfixTitles);
     writeNameNotes("2 NOTE Notes for Name Suffixes", postfixTitles);
-    std::vector<PA*> written = npfx;
-    written.insert(written.end(), nsfx.begin(), nsfx.end());
-    writeOwnNameTexts(p, written, plan.nicknames.size());
+    writeOwnNameTexts(p, plan, npfx, nsfx);
 
     if (p.type2 == code::sex::MALE) lit("1 SEX M").writeLine();
     if (p.type2 == code::sex::FEMALE) lit("1 SEX F").writeLine();
@@ -496,10 +498,15 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
         plan.lines.emplace_back();
         closed = false;
     };
-    for (auto& r : surnames) {
+    for (size_t k = 0; k < surnames.size(); ++k) {
+        PA* r = surnames[k];
         PA& h = *r;
         if (h.type2 == code::surnametype::NARRATIVE || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
         SurnameWord how = surnameWord(h, line(h, HU::NAME));
+        if (how == SurnameWord::SurnOnly || how == SurnameWord::SurnLine) {
+            if (plan.onSurnLine.empty()) plan.onSurnLine.assign(surnames.size(), false);
+            plan.onSurnLine[k] = true;
+        }
         NameLine* last = &plan.lines.back();
         if (how == SurnameWord::SurnLine && !last->surnames.empty()) {
             startLine();
@@ -700,28 +707,30 @@ void RX::appendSurname(PA& h, bool first) {
 // forenames as the person holds them but for those not written ("?"), the titles as the NAME line
 // writes them (front titles, in-fix titles, then those after the name), one for each part of a
 // title of several parts.
-void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknames) {
+void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& npfx,
+                           const std::vector<PA*>& nsfx) {
     static const struct {
         int slot;
         const char* tag;
     } kinds[] = {{PS::FORENAMES, "2 _FORN "}, {PS::SURNAMES, "2 _SURN "}, {PS::TITLES, "2 _TITL "}};
-    std::vector<std::pair<PA*, int>> names;
+    std::vector<std::pair<PA*, int>>& names = ownNames_;
     for (const auto& kind : kinds) {
         names.clear();
         if (kind.slot == PS::TITLES) {
             int made = 0;
-            for (PA* r : titles)
-                if (const int parts = static_cast<int>(titleParts({r}).size()); parts > 0) {
-                    names.emplace_back(r, made);
-                    made += parts;
-                }
+            for (const std::vector<PA*>* side : {&npfx, &nsfx})
+                for (PA* r : *side)
+                    if (const int parts = static_cast<int>(titleParts({r}).size()); parts > 0) {
+                        names.emplace_back(r, made);
+                        made += parts;
+                    }
         } else if (const BB* ids = p.idsIn(kind.slot)) {
             int made = 0;
             for (int i = 0; i < ids->size(); ++i) {
                 PA* r = rec(ids->get(i));
                 if (!r) continue;
-                if (kind.slot == PS::FORENAMES && QY::isUnknown(u16(line(*r, GU::NAME)))) continue;
-                names.emplace_back(r, kind.slot == PS::FORENAMES ? made++ : i);
+                if (kind.slot == PS::FORENAMES && QY::isUnknown(view(line(*r, GU::NAME)))) continue;
+                names.emplace_back(r, made++);
             }
         }
         for (const auto& [r, i] : names) {
@@ -737,9 +746,11 @@ void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknam
                 return v;
             };
             // (the NICK line's names are the last forenames written)
-            const bool nickLine =
-                kind.slot == PS::FORENAMES && static_cast<size_t>(i) + nicknames >= names.size();
-            const PA& made = madeNameChoices(*r, nickLine);
+            const auto k = static_cast<size_t>(i);
+            const bool placed = kind.slot == PS::FORENAMES  ? k + plan.nicknames.size() >= names.size()
+                                : kind.slot == PS::SURNAMES ? k < plan.onSurnLine.size() && plan.onSurnLine[k]
+                                                            : false;
+            const PA& made = madeNameChoices(*r, placed);
             bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
             for (const owntexts::OwnCode* c : owntexts::codesOfType(r->type))
@@ -761,7 +772,7 @@ void RX::writeOwnNameTexts(PA& p, const std::vector<PA*>& titles, size_t nicknam
 // surname in use or not by its place, a narrative surname after the name, a title before or
 // after it, a name in brackets in the second name group, a matronym on a SURN line); any other
 // goes in the name's block.
-const PA& RX::madeNameChoices(PA& r, bool nickLine) {
+const PA& RX::madeNameChoices(PA& r, bool placed) {
     namespace code = rec::code;
     struct Back {
         char16_t type;
@@ -798,16 +809,14 @@ const PA& RX::madeNameChoices(PA& r, bool nickLine) {
         // A NICK line gives its names the type "nickname" and the default group; the NAME value
         // and the GIVN line give no type, and the second group only to a name in brackets (not
         // to one known as, which stands in quotes).
-        made.type2 = static_cast<int8_t>(nickLine ? code::forenametype::NICKNAME : 0);
-        made.type5 = static_cast<int8_t>(!nickLine && r.type5 == G2 && bracketed(r, true) ? G2 : DEF);
+        made.type2 = static_cast<int8_t>(placed ? code::forenametype::NICKNAME : 0);
+        made.type5 = static_cast<int8_t>(!placed && r.type5 == G2 && bracketed(r, true) ? G2 : DEF);
     }
     if (r.type == SURNAME) {
         // A SURN line makes a matronym of a name the person does not hold yet, its use that of a
         // new surname; the married-name text gives a narrative back; a NAME value gives no type.
         static const PA fresh(SURNAME);
-        const SurnameWord how = surnameWord(r, line(r, HU::NAME));
-        if (r.type2 != code::surnametype::NARRATIVE &&
-            (how == SurnameWord::SurnOnly || how == SurnameWord::SurnLine)) {
+        if (placed) {
             made.type2 = code::surnametype::BIRTH_MATRONYM;
             made.type3 = fresh.type3;
             made.type5 = static_cast<int8_t>(bracketed(r, false) ? G2 : DEF);
