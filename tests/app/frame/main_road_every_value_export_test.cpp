@@ -8,7 +8,8 @@
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause and exclusiveness of a death's global
 // event, a private event's role, the texts of a place only a career names and the choices of an event's
-// citation.
+// citation; and a surname made a matronym, a title placed in-fix, a partner's sex set to unset and a
+// couple's type text "MARRIAGE".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -713,3 +714,132 @@ TEST_F(MainRoadEveryValueExport, ADescriptionTypedForASourceOfNoTitleComesBackFr
 }
 
 }  // namespace
+
+// ---- The choices the NAME lines carry, an unset sex and a couple's type word ----
+
+// On the rich person's Naming tab a user makes her surname a matronym and adds a title placed
+// in-fix; on the Summary tab a partner's sex is set to unset; a couple's type is made "other" with
+// the text "MARRIAGE" (the word its marriage's TYPE line would take for the event's own). Each
+// applied, the file saved as GEDCOM and loaded again: every value back in its record.
+TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBackFromTheExport) {
+    harness::ScriptedBoxes boxes;
+    boxes.standing("Confirm changes to Global Object", "Yes");
+    PD* pd = loadNavigator("bourbon.ged", boxes);
+    ASSERT_TRUE(pd);
+    PL& pl = *pd->getFile();
+    const tour::Cast cast(pl);
+    ASSERT_TRUE(cast.married);
+    Ref<PA> couple = pl.get(cast.married);
+    const int husband = couple->peekIntValue(rec::couple::slot::MALE_PARTNER);
+    const int wife = couple->peekIntValue(rec::couple::slot::FEMALE_PARTNER);
+    ASSERT_TRUE(husband && wife);
+
+    // The input of that name on a page, and a choice made with the arrow and the keys.
+    auto input = [](AA* page, const std::string& name) -> AA* {
+        std::vector<Input> ins;
+        collect(page, ins);
+        for (const Input& in : ins)
+            if (in.name == name) return in.widget;
+        return nullptr;
+    };
+    auto choose = [&](AA* page, const std::string& name, const char* entry) {
+        auto* ea = dynamic_cast<EA*>(input(page, name));
+        ASSERT_TRUE(ea) << name;
+        const int target = ea->index(String(entry));
+        ASSERT_GE(target, 0) << entry;
+        for (int step = 0; step < 20 && ea->getSelectedIndex() != target; ++step) {
+            const bool down = target > ea->getSelectedIndex();
+            clickCentre(ea->getArrow());
+            key(down ? KeyEvent::VK_DOWN : KeyEvent::VK_UP);
+            key(KeyEvent::VK_ENTER, 0, u'\n');
+        }
+        EXPECT_EQ(ea->getSelectedValue().toUtf8(), entry) << name;
+    };
+    auto apply = [&](AA* page, const std::string& name) {
+        CP* button = ownerOf(input(page, name)).apply;
+        ASSERT_TRUE(button && button->isEnabled()) << name;
+        clickCentre(button);
+    };
+
+    auto* p1 = dynamic_cast<P1*>(personTab(pd, cast.rich, 6));
+    ASSERT_TRUE(p1);
+    P6* naming = p1->naming();
+    ASSERT_TRUE(openOrAdd(naming->list(0), naming->addButton(0), naming));
+    choose(naming->card(0), "Surname Type", "birth (matronym)");
+    apply(naming->card(0), "Surname Type");
+    leave(naming->card(0));
+    const int titles = naming->list(2)->getCD()->getDataSize();
+    clickCentre(naming->addButton(2));
+    ASSERT_EQ(naming->list(2)->getCD()->getDataSize(), titles + 1);
+    ASSERT_TRUE(openRow(naming->list(2), titles, naming));
+    auto* title = dynamic_cast<CG*>(input(naming->card(2), "Title"));
+    ASSERT_TRUE(title);
+    clickCentre(title);
+    title->selectAll();
+    typeText(u"Sire");
+    choose(naming->card(2), "Title Position", "in-fix");
+    apply(naming->card(2), "Title Position");
+    picture("every-value-in-fix-title");
+    leave(naming->card(2));
+
+    AA* summary = personTab(pd, husband, 0);
+    choose(summary, "Sex", "unset");
+    apply(summary, "Sex");
+    leave(summary);
+
+    AA* couplePage = nullptr;
+    for (const tour::Stop& s : tour::stops())
+        if (s.name == "couple") couplePage = s.show(*this, pd, cast);
+    ASSERT_TRUE(couplePage);
+    choose(couplePage, "Couple Type", "other");
+    auto* typeText2 = dynamic_cast<CG*>(input(couplePage, "Couple Type #2"));
+    ASSERT_TRUE(typeText2);
+    clickCentre(typeText2);
+    typeText2->selectAll();
+    typeText(u"MARRIAGE");
+    apply(couplePage, "Couple Type");
+    picture("every-value-couple-type-word");
+    leave(couplePage);
+
+    // What the store holds now, and after the round trip.
+    auto held = [](PL& store, int person, int partner, int otherPartner) {
+        std::vector<std::string> out;
+        Ref<PA> p = store.get(person);
+        if (!p) return std::vector<std::string>{"(no person)"};
+        Ref<BB> surnames = p->peekIds(rec::person::slot::SURNAMES);
+        Ref<PA> h = surnames && surnames->size() > 0 ? store.get(surnames->get(0)) : nullptr;
+        out.push_back("surname type " + std::to_string(h ? h->type2 : -1));
+        Ref<BB> titles = p->peekIds(rec::person::slot::TITLES);
+        for (int i = 0; titles && i < titles->size(); ++i)
+            if (Ref<PA> t = store.get(titles->get(i)))
+                out.push_back("title " + utf8(t->user->get(rec::name::user::NAME)) + " position " +
+                              std::to_string(t->type2));
+        Ref<PA> man = store.get(partner);
+        out.push_back("partner sex " + std::to_string(man ? man->type2 : -1));
+        Ref<BB> couples = man ? man->peekIds(rec::person::slot::COUPLES) : nullptr;
+        for (int i = 0; couples && i < couples->size(); ++i)
+            if (Ref<PA> c = store.get(couples->get(i));
+                c && c->peekIntValue(rec::couple::slot::MALE_PARTNER) == partner &&
+                c->peekIntValue(rec::couple::slot::FEMALE_PARTNER) == otherPartner && c->fwdiid)
+                out.push_back("couple type " + std::to_string(c->type2) + " " +
+                              utf8(c->user->get(rec::couple::user::OTHER_COUPLE_TYPE)));
+        return out;
+    };
+    const std::vector<std::string> given = held(pl, cast.rich, husband, wife);
+    ASSERT_EQ(given.front(), "surname type " + std::to_string(rec::code::surnametype::BIRTH_MATRONYM));
+    ASSERT_NE(std::find(given.begin(), given.end(),
+                        "title Sire position " + std::to_string(rec::code::titlepos::IN_FIX)),
+              given.end());
+    ASSERT_NE(std::find(given.begin(), given.end(), "partner sex 0"), given.end());
+    ASSERT_NE(std::find(given.begin(), given.end(),
+                        "couple type " + std::to_string(rec::code::coupletype::OTHER) + " MARRIAGE"),
+              given.end());
+
+    PD* again = exportCloseAndLoad(boxes, "bourbon.ged", "name-choices.ged");
+    ASSERT_TRUE(again);
+    PL& back = *again->getFile();
+    std::map<int, int> moved = RoadCast::movedPersons(back);
+    EXPECT_EQ(held(back, moved[cast.rich], moved[husband], moved[wife]), given);
+    closeFile(fileWindow("name-choices.ged"), boxes);
+    EXPECT_EQ(boxes.pending(), 0);
+}
