@@ -492,7 +492,8 @@ void readOwnName(GedcomLoad& rw, Indi& st, const CharArray& line, int slot) {
     CharArray l3;
     while (rw.line().cur.nextTagLine(st.lines, 3, l3, st.tag)) {
         const uint64_t t = rw.line().cur.tagcode;
-        if (t == tc("_GROUP") || t == tc("_TASK")) {
+        // (the dates with their narratives below, read as a block is once the name is known)
+        if (t == tc("_GROUP") || t == tc("_TASK") || t == tc(owntexts::kDatesTag)) {
             name.blocks.push_back({rw.line().cur, l3.clone(), t});
             continue;
         }

@@ -368,7 +368,10 @@ bool GedcomLoad::ownAddressCitation(OwnAddressLines& into, const CharArray& line
 void GedcomLoad::readHeldBlock(PA& r, const HeldBlock& b, BP& lines) {
     const GedcomLineCursor after = cur;
     cur = b.at;
-    ownGroupOrTask(&r, b.line, lines, b.code);
+    if (b.code == tc(owntexts::kDatesTag))
+        ownValue(r, concField(b.line, lines), lines, b.code);
+    else
+        ownGroupOrTask(&r, b.line, lines, b.code);
     cur = after;
 }
 
@@ -550,6 +553,27 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
             ownValue(target, value, lines, tag);
         }
     }
+    return true;
+}
+
+bool GedcomLoad::ownRecordLink(PA& r, const CharArray& line, BP& lines, uint64_t code) {
+    const bool up = code == tc(owntexts::kParentRecordTag);
+    if (!ownfile || (!up && code != tc(owntexts::kSubRecordTag))) return false;
+    cur.getId3(line, tagt);
+    if (tagt[0] == 0) return true;
+    Ref<PA> linked = findOrCreate(tagt, r.type, lines);
+    if (!linked) return true;
+    // As the file holds them, as a group's links are (a loop of parents too), but for a record
+    // below itself.
+    if (linked.get() == &r) {
+        recordReport("RECORD NAMED BELOW ITSELF, LINK LEFT OUT: ", up ? u"_UPREC" : u"_SUBREC", r, line,
+                     nullptr);
+        return true;
+    }
+    if (up)
+        r.getObjInt(RecordEdits::parentSlot(r.type))->setInt(linked->iid);
+    else
+        r.editIds(RecordEdits::subSlot(r.type)).add(linked->iid);
     return true;
 }
 

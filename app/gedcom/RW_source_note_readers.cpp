@@ -489,7 +489,8 @@ void GedcomLoad::readGEDEvidence(BP& lines, CharArray& xref, CharArray& tbuf) {
             int kind =
                 gedtext::smallNumber(fieldView(line, cur.aftertagpos), PA::getTemplateTypeList().length());
             if (kind > 0) r.setObjInt(VS::TEMPLATE_TYPE, kind);
-        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(&r, line, lines, t.code)) {
+        } else if (ownRecordLink(r, line, lines, t.code) || ownText(&r, line, lines, t.code) ||
+                   ownGroupOrTask(&r, line, lines, t.code)) {
             // a text, group or task of the program's own
         } else {
             recordReport("UNRECOGNISED SOUR TAG: ", t.text, r, line, &r.editNotes());
@@ -581,7 +582,8 @@ void GedcomLoad::readGEDArchive(BP& lines, CharArray& xref, CharArray& tbuf) {
             readChangeDate(lines, &r, tbuf);
         } else if (readIdentifier(*this, t, line, lines, r, "UNRECOGNISED REPO.REFN TAG: ")) {
             // kept among the record's other ids
-        } else if (ownText(&r, line, lines, t.code) || ownGroupOrTask(&r, line, lines, t.code)) {
+        } else if (ownRecordLink(r, line, lines, t.code) || ownText(&r, line, lines, t.code) ||
+                   ownGroupOrTask(&r, line, lines, t.code)) {
             // a choice, the dates, a group or a task of the program's own
         } else {
             recordReport("UNRECOGNISED REPO TAG: ", t.text, r, line, &r.editNotes());

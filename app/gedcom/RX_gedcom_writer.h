@@ -416,6 +416,9 @@ private:
     /// One line of tag at level for each line of list (its empty lines too), nothing for none.
     void writeLinesOn(const BP* list, int level, const char* tag);
     bool carriedElsewhere(PA& r, int k, const CharArray& text);
+    /// A source's or archive's parent and the records below it (owntexts::kParentRecordTag,
+    /// kSubRecordTag), by the cross-references of their records (`letter`).
+    void writeRecordLinks(PA& r, int parentSlot, int subSlot, char16_t letter);
     /// True where a couple of type "other" with a marriage has its type text on the marriage's
     /// TYPE line: any text but those the import takes for the marriage's own words.
     static bool coupleTextOnTypeLine(const CharArray& text);

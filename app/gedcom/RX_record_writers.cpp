@@ -751,7 +751,7 @@ void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& 
                                 : kind.slot == PS::SURNAMES ? k < plan.onSurnLine.size() && plan.onSurnLine[k]
                                                             : false;
             const PA& made = madeNameChoices(*r, placed);
-            bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r);
+            bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r) || owntexts::holdsDates(*r);
             for (const owntexts::OwnText* t : texts) any = any || len(own(*t)) > 0;
             for (const owntexts::OwnCode* c : owntexts::codesOfType(r->type))
                 any = any || ownCodeToWrite(*r, *c, &made);
@@ -761,6 +761,7 @@ void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& 
             for (const owntexts::OwnText* t : texts)
                 if (const CharArray& v = own(*t); len(v) > 0) lit("3 ").lit(t->tag).lit(" ").writeTextLine(v);
             writeOwnCodes(*r, 3, &made);
+            writeOwnDates(*r, 3, owntexts::kDatesTag, false);
             for (int k = 0; spellings && k < spellings->size(); ++k)
                 if (len(spellings->get(k)) > 0) lit("3 _SPELL ").writeTextLine(spellings->get(k));
             writeGroupsAndTasks(*r, 3);
@@ -1457,6 +1458,7 @@ void RX::writeGEDArchive(PA& x) {
         writeTextLines(noteCount(x) == 0 ? "1 NOTE " : "2 CONT ", "2 CONT ", assessment, "Assessment: ");
     writeOwnCodes(x, 1);
     writeOwnDates(x, 1, owntexts::kDatesTag, false);
+    writeRecordLinks(x, rec::archive::slot::PARENT_ARCHIVE, rec::archive::slot::HELD, u'R');
     writeGroupsAndTasks(x);
     writeRecordTrailer(&x);
 }
@@ -1564,8 +1566,23 @@ void RX::writeGEDSource(PA& v) {
     writeOwnTexts(v, 1);
     writeOwnCodes(v, 1);
     writeOwnDates(v, 1, owntexts::kDatesTag, false);
+    writeRecordLinks(v, VS::PARENT_EVIDENCE, VS::GROUPED, u'S');
     writeGroupsAndTasks(v);
     writeRecordTrailer(&v);
+}
+
+void RX::writeRecordLinks(PA& r, int parentSlot, int subSlot, char16_t letter) {
+    // (a source written inside another's record has no cross-reference)
+    auto written = [&](int id) {
+        PA* x = rec(id, r.type);
+        return x && (r.type != GLOBALEVIDENCE || !embeddedMedia(*x));
+    };
+    if (int up = r.peekIntValue(parentSlot); up && written(up))
+        lit("1 ").lit(owntexts::kParentRecordTag).lit(" ").xref(letter, up).writeLine();
+    const BB* subs = r.idsIn(subSlot);
+    for (int i = 0; subs && i < subs->size(); ++i)
+        if (written(subs->get(i)))
+            lit("1 ").lit(owntexts::kSubRecordTag).lit(" ").xref(letter, subs->get(i)).writeLine();
 }
 
 // One computer file of a source as a multimedia link: false for a file without a name.

@@ -181,7 +181,8 @@ public:
         CharArray line;
         uint64_t code;
     };
-    /// Reads the held block for r, the cursor put back where it stands.
+    /// Reads the held block (a group or task block, or a name block's dates) for r, the cursor
+    /// put back where it stands.
     void readHeldBlock(PA& r, const HeldBlock& b, BP& lines);
     /// The lines of the program's own under an address's place or ADDR line in its own export
     /// (the address's texts, choices and dates: owntexts), gathered until the address is known.
@@ -228,6 +229,10 @@ public:
     /// null for a level-0 block of a group or task that no record holds. False, nothing read, for
     /// any other line or file.
     /// A marked block belongs to the record of `marked` its mark names, where it is given.
+    /// The program's own file: a source's or archive's parent or a record below it
+    /// (owntexts::kParentRecordTag, kSubRecordTag), set as the line names it. False for another
+    /// line or file.
+    bool ownRecordLink(PA& r, const CharArray& line, BP& lines, uint64_t code);
     bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code, const BlockOwners& marked);
     bool ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_t code) {
         return ownGroupOrTask(r, line, lines, code, BlockOwners{});

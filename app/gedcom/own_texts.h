@@ -157,16 +157,20 @@ inline constexpr OwnCode kOwnCodes[] = {
     {PC::PRIVATEADDRESS, 5, "_USE"},
     // A name's choices in its block under the first NAME line (`_FORN`, `_SURN`, `_TITL`), where
     // its NAME line does not give them back (RX::madeNameChoices): a forename's type, use, "known
-    // as" and name groups, a surname's type, use, mononame and name groups, a title's position,
-    // use, type and name groups.
+    // as", name groups, surname reference and associated sex, a surname's type, use, mononame, name
+    // groups and structure, a title's position, use, type and name groups (their dates follow on
+    // kDatesTag).
     {PC::FORENAME, 2, "_FTYPE"},
     {PC::FORENAME, 3, "_USE"},
     {PC::FORENAME, 4, "_KNOWN"},
     {PC::FORENAME, 5, "_NGRP"},
+    {PC::FORENAME, 0, "_SREF", rec::forename::slot::SURNAME_REF},  // its surname reference
+    {PC::FORENAME, 0, "_ASEX", rec::forename::slot::SEX},          // its associated sex
     {PC::SURNAME, 2, "_STYPE"},
     {PC::SURNAME, 3, "_USE"},
     {PC::SURNAME, 4, "_MONO"},
     {PC::SURNAME, 5, "_NGRP"},
+    {PC::SURNAME, 0, "_STRUC", rec::surname::slot::STRUCTURE},  // its structure
     {PC::TITLE, 2, "_TPOS"},
     {PC::TITLE, 3, "_USE"},
     {PC::TITLE, 4, "_TTYPE"},
@@ -232,6 +236,12 @@ inline const OwnCode* findCode(char16_t type, uint64_t code) {
 /// first and second, then the end's), each narrative that is not empty on a line below it
 /// (`kNarrativeTags`, in the same order). `_PDATES` holds a private group's beside its global
 /// group's in a group's block.
+/// A source grouped under another, an archive held under another (their editors' sub-record
+/// panels): on the record, `kParentRecordTag` with the cross-reference of its parent and one
+/// `kSubRecordTag` line for each record below it, in order, which the import of the program's own
+/// file sets as the file holds them.
+inline constexpr const char* kParentRecordTag = "_UPREC";
+inline constexpr const char* kSubRecordTag = "_SUBREC";
 inline constexpr const char* kDatesTag = "_DATES";
 inline constexpr const char* kPrivateDatesTag = "_PDATES";
 inline constexpr const char* kNarrativeTags[4] = {"_NARR1", "_NARR2", "_NARR3", "_NARR4"};

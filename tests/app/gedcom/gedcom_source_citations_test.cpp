@@ -2,13 +2,15 @@
 // import gives a source one for each OBJE block of its SOUR record or of a citation of it) and a
 // source's description come back from the GEDCOM export: a citation that says something of its own
 // on a `_SOUR` block under the SOUR record, read only in the program's own file; a description that
-// no line of the record gives on the record's TITL or `_DESC` line.
+// no line of the record gives on the record's TITL or `_DESC` line; the sources and archives below
+// others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/edit/record_edits.h"
 #include "app/gedcom/own_texts.h"
 #include "tests/app/gedcom/gedcom_round_trip_support.h"
 #include "tests/app/gedcom/gedcom_text_round_trip.h"
@@ -404,4 +406,64 @@ TEST(GedcomSourceCitations, ACitationsStatusWeightConfidenceAndDateComeBack) {
                             [](const std::string& l) { return l.rfind("UNRECOGNISED SOUR TAG: _", 0) == 0; }),
               4)
         << joined(notes);
+}
+
+// Sources grouped under a source and archives held under an archive (the editors' sub-record
+// panels) come back below the same records in the same order, read from the program's own file
+// alone; a record named below itself is left out and told in the load report.
+TEST(GedcomSourceCitations, SourcesAndArchivesBelowOthersComeBack) {
+    Ref<PL> first = importText(std::string(kOtherHead) +
+                               "0 @S1@ SOUR\n1 TITL Census\n0 @S2@ SOUR\n1 TITL Census 1851\n0 @S3@ SOUR\n"
+                               "1 TITL Census 1841\n0 @S4@ SOUR\n1 TITL Parish\n"
+                               "0 @R1@ REPO\n1 NAME National\n0 @R2@ REPO\n1 NAME County office\n0 TRLR\n");
+    auto titled = [](PL& pl, char16_t type, const char* title) -> Ref<PA> {
+        for (const Ref<PA>& r : all(pl, type))
+            if (str(r->user->get(rec::MAIN_TEXT)) == title) return r;
+        return nullptr;
+    };
+    RecordEdits edits(*first, nullptr);
+    ASSERT_TRUE(edits.linkSub(*titled(*first, PC::GLOBALEVIDENCE, "Census"),
+                              *titled(*first, PC::GLOBALEVIDENCE, "Census 1851")));
+    ASSERT_TRUE(edits.linkSub(*titled(*first, PC::GLOBALEVIDENCE, "Census"),
+                              *titled(*first, PC::GLOBALEVIDENCE, "Census 1841")));
+    ASSERT_TRUE(edits.linkSub(*titled(*first, PC::ARCHIVE, "County office"),
+                              *titled(*first, PC::ARCHIVE, "National")));
+    auto tree = [&](PL& pl) {
+        Lines out;
+        for (char16_t type : {PC::GLOBALEVIDENCE, PC::ARCHIVE})
+            for (const Ref<PA>& r : all(pl, type)) {
+                std::string l = str(r->user->get(rec::MAIN_TEXT)) + " up [";
+                if (int up = r->peekIntValue(RecordEdits::parentSlot(type)))
+                    l += str(pl.get(up)->user->get(rec::MAIN_TEXT));
+                l += "] below [";
+                const BB* subs = r->idsIn(RecordEdits::subSlot(type));
+                for (int i = 0; subs && i < subs->size(); ++i)
+                    l += str(pl.get(subs->get(i))->user->get(rec::MAIN_TEXT)) + ";";
+                out.push_back(l + "]");
+            }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    EXPECT_EQ(tree(*second), tree(*first));
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+
+    // Another program's lines are no links; a record named below itself is refused and told.
+    Ref<PL> other =
+        importText(std::string(kOtherHead) +
+                   "0 @S1@ SOUR\n1 TITL Census\n1 _SUBREC @S2@\n0 @S2@ SOUR\n1 TITL Census 1851\n0 TRLR\n");
+    EXPECT_EQ(titled(*other, PC::GLOBALEVIDENCE, "Census")->idsIn(rec::globalevidence::slot::GROUPED),
+              nullptr);
+    Ref<PL> self = importText(std::string(kOwnHead) +
+                              "0 @S1@ SOUR\n1 TITL Census\n1 _SUBREC @S1@\n1 _UPREC @S1@\n0 TRLR\n");
+    Ref<PA> census = titled(*self, PC::GLOBALEVIDENCE, "Census");
+    ASSERT_TRUE(census);
+    EXPECT_EQ(census->peekIntValue(rec::globalevidence::slot::PARENT_EVIDENCE), 0);
+    EXPECT_TRUE(!census->idsIn(rec::globalevidence::slot::GROUPED) ||
+                census->idsIn(rec::globalevidence::slot::GROUPED)->size() == 0);
+    int told = 0;
+    for (int i = 0; self->loaderr && i < self->loaderr->size(); ++i)
+        told += str(self->loaderr->get(i)).rfind("RECORD NAMED BELOW ITSELF, LINK LEFT OUT: ", 0) == 0;
+    EXPECT_EQ(told, 2);
 }

@@ -80,6 +80,8 @@ struct Records {
         return nullptr;
     }
     PA* couple() const { return inSlot(PS::COUPLES); }
+    /// The archive that holds the source she cites (the file's one archive, which may hold others).
+    PA* archive() const { return forward(forward(citation())); }
     /// r's first private group, and the global group it belongs to.
     PA* privateGroup(PA* r) const {
         const BB* ids = r ? r->idsIn(PA::groupSlot(r->type)) : nullptr;
@@ -175,7 +177,7 @@ void setText(PA& r, const TextBox& s, const Lines& text) {
 void addGroupsAndTasks(PL& pl, Records& r) {
     Ref<PA> global = pl.create(nullptr, PC::GLOBALGROUP);
     for (PA* holder :
-         {r.person, r.couple(), r.forward(r.citation()), r.first(PC::ARCHIVE), r.first(PC::NOTESRECORD)}) {
+         {r.person, r.couple(), r.forward(r.citation()), r.archive(), r.first(PC::NOTESRECORD)}) {
         if (PA::groupSlot(holder->type) >= 0) {
             Ref<PA> own = pl.create(nullptr, PC::PRIVATEGROUP);
             own->fwdiid = global->iid;
@@ -217,8 +219,8 @@ std::vector<Case> cases() {
     auto note = [](const Records& r) { return r.first(PC::NOTESRECORD); };
     auto citation = [](const Records& r) { return r.citation(); };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
-    auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
-    auto archiveAddress = [](const Records& r) { return r.forward(r.first(PC::ARCHIVE)); };
+    auto archive = [](const Records& r) { return r.archive(); };
+    auto archiveAddress = [](const Records& r) { return r.forward(r.archive()); };
     namespace SS = rec::globaladdress::slot;
     namespace part = rec::globaladdress::structured;
     auto personGroup = [](const Records& r) { return r.privateGroup(r.person); };
@@ -241,12 +243,12 @@ std::vector<Case> cases() {
         {"task (couple)", "Notes", coupleTask, notes()},
         {"private group (global evidence)", "Notes",
          [](const Records& r) { return r.privateGroup(r.forward(r.citation())); }, notes()},
-        {"private group (archive)", "Notes",
-         [](const Records& r) { return r.privateGroup(r.first(PC::ARCHIVE)); }, notes()},
+        {"private group (archive)", "Notes", [](const Records& r) { return r.privateGroup(r.archive()); },
+         notes()},
         {"task (global evidence)", "Description",
          [](const Records& r) { return r.task(r.forward(r.citation())); },
          user(rec::task::user::DESCRIPTION)},
-        {"task (archive)", "Categories", [](const Records& r) { return r.task(r.first(PC::ARCHIVE)); },
+        {"task (archive)", "Categories", [](const Records& r) { return r.task(r.archive()); },
          list(rec::task::slot::CATEGORIES)},
         {"task (notes record)", "Description",
          [](const Records& r) { return r.task(r.first(PC::NOTESRECORD)); },
@@ -291,10 +293,10 @@ std::vector<Case> cases() {
         {"archive", "Name", archive, user(rec::archive::user::NAME)},
         {"archive", "Notes", archive, notes()},
         {"global event (birth)", "Cause", birthEvent, user(TU::CAUSE)},
-        {"global event (death)", "Cause", [](const Records& r) { return r.forward(r.event(PS::DEATH_EVENT)); },
-         user(TU::CAUSE)},
-        {"global event (burial)", "Cause", [](const Records& r) { return r.forward(r.event(PS::BURIAL_EVENT)); },
-         user(TU::CAUSE)},
+        {"global event (death)", "Cause",
+         [](const Records& r) { return r.forward(r.event(PS::DEATH_EVENT)); }, user(TU::CAUSE)},
+        {"global event (burial)", "Cause",
+         [](const Records& r) { return r.forward(r.event(PS::BURIAL_EVENT)); }, user(TU::CAUSE)},
         {"archive", "Description", archive, user(rec::archive::user::DESCRIPTION)},
         {"archive", "Owner", archive, user(rec::archive::user::OWNER)},
         {"archive", "Contact", archive, user(rec::archive::user::CONTACT)},
@@ -488,7 +490,7 @@ std::vector<ValueCase> valueCases() {
     auto person = [](const Records& r) { return r.person; };
     auto source = [](const Records& r) { return r.forward(r.citation()); };
     auto citation = [](const Records& r) { return r.citation(); };
-    auto archive = [](const Records& r) { return r.first(PC::ARCHIVE); };
+    auto archive = [](const Records& r) { return r.archive(); };
     auto husband = [](const Records& r) {
         return r.get(r.couple()->peekIntValue(rec::couple::slot::MALE_PARTNER));
     };
@@ -557,6 +559,15 @@ std::vector<ValueCase> valueCases() {
         {"title", "Title Type (military)", inSlot(PS::TITLES), ValueCase::Code, 4, 3},
         {"title", "Name Groups (the second)", inSlot(PS::TITLES), ValueCase::Code, 5,
          code::namegroupmask::GROUP_2},
+        {"forename", "Surname Reference", inSlot(PS::FORENAMES), ValueCase::Code, 0, 2,
+         rec::forename::slot::SURNAME_REF},
+        {"forename", "Associated Sex", inSlot(PS::FORENAMES), ValueCase::Code, 0, 2,
+         rec::forename::slot::SEX},
+        {"surname", "Surname Structure", inSlot(PS::SURNAMES), ValueCase::Code, 0, 2,
+         rec::surname::slot::STRUCTURE},
+        {"forename", "Dates", inSlot(PS::FORENAMES), ValueCase::Dates},
+        {"surname", "Dates", inSlot(PS::SURNAMES), ValueCase::Dates},
+        {"title", "Dates", inSlot(PS::TITLES), ValueCase::Dates},
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
         {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
         {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},
@@ -625,7 +636,7 @@ std::vector<ValueCase> addressValueCases() {
     auto occupationPlace = [](const Records& r) { return r.forward(r.inSlot(PS::OCCUPATIONS)); };
     auto residence = [](const Records& r) { return r.inSlot(PS::PRIVATE_ADDRESSES); };
     auto residencePlace = [](const Records& r) { return r.forward(r.inSlot(PS::PRIVATE_ADDRESSES)); };
-    auto archiveAddress = [](const Records& r) { return r.forward(r.first(PC::ARCHIVE)); };
+    auto archiveAddress = [](const Records& r) { return r.forward(r.archive()); };
     return {
         {"global address (birth place)", "Category", birthPlace, ValueCase::Code, 2, 8},
         {"global address (birth place)", "Type", birthPlace, ValueCase::Code, 0, 3, type},
@@ -800,7 +811,21 @@ std::vector<LinkCase> linkCases() {
         {"task (couple)", "Parent Task", coupleTask,
          [](PL& pl, RecordEdits& e, PA& k, const std::string&) {
              Records r(pl);
-             e.linkSub(*r.task(r.first(PC::ARCHIVE)), k);
+             e.linkSub(*r.task(r.archive()), k);
+         }},
+        // Sources grouped under the cited source, archives held under the archive (their editors'
+        // sub-record panels).
+        {"global evidence", "Grouped Evidence", [](const Records& r) { return r.forward(r.citation()); },
+         [](PL&, RecordEdits& e, PA& v, const std::string& t) {
+             Ref<PA> sub = e.create(PC::GLOBALEVIDENCE);
+             sub->user->set(rec::MAIN_TEXT, String::fromUtf8(t));
+             e.linkSub(v, *sub);
+         }},
+        {"archive", "Held Archives", [](const Records& r) { return r.archive(); },
+         [](PL&, RecordEdits& e, PA& a, const std::string& t) {
+             Ref<PA> sub = e.create(PC::ARCHIVE);
+             sub->user->set(rec::MAIN_TEXT, String::fromUtf8(t));
+             e.linkSub(a, *sub);
          }},
         // A task made from the Tasks tab (held by no record) with a sub-task, and a global group of
         // no member holding a task.
