@@ -748,6 +748,8 @@ bool eventLine(EventRead& e, const CharArray& sl, const LineTag& t) {
         eventOverride(e, sl);
     } else if (t.is(tc("_NAME")) && rw.ownFile()) {
         e.name = rw.concField(sl, e.lines);
+    } else if (t.is(tc(owntexts::kGlobalDatesTag)) && rw.ownFile()) {
+        rw.ownValue(e.ge, rw.concField(sl, e.lines), e.lines, t.code);
     } else if (rw.ownText(e.pe, sl, e.lines, t.code) || rw.ownText(&e.ge, sl, e.lines, t.code) ||
                rw.ownGroupOrTask(&e.ge, sl, e.lines, t.code, {.own = e.pe})) {
         // a text, group or task of the program's own

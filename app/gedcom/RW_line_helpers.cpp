@@ -317,7 +317,7 @@ bool GedcomLoad::ownValue(PA& r, const CharArray& value, BP& lines, uint64_t cod
         }
         return true;
     }
-    if (code != tc("_DATES") && code != tc("_PDATES")) return false;
+    if (code != tc("_DATES") && code != tc("_PDATES") && code != tc(owntexts::kGlobalDatesTag)) return false;
     // The dates as held, in place of what a DATE line above made of them; their narratives below.
     if (!owntexts::takeDatesValue(v, r)) return true;
     if (taken) *taken = true;

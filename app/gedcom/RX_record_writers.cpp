@@ -923,11 +923,17 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
     writeOwnCodes(e, 2);
+    // (the import gives the DATE line to the global event, whose dates the private event shows
+    // where it has none of its own: a private event's own dates, which its editor saves, go on a
+    // line of their own where the DATE line does not carry them)
+    if (owntexts::holdsDates(e) && !(isSet(*e.sdp) && datesReadBack(e)))
+        writeOwnDates(e, 2, owntexts::kDatesTag, false);
     if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
         writeEventName(*global, owner, tag, typeValue);
         madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
         writeOwnCodes(*global, 2);
+        if (!eventDatesReadBack(e, *global)) writeOwnDates(*global, 2, owntexts::kGlobalDatesTag, false);
         writeGroupsAndTasks(*global, 2);
     }
     // The private event's memberships are marked apart from its global event's.

@@ -122,6 +122,8 @@ int madeFileType(const CharArray& form) {
 }
 
 bool holdsDates(const PA& r) {
+    // (most records the export asks hold no dates at all)
+    if (!r.sdp.held() && !r.edp.held()) return false;
     for (const RB* d : {&*r.sdp, &*r.edp})
         if (d->date1type || d->date2type || !noDate(d->date1) || !noDate(d->date2) || !empty(d->narrative1) ||
             !empty(d->narrative2))

@@ -196,7 +196,8 @@ static_assert(std::size(kOwnCodes) <= 64, "the import gathers an address's codes
 inline constexpr int8_t PA::*kCodedFields[] = {&PA::type2, &PA::type3, &PA::type4,
                                                &PA::type5, &PA::confi, &PA::gconfi};
 inline int valueOf(const PA& r, const OwnCode& c) {
-    return c.field ? r.*kCodedFields[c.field - 2] : r.peekIntValue(c.slot);
+    // (a record whose slots were never filled holds 0 in each)
+    return c.field ? r.*kCodedFields[c.field - 2] : r.slotCount() > c.slot ? r.peekIntValue(c.slot) : 0;
 }
 void setValue(PA& r, const OwnCode& c, int value);
 /// The value a new record of the entry's type holds: what the import gives a record that has no
@@ -244,6 +245,9 @@ inline constexpr const char* kParentRecordTag = "_UPREC";
 inline constexpr const char* kSubRecordTag = "_SUBREC";
 inline constexpr const char* kDatesTag = "_DATES";
 inline constexpr const char* kPrivateDatesTag = "_PDATES";
+/// An event's global event's dates, where its DATE line does not give them back (a private event's
+/// own dates, on kDatesTag, are the event line's).
+inline constexpr const char* kGlobalDatesTag = "_GDATES";
 inline constexpr const char* kNarrativeTags[4] = {"_NARR1", "_NARR2", "_NARR3", "_NARR4"};
 inline constexpr uint64_t kNarrativeCodes[4] = {GedcomLineCursor::tc("_NARR1"), GedcomLineCursor::tc("_NARR2"),
                                                 GedcomLineCursor::tc("_NARR3"), GedcomLineCursor::tc("_NARR4")};

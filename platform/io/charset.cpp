@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/io/text_scan.h"
 #include "platform/lang/lang_errors.h"
@@ -144,6 +147,39 @@ private:
     char16_t high_ = 0;
 };
 
+/// The end of the run of ASCII characters in[from..n).
+size_t asciiEnd(const char16_t* in, size_t from, size_t n) {
+    size_t j = from;
+#if defined(__SSE2__)
+    // Eight characters at a time while none of them is past ASCII.
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80)), zero = _mm_setzero_si128();
+    for (; j + 8 <= n; j += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero)) != 0xFFFF) break;
+    }
+#else
+    for (uint64_t w; j + 4 <= n; j += 4) {
+        std::memcpy(&w, in + j, sizeof w);
+        if (w & 0xFF80FF80FF80FF80ull) break;
+    }
+#endif
+    while (j < n && in[j] < 0x80) ++j;
+    return j;
+}
+
+/// n ASCII characters as their bytes.
+void narrowAscii(const char16_t* in, size_t n, char* o) {
+    size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= n; k += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + k), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; k < n; ++k) o[k] = static_cast<char>(in[k]);
+}
+
 class Utf8Encoder : public CodePointEncoder {
 public:
     // Runs of ASCII go out in one step; everything else one code point at a time.
@@ -152,12 +188,7 @@ public:
         while (i < n) {
             size_t j = i;
             if (!pendingHigh()) {
-                // Four characters at a time while none of them is past ASCII.
-                for (uint64_t w; j + 4 <= n; j += 4) {
-                    std::memcpy(&w, in + j, sizeof w);
-                    if (w & 0xFF80FF80FF80FF80ull) break;
-                }
-                while (j < n && in[j] < 0x80) ++j;
+                j = asciiEnd(in, j, n);
             }
             if (j == i) {
                 CodePointEncoder::encode(in + i, 1, out);
@@ -167,7 +198,7 @@ public:
             size_t at = out.size();
             out.resize(at + (j - i));
             char* o = out.data() + at;
-            for (size_t k = i; k < j; ++k) *o++ = static_cast<char>(in[k]);
+            narrowAscii(in + i, j - i, o);
             i = j;
         }
     }

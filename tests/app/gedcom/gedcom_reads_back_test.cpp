@@ -293,7 +293,8 @@ TEST(GedcomReadsBack, DatesWithNarrativesKeepToTheGrammar) {
         int eq;
         const char* e1;
         const char* en;
-        const char* back;  // the dates read back: start first, start second | end first
+        const char* back;  // the dates read back: start first, start second | end first (a qualifier
+                           // the DATE line has no word for from the line of the program's own)
     };
     const char* n = "about March, family bible";
     const Case cases[] = {
@@ -305,20 +306,22 @@ TEST(GedcomReadsBack, DatesWithNarrativesKeepToTheGrammar) {
         {RB::INT, "1850-03-04", "", 0, "", "", 0, "", "", "4:1850-03-04: 0:: | 0::"},
         {RB::INT, "1850-03-04", "about March", 0, "", "", 0, "", "", "4:1850-03-04:about March 0:: | 0::"},
         {RB::INT, "1850-03-", "a) b", 0, "", "", 0, "", "", "4:1850-03-:a) b 0:: | 0::"},
-        {RB::SIM, "1850--", n, 0, "", "", 0, "", "", "4:1850--:about March, family bible 0:: | 0::"},
+        {RB::SIM, "1850--", n, 0, "", "", 0, "", "", "3:1850--:about March, family bible 0:: | 0::"},
         {RB::EST, "1850--", n, 0, "", "", 0, "", "", "5:1850--:about March, family bible 0:: | 0::"},
-        {RB::CNJ, "1850--", n, 0, "", "", 0, "", "", "5:1850--:about March, family bible 0:: | 0::"},
+        {RB::CNJ, "1850--", n, 0, "", "", 0, "", "", "6:1850--:about March, family bible 0:: | 0::"},
         {RB::BEF, "1850--", n, 0, "", "", 0, "", "", "7:1850--:about March, family bible 0:: | 0::"},
         {RB::AFT, "1850--", n, 0, "", "", 0, "", "", "8:1850--:about March, family bible 0:: | 0::"},
         {RB::TO, "1850--", n, 0, "", "", 0, "", "", "10:1850--:about March, family bible 0:: | 0::"},
-        {RB::INC, "1850--", n, 0, "", "", 0, "", "", "1:1850--:about March, family bible 0:: | 0::"},
+        {RB::INC, "1850--", n, 0, "", "", 0, "", "", "11:1850--:about March, family bible 0:: | 0::"},
         {RB::NAR, "", "during the war", 0, "", "", 0, "", "", "13::during the war 0:: | 0::"},
         {RB::NAR, "", "(already)", 0, "", "", 0, "", "", "13::(already) 0:: | 0::"},
         {RB::AFT, "1850-06-", "", RB::BEF, "1852--", "", 0, "", "", "8:1850-06-: 7:1852--: | 0::"},
         {RB::AFT, "1850-06-", "at the earliest", RB::BEF, "1852--", "at the latest", 0, "", "",
          "8:1850-06-:at the earliest 7:1852--:at the latest | 0::"},
-        {RB::AFT, "1900--", "", RB::NAR, "", "before the move", 0, "", "", "8:1900--: 13::before the move | 0::"},
-        {RB::FRM, "1901-01-01", "", 0, "", "", RB::TO, "1905-12-31", "", "9:1901-01-01: 0:: | 10:1905-12-31:"},
+        {RB::AFT, "1900--", "", RB::NAR, "", "before the move", 0, "", "",
+         "8:1900--: 13::before the move | 0::"},
+        {RB::FRM, "1901-01-01", "", 0, "", "", RB::TO, "1905-12-31", "",
+         "9:1901-01-01: 0:: | 10:1905-12-31:"},
         {RB::FRM, "1901-01-01", "from the lease", 0, "", "", RB::TO, "1905-12-31", "to its end",
          "9:1901-01-01:from the lease 0:: | 10:1905-12-31:to its end"},
         {RB::FRM, "1901--", "", 0, "", "", RB::NAR, "", "till the war", "9:1901--: 0:: | 13::till the war"},

@@ -568,6 +568,11 @@ std::vector<ValueCase> valueCases() {
         {"forename", "Dates", inSlot(PS::FORENAMES), ValueCase::Dates},
         {"surname", "Dates", inSlot(PS::SURNAMES), ValueCase::Dates},
         {"title", "Dates", inSlot(PS::TITLES), ValueCase::Dates},
+        // An event's dates of a pair and an end date the DATE line has no place for, and a private
+        // event's own dates, which its editor saves (the import gives the DATE line to the global
+        // event).
+        {"global event (own)", "Dates", ownGlobal, ValueCase::Dates},
+        {"private event (birth)", "Dates", birth, ValueCase::Dates},
         {"person", "Birth Certificate", person, ValueCase::Code, 0, 1, PS::BIRTH_CERTIFICATE},
         {"person", "Death Certificate", person, ValueCase::Code, 0, 1, PS::DEATH_CERTIFICATE},
         {"person", "Census Entries", person, ValueCase::Code, 0, 1, PS::CENSUS_ENTRIES},

@@ -165,9 +165,10 @@ TEST(Charset, BulkDecodingMatchesByteByByteDecoding) {
     }
 }
 
-// The UTF-8 encoder takes ASCII runs four characters a step: whole, one character at a time or
-// in pieces of odd sizes, a text of short runs between other characters (surrogate pairs, lone
-// halves, a pair split between two pieces) encodes alike.
+// The UTF-8 encoder takes ASCII runs several characters a step (looked at eight, copied sixteen
+// at a time): whole, one character at a time or in pieces of odd sizes, a text of short and longer
+// runs between other characters (surrogate pairs, lone halves, a pair split between two pieces)
+// encodes alike.
 TEST(Charset, BulkUtf8EncodingMatchesCharacterByCharacterEncoding) {
     uint32_t seed = 54321;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
@@ -175,7 +176,7 @@ TEST(Charset, BulkUtf8EncodingMatchesCharacterByCharacterEncoding) {
                                      std::u16string(1, char16_t(0xDC00)), u"\u007F\u0080"};
     std::u16string text;
     while (text.size() < 20000) {
-        int run = static_cast<int>(next() % 11);
+        int run = static_cast<int>(next() % (next() % 2 ? 11 : 41));
         for (int i = 0; i < run; ++i) text.push_back(static_cast<char16_t>(next() % 0x80));
         text += others[next() % 6];
     }
