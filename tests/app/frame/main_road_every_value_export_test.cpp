@@ -8,8 +8,8 @@
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause and exclusiveness of a death's global
 // event, a private event's role, the texts of a place only a career names and the choices of an event's
-// citation; and a surname made a matronym, a title placed in-fix, a partner's sex set to unset and a
-// couple's type text "MARRIAGE".
+// citation; and a surname made a matronym, a title placed in-fix, a partner's sex set to unset, a
+// couple's type text "MARRIAGE" and a birth's date qualified "similar".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -719,8 +719,9 @@ TEST_F(MainRoadEveryValueExport, ADescriptionTypedForASourceOfNoTitleComesBackFr
 
 // On the rich person's Naming tab a user makes her surname a matronym and adds a title placed
 // in-fix; on the Summary tab a partner's sex is set to unset; a couple's type is made "other" with
-// the text "MARRIAGE" (the word its marriage's TYPE line would take for the event's own). Each
-// applied, the file saved as GEDCOM and loaded again: every value back in its record.
+// the text "MARRIAGE" (the word its marriage's TYPE line would take for the event's own); the
+// rich person's birth date is qualified "similar". Each applied, the file saved as GEDCOM and
+// loaded again: every value back in its record.
 TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBackFromTheExport) {
     harness::ScriptedBoxes boxes;
     boxes.standing("Confirm changes to Global Object", "Yes");
@@ -746,7 +747,10 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
         auto* ea = dynamic_cast<EA*>(input(page, name));
         ASSERT_TRUE(ea) << name;
         const int target = ea->index(String(entry));
-        ASSERT_GE(target, 0) << entry;
+        std::string entries;
+        Ref<BE> data = ea->getListData();
+        for (int i = 0; data && i < data->size(); ++i) entries += " {" + data->get(i).toUtf8() + "}";
+        ASSERT_GE(target, 0) << entry << " is none of" << entries;
         for (int step = 0; step < 20 && ea->getSelectedIndex() != target; ++step) {
             const bool down = target > ea->getSelectedIndex();
             clickCentre(ea->getArrow());
@@ -801,6 +805,17 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
     picture("every-value-couple-type-word");
     leave(couplePage);
 
+    // The rich person's birth, opened from the Birth tab: its date qualified "similar to", which the
+    // DATE line has no word for.
+    AA* birthPage = nullptr;
+    for (const tour::Stop& s : tour::stops())
+        if (s.name == "person-birth-private-event") birthPage = s.show(*this, pd, cast);
+    ASSERT_TRUE(birthPage);
+    choose(birthPage, "Event Date", "similar to");
+    apply(birthPage, "Event Date");
+    picture("every-value-similar-date");
+    leave(birthPage);
+
     // What the store holds now, and after the round trip.
     auto held = [](PL& store, int person, int partner, int otherPartner) {
         std::vector<std::string> out;
@@ -814,6 +829,9 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
             if (Ref<PA> t = store.get(titles->get(i)))
                 out.push_back("title " + utf8(t->user->get(rec::name::user::NAME)) + " position " +
                               std::to_string(t->type2));
+        Ref<PA> birth = store.get(p->peekIntValue(rec::person::slot::BIRTH_EVENT));
+        out.push_back("birth qualifier " + std::to_string(birth ? birth->sdp->date1type : -1) + " " +
+                      utf8(birth ? birth->sdp->date1 : CharArray()));
         Ref<PA> man = store.get(partner);
         out.push_back("partner sex " + std::to_string(man ? man->type2 : -1));
         Ref<BB> couples = man ? man->peekIds(rec::person::slot::COUPLES) : nullptr;
@@ -831,6 +849,11 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
                         "title Sire position " + std::to_string(rec::code::titlepos::IN_FIX)),
               given.end());
     ASSERT_NE(std::find(given.begin(), given.end(), "partner sex 0"), given.end());
+    ASSERT_NE(std::find_if(given.begin(), given.end(),
+                           [](const std::string& l) {
+                               return l.rfind("birth qualifier " + std::to_string(RB::SIM) + " ", 0) == 0;
+                           }),
+              given.end());
     ASSERT_NE(std::find(given.begin(), given.end(),
                         "couple type " + std::to_string(rec::code::coupletype::OTHER) + " MARRIAGE"),
               given.end());
