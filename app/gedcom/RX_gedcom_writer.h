@@ -267,6 +267,7 @@ private:
     struct NameLine {
         std::vector<PA*> surnames;  ///< between the slashes of the NAME value
         std::vector<PA*> surn;      ///< on a SURN line under it: surnames no NAME value gives back
+        PA* narrative = nullptr;    ///< after the value's surnames: a narrative surname
     };
     struct NamePlan {
         std::vector<PA*> valueForenames;      ///< forenames of the first NAME value
@@ -276,13 +277,14 @@ private:
         std::vector<bool> onSurnLine;  ///< by the surnames' order: written on a SURN line (empty: none is)
     };
     NamePlan planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const;
-    /// The first NAME line; `surnames` are the person's surname records, in order. `npfx` and
-    /// `nsfx` are given the titles of the two sides, front and in-fix titles first.
-    void writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
-                       std::vector<PA*>& nsfx);
+    /// The first NAME line. `npfx` and `nsfx` are given the titles of the two sides, front and
+    /// in-fix titles first.
+    void writeNameLine(PA& p, const NamePlan& plan, std::vector<PA*>& npfx, std::vector<PA*>& nsfx);
     void writeForenames(const std::vector<PA*>& forenames);
     void writeSurnamesOnly(const std::vector<PA*>& surnames);
     void writeSurnLine(const NameLine& line);
+    /// A NAME line's narrative surname after its value's surnames, where it has one.
+    void writeNarrative(const NameLine& line);
     /// The NPFX or NSFX line of a side's titles: each title part once, after a comma and a blank
     /// from the second on; no line when there is none.
     void writeTitleLine(const char* tag, const std::vector<PA*>& titles);

@@ -361,7 +361,7 @@ void RX::writeGEDIndividual(PA& p) {
 
     NamePlan plan = planNames(forenames, surnames);
     std::vector<PA*> npfx, nsfx;
-    writeNameLine(p, plan, surnames, npfx, nsfx);
+    writeNameLine(p, plan, npfx, nsfx);
     writeTitleLine("2 NPFX ", npfx);
     writeGivenNames(plan.givn, plan.valueForenames.size());
     // One NICK line at most: the nicknames, then the person's appellation in double quotes. The
@@ -385,7 +385,9 @@ void RX::writeGEDIndividual(PA& p) {
         writeForenames(plan.valueForenames);
         lit(plan.valueForenames.empty() ? "/" : " /");
         writeSurnamesOnly(plan.lines[i].surnames);
-        lit("/").writeLine();
+        lit("/");
+        writeNarrative(plan.lines[i]);
+        writeLine();
         if (!plan.valueForenames.empty()) writeGivenNames(plan.valueForenames, plan.valueForenames.size());
         writeSurnLine(plan.lines[i]);
     }
@@ -463,8 +465,8 @@ void RX::writeGEDIndividual(PA& p) {
 // The import reads a NAME value by words and marks only the last surname of each NAME line in use,
 // so one NAME value cannot give back every name as stored. The plan:
 // - The first NAME value gives the forenames up to the first one it cannot carry (a word holding
-//   "/" or a separator, "or" after the first, a text the import would change); those from there on are given by the GIVN line alone, which the import
-//   adds after the NAME value's forenames, in order.
+//   "/" or a separator, "or" after the first, a text the import would change); those from there on are given
+//   by the GIVN line alone, which the import adds after the NAME value's forenames, in order.
 // - Nicknames (forenames read from a NICK line) at the end of the forenames go on a NICK line of
 //   their own, as they came, and not in the NAME value or the GIVN line: read from the NAME value
 //   they would come back as plain forenames.
@@ -474,7 +476,10 @@ void RX::writeGEDIndividual(PA& p) {
 //   NAME line of its own. A person of two NAME lines "/Workman/" and "/Grant/" thus keeps both
 //   surnames in use.
 // - A surname that no NAME value gives back (it holds "/" or a separator) goes on a SURN line under
-//   the NAME line before it, which the import reads right after that line's surnames.
+//   the NAME line before it, which the import reads right after that line's surnames; a matronym,
+//   which a SURN line makes, on the SURN line of a NAME line of no surname of its own.
+// - A narrative surname (the married name) goes after the surnames of the NAME value before it,
+//   one a NAME line, which the import makes a narrative of, read after that value's surnames.
 // - A name whose text is "?" or "(?)" is not written: the import reads that word as "unknown" and
 //   makes no name of it.
 RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<PA*>& surnames) const {
@@ -501,13 +506,25 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
     for (size_t k = 0; k < surnames.size(); ++k) {
         PA* r = surnames[k];
         PA& h = *r;
-        if (h.type2 == code::surnametype::NARRATIVE || QY::isUnknown(u16(line(h, HU::NAME)))) continue;
+        if (QY::isUnknown(u16(line(h, HU::NAME)))) continue;
+        NameLine* last = &plan.lines.back();
+        if (h.type2 == code::surnametype::NARRATIVE) {
+            // The text after a NAME value's surnames, which the import makes one narrative surname
+            // of, read after that value's surnames and before its SURN line's: one a NAME line.
+            if (last->narrative || !last->surn.empty()) {
+                startLine();
+                last = &plan.lines.back();
+            }
+            last->narrative = r;
+            closed = true;
+            continue;
+        }
         SurnameWord how = surnameWord(h, line(h, HU::NAME));
         if (how == SurnameWord::SurnOnly || how == SurnameWord::SurnLine) {
             if (plan.onSurnLine.empty()) plan.onSurnLine.assign(surnames.size(), false);
             plan.onSurnLine[k] = true;
         }
-        NameLine* last = &plan.lines.back();
+        last = &plan.lines.back();
         if (how == SurnameWord::SurnLine && !last->surnames.empty()) {
             startLine();
             last = &plan.lines.back();
@@ -527,15 +544,14 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
 }
 
 // The NAME value holds the name whole, as the person holds it: every front and in-fix title before
-// the forenames, the surnames, every title after them, then the married-name text. The NPFX and
+// the forenames, the surnames, every title after them, then its line's narrative surname. The NPFX and
 // NSFX lines hold every title of their side, in order, one comma-separated part each, as GEDCOM
 // parts name pieces: the import makes one title of each part ("Dr med" stays one title, "Dr" and
 // "med" stay two), and reads the NAME value's words that these lines name as those titles, never
 // as forenames. After the surname the NAME value has the NSFX line's very text, so that a reader
 // that joins the value's suffix and the NSFX line finds them equal. In-fix titles follow the
 // front titles.
-void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surnames, std::vector<PA*>& npfx,
-                       std::vector<PA*>& nsfx) {
+void RX::writeNameLine(PA& p, const NamePlan& plan, std::vector<PA*>& npfx, std::vector<PA*>& nsfx) {
     lit("1 NAME");
     std::vector<PA*> infix;
     if (auto t = p.idsIn(PS::TITLES)) {
@@ -563,14 +579,12 @@ void RX::writeNameLine(PA& p, const NamePlan& plan, const std::vector<PA*>& surn
     for (char16_t& c : after)
         if (c == u'/') c = u' ';
     if (!after.empty()) lit(" ").val(chars(after));
-    // The married-name text is made of the narrative surnames of the first name group: most
-    // persons have none, and then it is not looked for again.
-    bool narrative = std::any_of(surnames.begin(), surnames.end(), [](const PA* h) {
-        return h->type2 == code::surnametype::NARRATIVE && (h->type5 & code::namegroupmask::DEFAULT) != 0;
-    });
-    CharArray married = narrative ? PA::getSurnameNarrative(*persons_, &p, wbz_) : CharArray();
-    if (len(married) > 0) lit(" ").val(married);
+    writeNarrative(plan.lines.front());
     writeLine();
+}
+
+void RX::writeNarrative(const NameLine& l) {
+    if (l.narrative && len(line(*l.narrative, HU::NAME)) > 0) lit(" ").val(line(*l.narrative, HU::NAME));
 }
 
 void RX::writeTitleLine(const char* tag, const std::vector<PA*>& titles) {
@@ -814,15 +828,20 @@ const PA& RX::madeNameChoices(PA& r, bool placed) {
         made.type5 = static_cast<int8_t>(!placed && r.type5 == G2 && bracketed(r, true) ? G2 : DEF);
     }
     if (r.type == SURNAME) {
-        // A SURN line makes a matronym of a name the person does not hold yet, its use that of a
-        // new surname; the married-name text gives a narrative back; a NAME value gives no type.
+        // A SURN line makes a matronym of a name the person does not hold yet, the text after a
+        // NAME value's surnames a narrative, each of the use of a new surname; a NAME value gives
+        // no type.
         static const PA fresh(SURNAME);
         if (placed) {
             made.type2 = code::surnametype::BIRTH_MATRONYM;
             made.type3 = fresh.type3;
             made.type5 = static_cast<int8_t>(bracketed(r, false) ? G2 : DEF);
+        } else if (r.type2 == code::surnametype::NARRATIVE) {
+            made.type2 = code::surnametype::NARRATIVE;
+            made.type3 = fresh.type3;
+            made.type5 = DEF;
         } else {
-            made.type2 = static_cast<int8_t>(r.type2 == code::surnametype::NARRATIVE ? r.type2 : 0);
+            made.type2 = 0;
         }
     }
     return made;

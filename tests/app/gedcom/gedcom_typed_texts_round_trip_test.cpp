@@ -1145,13 +1145,15 @@ TEST(GedcomTypedTexts, ADeathsOwnCauseAndTheCauseOfDeathBothComeBack) {
 }
 
 // A matronym is what a SURN line makes of a surname the NAME lines do not hold: it goes on the
-// SURN line of a NAME line whose value holds no surname, so that it comes back a matronym in its
-// place among the surnames, with no line of the program's own; every other surname keeps its type,
-// its use and its prefix.
-TEST(GedcomTypedTexts, MatronymsComeBackInTheirPlaceAmongTheSurnames) {
+// SURN line of a NAME line whose value holds no surname; a narrative is what a NAME line makes of
+// the text after its value's surnames: it goes there on the NAME line of the surnames before it,
+// one a line. So each comes back in its place among the surnames, with no line of the program's
+// own; every other surname keeps its type, its use and its prefix.
+TEST(GedcomTypedTexts, MatronymsAndNarrativesComeBackInTheirPlaceAmongTheSurnames) {
     namespace SU = rec::surname::user;
     namespace code = rec::code;
-    constexpr int M = code::surnametype::BIRTH_MATRONYM, YES = code::nameuse::YES, NO = code::nameuse::NO;
+    constexpr int M = code::surnametype::BIRTH_MATRONYM, N = code::surnametype::NARRATIVE,
+                  YES = code::nameuse::YES, NO = code::nameuse::NO;
     struct Name {
         const char* text;
         int type, use;
@@ -1172,6 +1174,14 @@ TEST(GedcomTypedTexts, MatronymsComeBackInTheirPlaceAmongTheSurnames) {
          true},
         {"a surname of a slash of no type", {{"Capet/Valois", 0, YES, ""}}, true},
         {"a matronym of a slash", {{"Capet", 0, YES, ""}, {"Valois/Anjou", M, YES, ""}}, false},
+        {"a narrative before the surnames",
+         {{"Grand", N, YES, ""}, {"Capet", 0, YES, ""}, {"Anjou", 0, YES, ""}},
+         false},
+        {"two narratives", {{"Capet", 0, YES, ""}, {"Grand", N, YES, ""}, {"Pieux", N, YES, ""}}, false},
+        {"a narrative after a later line's surname",
+         {{"Capet", 0, YES, ""}, {"Anjou", 0, YES, ""}, {"Grand", N, YES, ""}},
+         false},
+        {"a narrative of no use", {{"Capet", 0, YES, ""}, {"Grand", N, NO, ""}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
