@@ -524,7 +524,6 @@ RX::NamePlan RX::planNames(const std::vector<PA*>& forenames, const std::vector<
             if (plan.onSurnLine.empty()) plan.onSurnLine.assign(surnames.size(), false);
             plan.onSurnLine[k] = true;
         }
-        last = &plan.lines.back();
         if (how == SurnameWord::SurnLine && !last->surnames.empty()) {
             startLine();
             last = &plan.lines.back();
