@@ -8,8 +8,8 @@
 // So do, each editor run twice on its record, those of a child's parentage (its sides also at the
 // codes GEDCOM 5.5 has no word for), a couple's twins list, the cause and exclusiveness of a death's global
 // event, a private event's role, the texts of a place only a career names and the choices of an event's
-// citation; and a surname made a matronym, a title placed in-fix, a partner's sex set to unset, a
-// couple's type text "MARRIAGE" and a birth's date qualified "similar".
+// citation; and a surname made a matronym, two married names, a title placed in-fix, a partner's
+// sex set to unset, a couple's type text "MARRIAGE" and a birth's date qualified "similar to".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -717,11 +717,11 @@ TEST_F(MainRoadEveryValueExport, ADescriptionTypedForASourceOfNoTitleComesBackFr
 
 // ---- The choices the NAME lines carry, an unset sex and a couple's type word ----
 
-// On the rich person's Naming tab a user makes her surname a matronym and adds a title placed
-// in-fix; on the Summary tab a partner's sex is set to unset; a couple's type is made "other" with
-// the text "MARRIAGE" (the word its marriage's TYPE line would take for the event's own); the
-// rich person's birth date is qualified "similar". Each applied, the file saved as GEDCOM and
-// loaded again: every value back in its record.
+// On the rich person's Naming tab a user makes her surname a matronym, adds two married names
+// and a title placed in-fix; on the Summary tab a partner's sex is set to unset; a couple's type
+// is made "other" with the text "MARRIAGE" (the word its marriage's TYPE line would take for the
+// event's own); the rich person's birth date is qualified "similar to". Each applied, the file
+// saved as GEDCOM and loaded again: every value back in its record.
 TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBackFromTheExport) {
     harness::ScriptedBoxes boxes;
     boxes.standing("Confirm changes to Global Object", "Yes");
@@ -772,6 +772,22 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
     choose(naming->card(0), "Surname Type", "birth (matronym)");
     apply(naming->card(0), "Surname Type");
     leave(naming->card(0));
+    // Two married names added after it (the type "marriage"), each typed and applied.
+    for (const char16_t* married : {u"Valois", u"Dupont"}) {
+        const int surnames = naming->list(0)->getCD()->getDataSize();
+        clickCentre(naming->addButton(0));
+        ASSERT_EQ(naming->list(0)->getCD()->getDataSize(), surnames + 1);
+        ASSERT_TRUE(openRow(naming->list(0), surnames, naming));
+        auto* text = dynamic_cast<CG*>(input(naming->card(0), "Surname"));
+        ASSERT_TRUE(text);
+        clickCentre(text);
+        text->selectAll();
+        typeText(married);
+        choose(naming->card(0), "Surname Type", "marriage");
+        apply(naming->card(0), "Surname Type");
+        leave(naming->card(0));
+    }
+    picture("every-value-married-names");
     const int titles = naming->list(2)->getCD()->getDataSize();
     clickCentre(naming->addButton(2));
     ASSERT_EQ(naming->list(2)->getCD()->getDataSize(), titles + 1);
@@ -824,6 +840,10 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
         Ref<BB> surnames = p->peekIds(rec::person::slot::SURNAMES);
         Ref<PA> h = surnames && surnames->size() > 0 ? store.get(surnames->get(0)) : nullptr;
         out.push_back("surname type " + std::to_string(h ? h->type2 : -1));
+        for (int i = 1; surnames && i < surnames->size(); ++i)
+            if (Ref<PA> m = store.get(surnames->get(i)))
+                out.push_back("surname " + utf8(m->user->get(rec::name::user::NAME)) + " type " +
+                              std::to_string(m->type2));
         Ref<BB> titles = p->peekIds(rec::person::slot::TITLES);
         for (int i = 0; titles && i < titles->size(); ++i)
             if (Ref<PA> t = store.get(titles->get(i)))
@@ -845,6 +865,8 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
     };
     const std::vector<std::string> given = held(pl, cast.rich, husband, wife);
     ASSERT_EQ(given.front(), "surname type " + std::to_string(rec::code::surnametype::BIRTH_MATRONYM));
+    const std::string marriage = std::to_string(rec::code::surnametype::NARRATIVE);
+    ASSERT_NE(std::find(given.begin(), given.end(), "surname Dupont type " + marriage), given.end());
     ASSERT_NE(std::find(given.begin(), given.end(),
                         "title Sire position " + std::to_string(rec::code::titlepos::IN_FIX)),
               given.end());
