@@ -506,7 +506,14 @@ private:
     /// record being written (its sex from SEX, its type from its marriage's TYPE line), which its
     /// own codes are written against (writeOwnCodes).
     PA madePerson_{PC::PERSON};
-    std::vector<std::pair<PA*, int>> ownNames_;  ///< writeOwnNameTexts: a kind's names and places
+    /// writeOwnNameTexts: a name written, its place among the names of its kind the import makes,
+    /// and its place among the person's names of its kind.
+    struct WrittenName {
+        PA* r;
+        int place;
+        int at;
+    };
+    std::vector<WrittenName> ownNames_;
     PA madeCouple_{PC::COUPLE};
     /// A forename, a surname and a title with the choices the import gives the name of its NAME
     /// line (madeNameChoices).

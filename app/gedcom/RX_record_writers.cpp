@@ -717,16 +717,16 @@ void RX::appendSurname(PA& h, bool first) {
 // ("van", "de la") is read back from the NAME value and needs none.
 //
 // A block's number is the name's place among the names of its kind that the import makes: the
-// forenames as the person holds them but for those not written ("?"), the titles as the NAME line
-// writes them (front titles, in-fix titles, then those after the name), one for each part of a
-// title of several parts.
+// forenames and surnames as the person holds them but for those not written ("?"), the titles as the NAME
+// line writes them (front titles, in-fix titles, then those after the name), one for each part of a title of
+// several parts.
 void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& npfx,
                            const std::vector<PA*>& nsfx) {
     static const struct {
         int slot;
         const char* tag;
     } kinds[] = {{PS::FORENAMES, "2 _FORN "}, {PS::SURNAMES, "2 _SURN "}, {PS::TITLES, "2 _TITL "}};
-    std::vector<std::pair<PA*, int>>& names = ownNames_;
+    std::vector<WrittenName>& names = ownNames_;
     for (const auto& kind : kinds) {
         names.clear();
         if (kind.slot == PS::TITLES) {
@@ -734,19 +734,20 @@ void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& 
             for (const std::vector<PA*>* side : {&npfx, &nsfx})
                 for (PA* r : *side)
                     if (const int parts = static_cast<int>(titleParts({r}).size()); parts > 0) {
-                        names.emplace_back(r, made);
+                        names.push_back({r, made, 0});
                         made += parts;
                     }
         } else if (const BB* ids = p.idsIn(kind.slot)) {
-            int made = 0;
+            int made = 0, at = 0;
             for (int i = 0; i < ids->size(); ++i) {
                 PA* r = rec(ids->get(i));
                 if (!r) continue;
-                if (kind.slot == PS::FORENAMES && QY::isUnknown(view(line(*r, GU::NAME)))) continue;
-                names.emplace_back(r, made++);
+                // ("?" is not written: the import makes no name of it)
+                if (!QY::isUnknown(view(line(*r, rec::name::user::NAME)))) names.push_back({r, made++, at});
+                ++at;
             }
         }
-        for (const auto& [r, i] : names) {
+        for (const auto& [r, i, at] : names) {
             const BP* spellings = r->linesIn(rec::name::slot::SPELLINGS);
             const auto texts = owntexts::nameTextsOfType(r->type);
             // (the lines past those a record holds read empty)
@@ -759,9 +760,9 @@ void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& 
                 return v;
             };
             // (the NICK line's names are the last forenames written)
-            const auto k = static_cast<size_t>(i);
+            const auto k = static_cast<size_t>(i), a = static_cast<size_t>(at);
             const bool placed = kind.slot == PS::FORENAMES  ? k + plan.nicknames.size() >= names.size()
-                                : kind.slot == PS::SURNAMES ? k < plan.onSurnLine.size() && plan.onSurnLine[k]
+                                : kind.slot == PS::SURNAMES ? a < plan.onSurnLine.size() && plan.onSurnLine[a]
                                                             : false;
             const PA& made = madeNameChoices(*r, placed);
             bool any = PA::holdsText(spellings) || holdsGroupsOrTasks(*r) || owntexts::holdsDates(*r);

@@ -1218,6 +1218,37 @@ TEST(GedcomTypedTexts, MatronymsAndNarrativesComeBackInTheirPlaceAmongTheSurname
     }
 }
 
+// A name "?" is not written (the import makes no name of it): the blocks of the names after it
+// name them by their places among the names the import makes.
+TEST(GedcomTypedTexts, TheBlocksOfNamesAfterAnUnknownOneNameThem) {
+    Ref<PL> first = importText(
+        "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anne Marie /Lee Capet/\n"
+        "1 SEX F\n0 TRLR\n");
+    PA* person = all(*first, PC::PERSON).front().get();
+    for (int slot : {PS::FORENAMES, PS::SURNAMES}) {
+        const BB* ids = person->idsIn(slot);
+        ASSERT_TRUE(ids && ids->size() == 2);
+        first->get(ids->get(0))->user->set(rec::name::user::NAME, String("?"));
+        PA& named = *first->get(ids->get(1));
+        if (slot == PS::FORENAMES)
+            named.type2 = rec::code::forenametype::PSEUDONYM;
+        else
+            named.type4 = 1;  // a mononame
+    }
+    const Lines once = exportStore(*first);
+    Ref<PL> second = importText(joined(once));
+    PA* back = all(*second, PC::PERSON).front().get();
+    ASSERT_EQ(back->idsIn(PS::FORENAMES)->size(), 1);
+    ASSERT_EQ(back->idsIn(PS::SURNAMES)->size(), 1);
+    PA* marie = second->get(back->idsIn(PS::FORENAMES)->get(0)).get();
+    PA* capet = second->get(back->idsIn(PS::SURNAMES)->get(0)).get();
+    EXPECT_EQ(str(marie->user->get(rec::name::user::NAME)), "Marie");
+    EXPECT_EQ(marie->type2, rec::code::forenametype::PSEUDONYM);
+    EXPECT_EQ(str(capet->user->get(rec::name::user::NAME)), "Capet");
+    EXPECT_EQ(capet->type4, 1);
+    EXPECT_EQ(comparable(exportStore(*second)), comparable(once));
+}
+
 // A person's titles held in another order than the NAME line writes them (after the name, in-fix,
 // in front): each title's choices come back to that title, its place among them too.
 TEST(GedcomTypedTexts, TheChoicesOfTitlesHeldOutOfTheirWrittenOrderComeBackToThem) {
