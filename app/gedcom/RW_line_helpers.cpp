@@ -1,4 +1,5 @@
 // app/gedcom/RW_line_helpers.cpp - the GEDCOM record reader's line helpers, character helpers, tag tables, change date and attribute helpers.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -405,13 +406,11 @@ bool GedcomLoad::ownGroupOrTask(PA* r, const CharArray& line, BP& lines, uint64_
     const bool group = code == tc("_GROUP");
     if (!ownfile || (!group && code != tc("_TASK"))) return false;
     PA* const owners[] = {marked.own, marked.evidence, marked.citation};
-    bool ownersHeld = false;
-    for (PA* o : owners) ownersHeld = ownersHeld || o;
-    if (group && r && PA::groupSlot(r->type) < 0) {
-        bool slotted = false;
-        for (PA* o : owners) slotted = slotted || (o && PA::groupSlot(o->type) >= 0);
-        if (!slotted) return false;
-    }
+    const bool ownersHeld = std::any_of(std::begin(owners), std::end(owners), [](const PA* o) { return o; });
+    if (group && r && PA::groupSlot(r->type) < 0 &&
+        std::none_of(std::begin(owners), std::end(owners),
+                     [](const PA* o) { return o && PA::groupSlot(o->type) >= 0; }))
+        return false;
     // The block's line holds the group's name or the task's description; its _KEY line the key
     // every holder's block shares. (An export of an earlier version wrote the key on the block's
     // line and the name or description on `_NAME` or `_DESC`.) Dates (with their narratives on the

@@ -450,12 +450,13 @@ private:
     /// they hold something and, when `standard`, the DATE line and its narrative notes that
     /// writeAttributeDate wrote do not give them back (datesReadBack).
     void writeOwnDates(PA& r, int level, const char* tag, bool standard);
-    /// True when the import of r's DATE value and narrative notes gives back the dates `as` holds
-    /// (r's own where none is given).
-    bool datesReadBack(PA& r, const PA* as = nullptr);
-    /// True where the DATE line of an event gives its global event's dates back (the private
-    /// event's where it holds its own, which the DATE line then carries to the global event).
-    bool eventDatesReadBack(PA& e, PA& global);
+    /// True when the import of r's DATE value and narrative notes gives back r's dates as held.
+    bool datesReadBack(PA& r);
+    /// The dates the import makes of r's DATE value and narrative notes, into probe.
+    void readBackDates(PA& r, PA& probe);
+    /// The dates of private event e and of its global event that its DATE line does not give
+    /// back, on lines of their own (owntexts::kDatesTag, kGlobalDatesTag).
+    void writeEventDates(PA& e, PA* global);
     /// A couple's twins lists, one `1 _TWINS` block a list with a `2 _CHIL` line a child.
     void writeTwins(PA& c);
     /// A side's parentage code on `tag` below a child's CHIL line, where its relation word (null:

@@ -80,10 +80,8 @@ CharArray unwrap(CharArray t, char16_t open, char16_t close) {
 
 using U16 = std::u16string;
 
-U16 u16(const CharArray& a) { return len(a) == 0 ? U16() : U16(a.data(), a.data() + a.length()); }
-std::u16string_view view(const CharArray& a) {
-    return len(a) == 0 ? std::u16string_view()
-                       : std::u16string_view(a.data(), static_cast<size_t>(a.length()));
+U16 u16(const CharArray& a) {
+    return len(a) == 0 ? U16() : U16(a.data(), a.data() + a.length());
 }
 
 /// True when the text holds one of the characters, or a blank when blanks count.
@@ -743,7 +741,8 @@ void RX::writeOwnNameTexts(PA& p, const NamePlan& plan, const std::vector<PA*>& 
                 PA* r = rec(ids->get(i));
                 if (!r) continue;
                 // ("?" is not written: the import makes no name of it)
-                if (!QY::isUnknown(view(line(*r, rec::name::user::NAME)))) names.push_back({r, made++, at});
+                if (!QY::isUnknown(gedtext::fieldView(line(*r, rec::name::user::NAME), 0)))
+                    names.push_back({r, made++, at});
                 ++at;
             }
         }
@@ -942,17 +941,13 @@ void RX::writeEventBody(PA& e, PA& owner, const char* tag, const CharArray& type
     // After the "Y", so that the event line stays as it was.
     writeOwnTexts(e, 2);
     writeOwnCodes(e, 2);
-    // (the import gives the DATE line to the global event, whose dates the private event shows
-    // where it has none of its own: a private event's own dates, which its editor saves, go on a
-    // line of their own where the DATE line does not carry them)
-    if (owntexts::holdsDates(e) && !(isSet(*e.sdp) && datesReadBack(e)))
-        writeOwnDates(e, 2, owntexts::kDatesTag, false);
-    if (PA* global = rec(e.fwdiid, GLOBALEVENT)) {
+    PA* global = rec(e.fwdiid, GLOBALEVENT);
+    writeEventDates(e, global);
+    if (global) {
         writeEventName(*global, owner, tag, typeValue);
         madeType_ = eventnames::madeTypeText(tag, typeValue);
         writeOwnTexts(*global, 2);
         writeOwnCodes(*global, 2);
-        if (!eventDatesReadBack(e, *global)) writeOwnDates(*global, 2, owntexts::kGlobalDatesTag, false);
         writeGroupsAndTasks(*global, 2);
     }
     // The private event's memberships are marked apart from its global event's.

@@ -173,71 +173,41 @@ bool RX::identityAsImported(PA& n, PA& g, const CharArray& number) {
     return true;
 }
 
-bool RX::datesReadBack(PA& r, const PA* as) {
+void RX::readBackDates(PA& r, PA& probe) {
     CharArray v = reformatDate(&r, nullptr);
-    PA probe(r.type);
     if (len(v) > 0) dates_.convertDate(CharArray::of(v.data(), v.length()), 0, &probe, RU::DATE1);
     for (const DateRest& d : dateRest_) {
         CharArray note = RU::dateNarrativeNote(d.slot, d.text);
         RU::takeDateNarrative(std::u16string_view(note.data(), static_cast<size_t>(len(note))), probe);
     }
-    return owntexts::sameDates(probe, as ? *as : r);
 }
 
-namespace {
-
-/// A held date the DATE grammar writes as it is: "1850-03-12", "1850-03-", "1850--".
-bool plainDate(const CharArray& d) {
-    const int n = len(d);
-    auto digits = [&](int from, int count) {
-        for (int i = from; i < from + count; ++i)
-            if (d[i] < u'0' || d[i] > u'9') return false;
-        return true;
-    };
-    if ((n != 6 && n != 8 && n != 10) || !digits(0, 4) || d[4] != u'-') return false;
-    if (n == 6) return d[5] == u'-';
-    return digits(5, 2) && d[7] == u'-' && (n == 8 || digits(8, 2));
-}
-bool noDate(const CharArray& d) {
-    return len(d) == 0 || (len(d) == 2 && d[0] == u'-' && d[1] == u'-');
-}
-bool noText(const CharArray& t) {
-    return len(t) == 0;
+bool RX::datesReadBack(PA& r) {
+    PA probe(r.type);
+    readBackDates(r, probe);
+    return owntexts::sameDates(probe, r);
 }
 
-/// True for the dates of the forms an import makes of a DATE line, which the line gives back as
-/// they are: one date with no qualifier or about, estimated, before or after; between two; from
-/// one to another. Any other is tried on the date parser (RX::datesReadBack).
-bool plainDates(const PA& r) {
-    const RB &S = *r.sdp, &E = *r.edp;
-    if (!noText(S.narrative1) || !noText(S.narrative2) || !noText(E.narrative1) || !noText(E.narrative2) ||
-        E.date2type || !noDate(E.date2) || !plainDate(S.date1))
-        return false;
-    const bool second = S.date2type || !noDate(S.date2), end = E.date1type || !noDate(E.date1);
-    if (!second && !end)
-        return S.date1type == RB::EQU || S.date1type == RB::ABT || S.date1type == RB::EST ||
-               S.date1type == RB::BEF || S.date1type == RB::AFT;
-    if (second && !end) return S.date1type == RB::AFT && S.date2type == RB::BEF && plainDate(S.date2);
-    return !second && S.date1type == RB::FRM && E.date1type == RB::TO && plainDate(E.date1);
-}
-
-}  // namespace
-
-// A date that holds a narrative comes back from its date phrase or the note beside the DATE line,
-// as the import of any file reads it (a phrase that reads as a date may come back with its
-// keywords in capitals), unless it holds what the DATE grammar has no word or place for: a
-// similar, conjectured, inclusive or exclusive date, an end date's second date. Other dates are
-// tried on the parser.
-bool RX::eventDatesReadBack(PA& e, PA& global) {
-    if (isSet(*e.sdp)) return datesReadBack(e, &global);
-    if (!owntexts::holdsDates(global)) return true;
-    const RB &S = *global.sdp, &E = *global.edp;
-    for (int q : {S.date1type, S.date2type, E.date1type, E.date2type})
-        if (q == RB::SIM || q == RB::CNJ || q == RB::INC || q == RB::EXC) return false;
-    if (E.date2type || !noDate(E.date2) || !noText(E.narrative2)) return false;
-    if (plainDates(global)) return true;
-    if (!noText(S.narrative1) || !noText(S.narrative2) || !noText(E.narrative1)) return true;
-    return datesReadBack(global);
+// The import gives an event's DATE line to its global event, whose dates a private event of none
+// shows. The line holds the private event's dates where it has its own (its editor saves the dates
+// it shows), else the global event's: the dates it does not give back go on lines of their own.
+void RX::writeEventDates(PA& e, PA* global) {
+    const bool own = owntexts::holdsDates(e);
+    if (!own && !global) return;
+    using owntexts::DateForm;
+    if (isSet(*e.sdp)) {
+        PA probe(e.type);
+        readBackDates(e, probe);
+        if (!owntexts::sameDates(probe, e)) writeOwnDates(e, 2, owntexts::kDatesTag, false);
+        if (global && owntexts::holdsDates(*global) && !owntexts::sameDates(probe, *global))
+            writeOwnDates(*global, 2, owntexts::kGlobalDatesTag, false);
+        return;
+    }
+    if (own) writeOwnDates(e, 2, owntexts::kDatesTag, false);
+    if (!global) return;
+    const DateForm form = owntexts::dateForm(*global);
+    if (form == DateForm::Beyond || (form == DateForm::Other && !datesReadBack(*global)))
+        writeOwnDates(*global, 2, owntexts::kGlobalDatesTag, false);
 }
 
 void RX::writeOwnDates(PA& r, int level, const char* tag, bool standard) {

@@ -195,6 +195,41 @@ void setNarrative(PA& r, int k, const CharArray& text) {
     (k % 2 == 0 ? d.narrative1 : d.narrative2) = text;
 }
 
+namespace {
+/// A held date the DATE grammar writes as it is: "1850-03-12", "1850-03-", "1850--".
+bool plainDate(const CharArray& d) {
+    const int n = d.lengthOrZero();
+    auto digits = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            if (d[i] < u'0' || d[i] > u'9') return false;
+        return true;
+    };
+    if ((n != 6 && n != 8 && n != 10) || !digits(0, 4) || d[4] != u'-') return false;
+    if (n == 6) return d[5] == u'-';
+    return digits(5, 2) && d[7] == u'-' && (n == 8 || digits(8, 2));
+}
+}  // namespace
+
+DateForm dateForm(const PA& r) {
+    if (!holdsDates(r)) return DateForm::Plain;
+    const RB &S = *r.sdp, &E = *r.edp;
+    for (int q : {S.date1type, S.date2type, E.date1type, E.date2type})
+        if (q == RB::SIM || q == RB::CNJ || q == RB::INC || q == RB::EXC) return DateForm::Beyond;
+    if (E.date2type || !noDate(E.date2) || !empty(E.narrative2)) return DateForm::Beyond;
+    if (!empty(S.narrative1) || !empty(S.narrative2) || !empty(E.narrative1)) return DateForm::Narrated;
+    if (!plainDate(S.date1)) return DateForm::Other;
+    const bool second = S.date2type || !noDate(S.date2), end = E.date1type || !noDate(E.date1);
+    bool plain;
+    if (!second && !end)
+        plain = S.date1type == RB::EQU || S.date1type == RB::ABT || S.date1type == RB::EST ||
+                S.date1type == RB::BEF || S.date1type == RB::AFT;
+    else if (second && !end)
+        plain = S.date1type == RB::AFT && S.date2type == RB::BEF && plainDate(S.date2);
+    else
+        plain = !second && S.date1type == RB::FRM && E.date1type == RB::TO && plainDate(E.date1);
+    return plain ? DateForm::Plain : DateForm::Other;
+}
+
 bool sameDates(const PA& a, const PA& b) {
     for (int k = 0; k < 4; ++k) {
         const RB &x = half(a, k), &y = half(b, k);

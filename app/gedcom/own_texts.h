@@ -265,6 +265,18 @@ const vexomir::CharArray& narrativeOf(const PA& r, int k);
 void setNarrative(PA& r, int k, const vexomir::CharArray& text);
 /// True when the two records hold the same dates (an empty text and none alike, and "--").
 bool sameDates(const PA& a, const PA& b);
+/// How a record's dates stand to the GEDCOM 5.5 DATE value the export writes of them.
+enum class DateForm {
+    Plain,     ///< none, or a form an import makes of a DATE line, which the line gives back as held:
+               ///< one date with no qualifier or about, estimated, before or after; between two; from
+               ///< one to another (dates of the held forms "1850-03-12", "1850-03-", "1850--")
+    Narrated,  ///< a narrative: back from its date phrase or the note beside the DATE line, as the
+               ///< import of any file reads it (a phrase that reads as a date with its keywords in capitals)
+    Beyond,    ///< what the grammar has no word or place for: a similar, conjectured, inclusive or
+               ///< exclusive date, an end date's second date
+    Other      ///< any other: only the date parser tells (RX::datesReadBack)
+};
+DateForm dateForm(const PA& r);
 
 /// A list of texts of a record (slot `slot`, strings) that GEDCOM 5.5 has no line for: a couple's
 /// twins lists, one line a list, each a run of the children's cross-references.

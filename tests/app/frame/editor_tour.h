@@ -211,6 +211,21 @@ inline std::string pictureDifference(const Ref<RasterImage>& a, const Ref<Raster
            std::to_string(bottom);
 }
 
+/// The place of most of the person's events (a place of one event where none has more); 0 for none.
+inline int placeOfMostEvents(PL& pl, int person) {
+    Ref<PA> p = pl.get(person);
+    Ref<BB> events = p ? p->peekIds(rec::person::slot::PRIVATE_EVENTS) : nullptr;
+    Ref<PA> place;
+    for (int i = 0; events && i < events->size(); ++i) {
+        Ref<PA> own = pl.get(events->get(i));
+        Ref<PA> event = own ? pl.get(own->fwdiid) : nullptr;
+        Ref<PA> at = event ? pl.get(event->fwdiid) : nullptr;
+        if (at && at->type == PC::GLOBALADDRESS && (!place || at->refby->size() > place->refby->size()))
+            place = at;
+    }
+    return place ? place->iid : 0;
+}
+
 /// The records of bourbon.ged (or any file) the tour shows, found from the store: the person with
 /// the most attached to it (`rich`: events, notes, evidence, names) and one with the least
 /// (`bare`: no birth, death or burial event), a couple with a marriage event and one without, the

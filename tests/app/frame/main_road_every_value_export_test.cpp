@@ -68,28 +68,18 @@ protected:
                     return p6->card(k);
                 }};
     }
-    /// The global address editor of the place of the rich person's first event that has one
-    /// (shared by another event where one is), opened from the whole file's Addresses tab: every
+    /// The global address editor of the place of most of the rich person's events (one that other
+    /// events share, where one is), opened from the whole file's Addresses tab: every
     /// choice and the dates with their narratives changed.
     static Page eventPlace() {
         auto show = [](tour::Tourist& t, PD* pd, const tour::Cast& c) -> AA* {
-            PL& pl = *pd->getFile();
-            Ref<PA> person = pl.get(c.rich);
-            Ref<BB> events = person ? person->peekIds(rec::person::slot::PRIVATE_EVENTS) : nullptr;
-            Ref<PA> place;
-            for (int i = 0; events && i < events->size(); ++i) {
-                Ref<PA> own = pl.get(events->get(i));
-                Ref<PA> event = own ? pl.get(own->fwdiid) : nullptr;
-                Ref<PA> at = event ? pl.get(event->fwdiid) : nullptr;
-                if (!at || at->type != PC::GLOBALADDRESS) continue;
-                if (!place || (place->refby->size() < 2 && at->refby->size() >= 2)) place = at;
-            }
+            const int place = tour::placeOfMostEvents(*pd->getFile(), c.rich);
             if (!place) return nullptr;
             t.wholeFile(pd, u'A');
             auto* two = dynamic_cast<TwoListTab*>(pd->page(NavTab::Addresses));
             if (!two) return nullptr;
             t.backToLists(two->cards());
-            t.openShown(two->leftList(), place->iid);
+            t.openShown(two->leftList(), place);
             return two->globalEditor();
         };
         auto choiceOrDate = [](const Input& in) {
@@ -764,6 +754,21 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
         ASSERT_TRUE(button && button->isEnabled()) << name;
         clickCentre(button);
     };
+    // A text typed over the box's text, as a user selects it and types.
+    auto typeInto = [&](AA* page, const std::string& name, const std::u16string& text) {
+        auto* box = dynamic_cast<CG*>(input(page, name));
+        ASSERT_TRUE(box) << name;
+        clickCentre(box);
+        box->selectAll();
+        typeText(text);
+    };
+    // A record added to list k of the Naming tab and opened on its card.
+    auto addAndOpen = [&](P6* naming, int k) {
+        const int rows = naming->list(k)->getCD()->getDataSize();
+        clickCentre(naming->addButton(k));
+        ASSERT_EQ(naming->list(k)->getCD()->getDataSize(), rows + 1);
+        ASSERT_TRUE(openRow(naming->list(k), rows, naming));
+    };
 
     auto* p1 = dynamic_cast<P1*>(personTab(pd, cast.rich, 6));
     ASSERT_TRUE(p1);
@@ -774,29 +779,15 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
     leave(naming->card(0));
     // Two married names added after it (the type "marriage"), each typed and applied.
     for (const char16_t* married : {u"Valois", u"Dupont"}) {
-        const int surnames = naming->list(0)->getCD()->getDataSize();
-        clickCentre(naming->addButton(0));
-        ASSERT_EQ(naming->list(0)->getCD()->getDataSize(), surnames + 1);
-        ASSERT_TRUE(openRow(naming->list(0), surnames, naming));
-        auto* text = dynamic_cast<CG*>(input(naming->card(0), "Surname"));
-        ASSERT_TRUE(text);
-        clickCentre(text);
-        text->selectAll();
-        typeText(married);
+        addAndOpen(naming, 0);
+        typeInto(naming->card(0), "Surname", married);
         choose(naming->card(0), "Surname Type", "marriage");
         apply(naming->card(0), "Surname Type");
         leave(naming->card(0));
     }
     picture("every-value-married-names");
-    const int titles = naming->list(2)->getCD()->getDataSize();
-    clickCentre(naming->addButton(2));
-    ASSERT_EQ(naming->list(2)->getCD()->getDataSize(), titles + 1);
-    ASSERT_TRUE(openRow(naming->list(2), titles, naming));
-    auto* title = dynamic_cast<CG*>(input(naming->card(2), "Title"));
-    ASSERT_TRUE(title);
-    clickCentre(title);
-    title->selectAll();
-    typeText(u"Sire");
+    addAndOpen(naming, 2);
+    typeInto(naming->card(2), "Title", u"Sire");
     choose(naming->card(2), "Title Position", "in-fix");
     apply(naming->card(2), "Title Position");
     picture("every-value-in-fix-title");
@@ -812,11 +803,7 @@ TEST_F(MainRoadEveryValueExport, NameChoicesAnUnsetSexAndACoupleTypeWordComeBack
         if (s.name == "couple") couplePage = s.show(*this, pd, cast);
     ASSERT_TRUE(couplePage);
     choose(couplePage, "Couple Type", "other");
-    auto* typeText2 = dynamic_cast<CG*>(input(couplePage, "Couple Type #2"));
-    ASSERT_TRUE(typeText2);
-    clickCentre(typeText2);
-    typeText2->selectAll();
-    typeText(u"MARRIAGE");
+    typeInto(couplePage, "Couple Type #2", u"MARRIAGE");
     apply(couplePage, "Couple Type");
     picture("every-value-couple-type-word");
     leave(couplePage);

@@ -104,20 +104,6 @@ protected:
         ASSERT_TRUE(panel->returnButton() && panel->returnButton()->isEnabled());
         clickCentre(panel->returnButton());
     }
-    /// The place of most of the person's events (a place of one event where none has more).
-    static int placeOf(PL& pl, int person) {
-        Ref<PA> p = pl.get(person);
-        Ref<BB> events = p ? p->peekIds(rec::person::slot::PRIVATE_EVENTS) : nullptr;
-        Ref<PA> place;
-        for (int i = 0; events && i < events->size(); ++i) {
-            Ref<PA> own = pl.get(events->get(i));
-            Ref<PA> event = own ? pl.get(own->fwdiid) : nullptr;
-            Ref<PA> at = event ? pl.get(event->fwdiid) : nullptr;
-            if (at && at->type == PC::GLOBALADDRESS && (!place || at->refby->size() > place->refby->size()))
-                place = at;
-        }
-        return place ? place->iid : 0;
-    }
     /// The name its file gave the first computer file of the evidence a citation links to.
     static std::string pictureName(PL& pl, int citation) {
         Ref<PA> q = pl.get(citation);
@@ -339,7 +325,7 @@ TEST_F(MainRoadGroupsTasksExport, ATaskOfAPlaceAndOfAPictureComesBackToIt) {
     ASSERT_TRUE(pd);
     PL& pl = *pd->getFile();
     const tour::Cast cast(pl);
-    const int place = placeOf(pl, cast.rich);
+    const int place = tour::placeOfMostEvents(pl, cast.rich);
     ASSERT_GT(place, 0);
     const int uses = pl.get(place)->refby->size();
     ASSERT_GE(uses, 2);
@@ -382,7 +368,7 @@ TEST_F(MainRoadGroupsTasksExport, ATaskOfAPlaceAndOfAPictureComesBackToIt) {
     ASSERT_TRUE(again);
     PL& back = *again->getFile();
     const tour::Cast castAgain(back);
-    const int placeAgain = placeOf(back, castAgain.rich);
+    const int placeAgain = tour::placeOfMostEvents(back, castAgain.rich);
     ASSERT_GT(placeAgain, 0);
     EXPECT_EQ(back.get(placeAgain)->refby->size(), uses);
     EXPECT_EQ(tasks(back, placeAgain), placeTasks);

@@ -71,6 +71,13 @@ std::pair<std::string, std::string> twoExports(PL& pl) {
     return {texts[0], texts[1]};
 }
 
+/// How often `what` stands in the text.
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 Lines loadReport(PL& pl) {
     Lines v;
     for (int i = 0; pl.loaderr && i < pl.loaderr->size(); ++i) v.push_back(str(pl.loaderr->get(i)));
@@ -409,10 +416,7 @@ TEST(GedcomGroupTaskLinks, ACitationOfItsOwnGroupIsWrittenOnce) {
     // (the edit service links no citation to a group of its own; a damaged data file may)
     own->editEvidid().add(citation->iid);
     const std::string text = joined(exportStore(*pl));
-    size_t blocks = 0;
-    for (size_t at = text.find("_GROUP Looped group"); at != std::string::npos;
-         at = text.find("_GROUP Looped group", at + 1))
-        ++blocks;
+    const size_t blocks = occurrences(text, "_GROUP Looped group");
     EXPECT_EQ(blocks, 1u) << text;
     Ref<PL> back = importText(text);
     PA* again = nth(*back, PC::PRIVATEEVIDENCE, 0);
@@ -440,10 +444,7 @@ TEST(GedcomGroupTaskLinks, APlaceWhoseGroupCitesItsOwnCitationIsWrittenOnce) {
     own->editEvidid().add(citation->iid);
     citation->editIds(PA::groupSlot(citation->type)).add(own->iid);
     const std::string text = joined(exportStore(*pl));
-    size_t blocks = 0;
-    for (size_t at = text.find("_GROUP Looped group"); at != std::string::npos;
-         at = text.find("_GROUP Looped group", at + 1))
-        ++blocks;
+    const size_t blocks = occurrences(text, "_GROUP Looped group");
     // (the citation's block, then the place's, each with the citation in its links, where the
     // citation's block stands once more: the record being written is not written again inside)
     EXPECT_EQ(blocks, 3u) << text;
